@@ -1,0 +1,47 @@
+#include "core/documentevents.h"
+
+#include "core/clocktext.h"
+#include "core/documenttable.h"
+#include "core/editor.h"
+#include "core/numbertext.h"
+#include "core/platform.h"
+#include "core/statuspanels.h"
+
+QString CaretPanelText(int position)
+{
+    return QStringLiteral("Pos:") + SignedNumberText(position);
+}
+
+QString DocumentSizePanelText(int length)
+{
+    return SignedNumberText(length) + QStringLiteral(" bytes");
+}
+
+void ShowCaretPosition(const Editor &editor, StatusPanels &panels)
+{
+    panels.SetPanelText(StatusPanel::SSPanel1, CaretPanelText(editor.SelStart()));
+}
+
+void ShowDocumentSize(const Editor &editor, StatusPanels &panels)
+{
+    panels.SetPanelText(StatusPanel::Panel3D6, DocumentSizePanelText(editor.TextLength()));
+}
+
+void HandleEditorMouseDown(StatusPanels &panels, Platform &platform)
+{
+    panels.SetPanelText(StatusPanel::Panel3D2, QStringLiteral("Press F1 for Help"));
+    panels.SetPanelText(StatusPanel::Panel3D3, ClockText(platform.Now().time()));
+}
+
+void HandleEditorMouseUp(DocumentRecord &record, const Editor &editor,
+                         StatusPanels &panels, Platform &platform)
+{
+    record.Modified = true;
+    const int length = editor.TextLength();
+    panels.SetPanelText(StatusPanel::Panel3D6, DocumentSizePanelText(length));
+    if (length > EditSizeLimit) {
+        platform.ShowMessage(EditSizeLimitMessage);
+        return;
+    }
+    panels.SetPanelText(StatusPanel::Panel3D3, ClockText(platform.Now().time()));
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+
+class Editor;
+class Platform;
+class StatusPanels;
+struct DocumentRecord;
+
+// Above this many characters the editor warns at every mouse release.
+constexpr int EditSizeLimit = 31990;
+
+inline const QString EditSizeLimitMessage =
+    QStringLiteral("Tessaly cannot edit files larger than 32K.");
+
+// "Pos:" and the caret position with its leading blank.
+QString CaretPanelText(int position);
+// The document length with its leading blank, then " bytes".
+QString DocumentSizePanelText(int length);
+
+// What the editor's events do to the status bar and the document record.
+// The document window calls these for its own editor.
+void ShowCaretPosition(const Editor &editor, StatusPanels &panels);
+void ShowDocumentSize(const Editor &editor, StatusPanels &panels);
+void HandleEditorMouseDown(StatusPanels &panels, Platform &platform);
+void HandleEditorMouseUp(DocumentRecord &record, const Editor &editor,
+                         StatusPanels &panels, Platform &platform);

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QString>
+
+// A display colour, each component 0..255.
+struct Rgb {
+    int Red = 0;
+    int Green = 0;
+    int Blue = 0;
+    bool operator==(const Rgb &o) const { return Red == o.Red && Green == o.Green && Blue == o.Blue; }
+    bool operator!=(const Rgb &o) const { return !(*this == o); }
+};
+
+// The operations the logic performs on a document's edit control.
+//
+// The document is 8-bit text: every QChar of a QString that crosses this
+// interface is one byte (0..255), so positions and lengths count bytes,
+// 0-based. Text handed in that holds characters beyond one byte arrives as
+// numeric character references ("&#8364;"), never as "?".
+class Editor {
+public:
+    Editor();
+    virtual ~Editor() = default;
+    Editor(const Editor &) = delete;
+    Editor &operator=(const Editor &) = delete;
+
+    // A number that no other editor of this run has, so that state taken
+    // from one document (the undo snapshot) is never applied to another.
+    quint64 DocumentId() const { return m_documentId; }
+
+    virtual QString Text() const = 0;
+    virtual int TextLength() const { return int(Text().size()); }
+    // Replaces the whole content and forgets the control's undo history.
+    virtual void SetText(const QString &text) = 0;
+
+    virtual int SelStart() const = 0;
+    // Collapses the selection to the caret; beyond the end means the end.
+    virtual void SetSelStart(int position) = 0;
+    virtual int SelLength() const = 0;
+    // Selects from SelStart on; clipped to the end of the text.
+    virtual void SetSelLength(int length) = 0;
+    virtual QString SelText() const = 0;
+    // Replaces the selection (or inserts at the caret); afterwards the caret
+    // stands after the inserted text and nothing is selected.
+    virtual void SetSelText(const QString &text) = 0;
+
+    // Display colour of the selected characters; never part of Text and
+    // never an undo step.
+    virtual void SetSelColor(const Rgb &colour) = 0;
+    virtual void SetSelFontName(const QString &name) = 0;
+    virtual void SetSelFontSize(int points) = 0;
+    virtual void SetSelBold(bool bold) = 0;
+    virtual void SetFontName(const QString &name) = 0;
+    virtual void SetFontSize(int points) = 0;
+    virtual void SetRightMargin(int width) = 0;
+    virtual void SetVisible(bool visible) = 0;
+    virtual void SetFocus() = 0;
+
+    virtual bool CanUndo() const = 0;
+    virtual void Undo() = 0;
+    virtual void ReleaseButton() = 0;
+
+private:
+    quint64 m_documentId;
+};

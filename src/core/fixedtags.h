@@ -1,0 +1,34 @@
+#pragma once
+
+#include <vector>
+
+// The fixed tags behind menu items, palette buttons and toolbox buttons.
+// One table serves every command, so no command spells a tag itself.
+// Each command names are objectNames; "" where that kind of command
+// does not exist for the row.
+
+// A pair put around the selection with WrapSelection.
+struct FixedTagPair {
+    const char *OpenTag;
+    const char *CloseTag;
+    const char *MenuItem;
+    const char *PaletteButton;
+    const char *ToolboxButton;
+};
+
+enum class SingleTagOperation {
+    InsertText,    // no undo snapshot
+    InsertOpenTag, // takes the undo snapshot
+};
+
+// A string that replaces the selection.
+struct FixedSingleTag {
+    const char *Text;
+    SingleTagOperation Operation;
+    const char *MenuItem;
+    const char *PaletteButton;
+    const char *ToolboxButton;
+};
+
+const std::vector<FixedTagPair> &FixedTagPairs();
+const std::vector<FixedSingleTag> &FixedSingleTags();

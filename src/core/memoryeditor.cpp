@@ -1,0 +1,59 @@
+#include "core/memoryeditor.h"
+
+#include "core/latin1text.h"
+
+#include <algorithm>
+
+void MemoryEditor::SetText(const QString &text)
+{
+    m_text = ToDocumentText(text);
+    m_colours = QList<Rgb>(m_text.size());
+    m_selStart = 0;
+    m_selLength = 0;
+    m_canUndo = false;
+}
+
+void MemoryEditor::SetSelStart(int position)
+{
+    m_selStart = std::clamp(position, 0, int(m_text.size()));
+    m_selLength = 0;
+}
+
+void MemoryEditor::SetSelLength(int length)
+{
+    m_selLength = std::clamp(length, 0, int(m_text.size()) - m_selStart);
+}
+
+void MemoryEditor::SetSelText(const QString &text)
+{
+    const QString inserted = ToDocumentText(text);
+    Remember();
+    m_text.replace(m_selStart, m_selLength, inserted);
+    m_colours.remove(m_selStart, m_selLength);
+    m_colours.insert(m_selStart, inserted.size(), Rgb{});
+    m_selStart += inserted.size();
+    m_selLength = 0;
+}
+
+void MemoryEditor::SetSelColor(const Rgb &colour)
+{
+    for (int i = m_selStart; i < m_selStart + m_selLength; ++i)
+        m_colours[i] = colour;
+}
+
+void MemoryEditor::Undo()
+{
+    if (!m_canUndo)
+        return;
+    const QString text = m_undoText;
+    const int caret = m_undoCaret;
+    SetText(text);
+    SetSelStart(caret);
+}
+
+void MemoryEditor::Remember()
+{
+    m_undoText = m_text;
+    m_undoCaret = m_selStart;
+    m_canUndo = true;
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "core/programtitle.h"
+
+#include <QDateTime>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+
+enum class MessageButtons { Ok, OkCancel, YesNo, YesNoCancel };
+enum class MessageIcon { None, Information, Warning, Critical, Question };
+enum class MessageAnswer { Ok, Cancel, Yes, No };
+
+// Everything that talks to the user or to the operating system and that a
+// test must be able to script: the real program uses QtPlatform, tests use
+// ScriptedPlatform.
+class Platform {
+public:
+    virtual ~Platform() = default;
+
+    // A modal message box; returns the button pressed.
+    virtual MessageAnswer ShowMessage(const QString &text,
+                                      MessageButtons buttons = MessageButtons::Ok,
+                                      MessageIcon icon = MessageIcon::None,
+                                      const QString &title = ProgramTitle) = 0;
+
+    virtual QString ClipboardText() = 0;
+    virtual void SetClipboardText(const QString &text) = 0;
+
+    // Starts a program without waiting for it; the arguments are passed as
+    // they are, never through a shell. False when it could not be started.
+    virtual bool StartProgram(const QString &program, const QStringList &arguments) = 0;
+
+    virtual void Beep() = 0;
+    virtual void SetBusy(bool busy) = 0;
+    virtual QDateTime Now() = 0;
+
+    // The primary screen's size in twips (1440 per inch).
+    virtual QSize ScreenSizeTwips() = 0;
+    // The folder that holds the program.
+    virtual QString ProgramFolder() = 0;
+};

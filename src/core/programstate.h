@@ -1,0 +1,38 @@
+#pragma once
+
+#include "core/documenttable.h"
+#include "settings/settingsvalues.h"
+
+#include <QString>
+
+// The tag pair and the one undo snapshot shared by every insertion command.
+struct TagState {
+    QString OpenTag;
+    QString CloseTag;
+    QString UndoText;
+    // Wider than a 16-bit caret, so a snapshot beyond 32,767 never fails.
+    int UndoCaret = 0;
+    // The editor the snapshot was taken from (0: none yet).
+    quint64 UndoDocumentId = 0;
+};
+
+// Values of the application shell and of the document windows.
+struct ShellState {
+    // 0 until start-up has finished; the main window ignores resizes before.
+    int StartupComplete = 0;
+    // "yes" when the start screen asked for the web wizard.
+    QString WebWizardRequested;
+    // 1 while the toolbox is to be shown in the active document window.
+    int ToolboxShown = 0;
+    // The slot that the most recent new document was given.
+    int NewDocumentSlot = 0;
+};
+
+// Every program-wide value, owned by the main window and handed by
+// reference to the routines that need it. Tests build a fresh one.
+struct ProgramState {
+    SettingsValues Settings;
+    DocumentTable Documents;
+    TagState Tags;
+    ShellState Shell;
+};

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+// The four panels of the main window's status bar, left to right.
+enum class StatusPanel {
+    Panel3D2, // hint text
+    Panel3D3, // clock
+    Panel3D6, // document size
+    SSPanel1, // caret position
+};
+
+class StatusPanels {
+public:
+    virtual ~StatusPanels() = default;
+    virtual void SetPanelText(StatusPanel panel, const QString &text) = 0;
+};

@@ -1,0 +1,48 @@
+#include "settings/settingsstore.h"
+
+#include <QStringList>
+
+namespace {
+QString KeyPath(const QString &section, const QString &key)
+{
+    return section + QLatin1Char('/') + key;
+}
+} // namespace
+
+SettingsStore::SettingsStore()
+    : m_settings(std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
+                                             QStringLiteral("Tessaly"), QStringLiteral("Tessaly")))
+{
+}
+
+SettingsStore::SettingsStore(const QString &iniFile)
+    : m_settings(std::make_unique<QSettings>(iniFile, QSettings::IniFormat))
+{
+}
+
+QString SettingsStore::Get(const QString &section, const QString &key,
+                           const QString &defaultValue) const
+{
+    const QVariant value = m_settings->value(KeyPath(section, key));
+    if (!value.isValid())
+        return defaultValue;
+    // A value edited by hand with an unquoted comma reads as a list.
+    if (value.userType() == QMetaType::QStringList)
+        return value.toStringList().join(QLatin1Char(','));
+    return value.toString();
+}
+
+void SettingsStore::Put(const QString &section, const QString &key, const QString &value)
+{
+    m_settings->setValue(KeyPath(section, key), value);
+}
+
+void SettingsStore::Sync()
+{
+    m_settings->sync();
+}
+
+QString SettingsStore::FileName() const
+{
+    return m_settings->fileName();
+}

@@ -1,0 +1,11 @@
+#pragma once
+
+class SettingsStore;
+
+// The start screen shows unless the user ticked "Don't show this screen
+// again" on an earlier run (Miscellaneous/MainMenuBox is then "off").
+bool ShouldShowStartScreen(const SettingsStore &store);
+
+// Run when the start screen closes, by any button or its close box. Only
+// "off" is ever written: unticking the box later is not stored.
+void RecordStartScreenClosed(SettingsStore &store, bool dontShowAgain);

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "ui/centreddialog.h"
+
+// The About box.
+class AboutDialog : public CentredDialog {
+    Q_OBJECT
+public:
+    explicit AboutDialog(QWidget *parent = nullptr);
+};

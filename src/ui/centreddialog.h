@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QDialog>
+
+// The base of the program's dialogs: modal, fixed in size, without minimise
+// or maximise buttons, and centred on the screen when it is shown.
+class CentredDialog : public QDialog {
+    Q_OBJECT
+public:
+    explicit CentredDialog(QWidget *parent = nullptr);
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    bool m_centred = false;
+};

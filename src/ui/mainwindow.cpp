@@ -1,0 +1,251 @@
+#include "ui/mainwindow.h"
+
+#include "core/documenttools.h"
+#include "core/menutree.h"
+#include "core/programstate.h"
+#include "core/programtitle.h"
+#include "settings/windowplacement.h"
+#include "ui/aboutdialog.h"
+#include "ui/documentwindow.h"
+#include "ui/menubuilder.h"
+#include "ui/scintillaeditor.h"
+#include "ui/statusband.h"
+#include "ui/twips.h"
+#include "ui/windowlist.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QVBoxLayout>
+
+MainWindow::MainWindow(ProgramState &state, Platform &platform, SettingsStore &store,
+                       QWidget *parent)
+    : QMainWindow(parent), m_statusBand(new StatusBand),
+      m_context{state, platform, store, *m_statusBand}
+{
+    setObjectName(QStringLiteral("MDIForm1"));
+    setWindowTitle(MainWindowCaption);
+
+    auto *frame = new QWidget(this);
+    auto *column = new QVBoxLayout(frame);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    m_paletteBand = BuildPaletteBand();
+    column->addWidget(m_paletteBand);
+
+    auto *middle = new QHBoxLayout;
+    middle->setSpacing(0);
+    m_mdiArea = new QMdiArea(frame);
+    m_mdiArea->setObjectName(QStringLiteral("MDIClient"));
+    m_mdiArea->viewport()->setMouseTracking(true);
+    m_mdiArea->viewport()->installEventFilter(this);
+    middle->addWidget(m_mdiArea, 1);
+    m_fileBrowserPane = BuildFileBrowserPane();
+    middle->addWidget(m_fileBrowserPane);
+    column->addLayout(middle, 1);
+
+    column->addWidget(m_statusBand);
+    setCentralWidget(frame);
+
+    BuildCommands();
+    m_ownMenus = BuildMenus(MainMenuTree(), this);
+    BindCommands(this);
+    ShowMenusOf(nullptr);
+    connect(m_mdiArea, &QMdiArea::subWindowActivated, this, &MainWindow::ShowMenusOf);
+}
+
+MainWindow::~MainWindow()
+{
+    // The children outlive this part of the object; they must not call back.
+    disconnect(m_mdiArea, nullptr, this, nullptr);
+    for (DocumentWindow *window : m_windows.Open())
+        disconnect(window, nullptr, this, nullptr);
+}
+
+QWidget *MainWindow::BuildPaletteBand()
+{
+    auto *band = new QWidget(this);
+    band->setObjectName(QStringLiteral("PaletteBand"));
+    band->setFixedHeight(TwipsToPixelsY(1050));
+    return band;
+}
+
+QWidget *MainWindow::BuildFileBrowserPane()
+{
+    auto *pane = new QWidget(this);
+    pane->setObjectName(QStringLiteral("FileBrowserPane"));
+    pane->setFixedWidth(TwipsToPixelsX(2025));
+    return pane;
+}
+
+void MainWindow::BindCommands(QWidget *owner)
+{
+    for (QAction *action : owner->findChildren<QAction *>()) {
+        if (action->isSeparator() || action->menu())
+            continue;
+        const auto command = m_commands.constFind(action->objectName());
+        if (command == m_commands.constEnd()) {
+            action->setEnabled(false);
+            continue;
+        }
+        connect(action, &QAction::triggered, this, *command);
+    }
+    if (QAction *windowMenu = MenuAction(owner, QStringLiteral("Windowmenu"))) {
+        QMenu *menu = windowMenu->menu();
+        connect(menu, &QMenu::aboutToShow, this, [this, menu] { ListWindowsIn(menu); });
+    }
+    for (int index = 0; index <= 4; ++index) {
+        if (QAction *recent = MenuAction(owner, QStringLiteral("mnuRecentFile(%1)").arg(index)))
+            recent->setVisible(false);
+    }
+}
+
+void MainWindow::ShowMenusOf(QMdiSubWindow *window)
+{
+    auto *document = qobject_cast<DocumentWindow *>(window);
+    if (!document && window)
+        return;
+    if (!document && ActiveDocumentWindow())
+        return; // activation moved outside the program; keep the menus
+    const QList<QMenu *> &menus = document ? document->Menus() : m_ownMenus;
+    menuBar()->clear();
+    for (QMenu *menu : menus)
+        menuBar()->addMenu(menu);
+}
+
+DocumentWindow *MainWindow::ActiveDocumentWindow() const
+{
+    return qobject_cast<DocumentWindow *>(m_mdiArea->currentSubWindow());
+}
+
+Editor *MainWindow::ActiveEditor() const
+{
+    DocumentWindow *window = ActiveDocumentWindow();
+    return window ? window->RichTextBox1 : nullptr;
+}
+
+DocumentWindow *MainWindow::OpenDocumentWindow(int slot, const QString &caption)
+{
+    auto *window = new DocumentWindow(m_context, slot);
+    m_windows.Set(slot, window);
+    BindCommands(window);
+    connect(window, &DocumentWindow::unloaded, this,
+            [this](int, bool lastDocument) { OnDocumentUnloaded(lastDocument); });
+    m_mdiArea->addSubWindow(window);
+    window->setWindowTitle(caption);
+    window->showMaximized();
+    m_mdiArea->setActiveSubWindow(window);
+    window->RichTextBox1->setFocus();
+    return window;
+}
+
+void MainWindow::OnDocumentUnloaded(bool lastDocument)
+{
+    if (!lastDocument)
+        return;
+    DisableDocumentTools();
+    menuBar()->clear();
+    for (QMenu *menu : m_ownMenus)
+        menuBar()->addMenu(menu);
+}
+
+void MainWindow::EnableDocumentTools()
+{
+    const QStringList names = DocumentToolButtonNames() + AlwaysEnabledToolButtonNames();
+    for (const QString &name : names) {
+        if (auto *button = findChild<QAbstractButton *>(name))
+            button->setEnabled(true);
+    }
+}
+
+void MainWindow::DisableDocumentTools()
+{
+    for (const QString &name : DocumentToolButtonNames()) {
+        if (auto *button = findChild<QAbstractButton *>(name))
+            button->setEnabled(false);
+    }
+}
+
+bool MainWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    // Moving the mouse over the empty client area gives the active
+    // document's editor the keyboard focus.
+    if (watched == m_mdiArea->viewport() && event->type() == QEvent::MouseMove) {
+        if (Editor *editor = ActiveEditor())
+            editor->SetFocus();
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+// The active document window, or any other still open while the area has
+// not yet noticed that the active one closed.
+DocumentWindow *MainWindow::NextDocumentToClose() const
+{
+    DocumentWindow *active = ActiveDocumentWindow();
+    if (active && !active->IsUnloaded())
+        return active;
+    const std::vector<DocumentWindow *> open = m_windows.Open();
+    return open.empty() ? nullptr : open.front();
+}
+
+// Each document window is closed in turn with its own question, the active
+// one first; a refused close stops there.
+bool MainWindow::CloseAllDocuments()
+{
+    while (DocumentWindow *window = NextDocumentToClose()) {
+        m_mdiArea->setActiveSubWindow(window);
+        window->setFocus();
+        if (!window->close())
+            return false;
+    }
+    return true;
+}
+
+void MainWindow::ArrangeDocuments(Arrangement arrangement)
+{
+    ArrangeSubWindows(m_mdiArea, arrangement);
+}
+
+void MainWindow::ListWindowsIn(QMenu *menu)
+{
+    QList<QMdiSubWindow *> windows;
+    for (DocumentWindow *window : m_windows.Open())
+        windows.append(window);
+    FillWindowList(menu, windows, ActiveDocumentWindow(),
+                   [this](QMdiSubWindow *window) { m_mdiArea->setActiveSubWindow(window); });
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    if (!CloseAllDocuments()) {
+        event->ignore();
+        return;
+    }
+    SaveWindowPlacement();
+    event->accept();
+}
+
+void MainWindow::SaveWindowPlacement()
+{
+    ::SaveWindowPlacement(m_context.Store, PixelsToTwips(QRect(pos(), size())));
+}
+
+void MainWindow::RestoreWindowPlacement()
+{
+    const SettingsValues &settings = m_context.State.Settings;
+    const QRect placement = TwipsToPixels(QRect(settings.WindowLeft, settings.WindowTop,
+                                                settings.WindowWidth, settings.WindowHeight));
+    move(placement.topLeft());
+    resize(placement.size());
+}
+
+void MainWindow::ShowAbout()
+{
+    AboutDialog about(this);
+    about.exec();
+}

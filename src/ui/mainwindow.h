@@ -1,0 +1,84 @@
+#pragma once
+
+#include "ui/appcontext.h"
+#include "ui/documentwindows.h"
+#include "ui/windowarrangement.h"
+
+#include <QHash>
+#include <QList>
+#include <QMainWindow>
+
+#include <functional>
+
+class DocumentWindow;
+class Editor;
+class QMdiArea;
+class QMdiSubWindow;
+class QMenu;
+class StatusBand;
+
+// The frame of the program: palette band on top, status bar at the bottom,
+// file browser pane on the right and the document windows in between.
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    MainWindow(ProgramState &state, Platform &platform, SettingsStore &store,
+               QWidget *parent = nullptr);
+    ~MainWindow() override;
+
+    AppContext &Context() { return m_context; }
+
+    // The start-up sequence: settings, placement, start screen, the first
+    // document and the file named on the command line.
+    void StartUp(const QString &commandLine);
+
+    // The active document window and its editor, looked up afresh; null
+    // while no document window is open.
+    DocumentWindow *ActiveDocumentWindow() const;
+    Editor *ActiveEditor() const;
+    const DocumentWindows &Windows() const { return m_windows; }
+
+    // Creates, maximises and shows the window of a slot; it becomes the
+    // active document window.
+    DocumentWindow *OpenDocumentWindow(int slot, const QString &caption);
+
+    void EnableDocumentTools();
+    void DisableDocumentTools();
+
+    StatusBand *Status() const { return m_statusBand; }
+    QMdiArea *MdiArea() const { return m_mdiArea; }
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    QWidget *BuildPaletteBand();
+    QWidget *BuildFileBrowserPane();
+    void AddCommand(const QString &name, std::function<void()> command);
+    void BuildCommands();
+    void BuildTagCommands();
+    void BuildEditCommands();
+    void BuildWindowCommands();
+    void BindCommands(QWidget *owner);
+    void ListWindowsIn(QMenu *menu);
+    void ArrangeDocuments(Arrangement arrangement);
+    DocumentWindow *NextDocumentToClose() const;
+    void ShowMenusOf(QMdiSubWindow *window);
+    void OnDocumentUnloaded(bool lastDocument);
+    bool CloseAllDocuments();
+    void SaveWindowPlacement();
+    void RestoreWindowPlacement();
+    void OpenStartupDocument();
+    void ShowStartScreen();
+    void ShowAbout();
+
+    StatusBand *m_statusBand;
+    AppContext m_context;
+    DocumentWindows m_windows;
+    QMdiArea *m_mdiArea;
+    QWidget *m_paletteBand = nullptr;
+    QWidget *m_fileBrowserPane = nullptr;
+    QList<QMenu *> m_ownMenus;
+    QHash<QString, std::function<void()>> m_commands;
+};

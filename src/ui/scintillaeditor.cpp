@@ -1,0 +1,401 @@
+#include "ui/scintillaeditor.h"
+
+#include "core/latin1text.h"
+
+#include <Qsci/qscicommand.h>
+#include <Qsci/qscicommandset.h>
+
+#include <QFocusEvent>
+#include <QFont>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QMouseEvent>
+
+#include <algorithm>
+#include <iterator>
+
+namespace {
+
+// The keys the menus own. QScintilla must not bind them, or it would claim
+// them (ShortcutOverride) before the menus' shortcuts see them.
+const QKeyCombination kMenuKeys[] = {
+    Qt::CTRL | Qt::Key_B, Qt::CTRL | Qt::Key_I, Qt::CTRL | Qt::Key_U,
+    Qt::CTRL | Qt::Key_P, Qt::CTRL | Qt::Key_H, Qt::CTRL | Qt::Key_K,
+    Qt::CTRL | Qt::Key_L, Qt::CTRL | Qt::Key_T, Qt::CTRL | Qt::Key_D,
+    Qt::CTRL | Qt::Key_R, Qt::CTRL | Qt::Key_E, Qt::CTRL | Qt::Key_S,
+    Qt::CTRL | Qt::Key_F,
+    Qt::Key_F2, Qt::Key_F3, Qt::Key_F4, Qt::Key_F5, Qt::Key_F6, Qt::Key_F7, Qt::Key_F8,
+    Qt::SHIFT | Qt::Key_F1, Qt::SHIFT | Qt::Key_F2, Qt::SHIFT | Qt::Key_F3,
+    Qt::SHIFT | Qt::Key_F4, Qt::SHIFT | Qt::Key_F5, Qt::SHIFT | Qt::Key_F6,
+    Qt::CTRL | Qt::Key_F1, Qt::CTRL | Qt::SHIFT | Qt::Key_F1,
+};
+
+bool IsMenuKey(QKeyCombination key)
+{
+    return std::find(std::begin(kMenuKeys), std::end(kMenuKeys), key) != std::end(kMenuKeys);
+}
+
+bool IsMenuKey(int combinedKey)
+{
+    return combinedKey != 0 && IsMenuKey(QKeyCombination::fromCombined(combinedKey));
+}
+
+// Scintilla's own code for a key (key | modifiers << 16), or 0 for keys
+// Scintilla cannot bind at all, such as the function keys.
+int ScintillaKeyCode(QKeyCombination key)
+{
+    if (key.key() > 0x7F)
+        return 0;
+    int modifiers = 0;
+    if (key.keyboardModifiers() & Qt::ShiftModifier)
+        modifiers |= QsciScintillaBase::SCMOD_SHIFT;
+    if (key.keyboardModifiers() & Qt::ControlModifier)
+        modifiers |= QsciScintillaBase::SCMOD_CTRL;
+    if (key.keyboardModifiers() & Qt::AltModifier)
+        modifiers |= QsciScintillaBase::SCMOD_ALT;
+    return int(key.key()) | modifiers << 16;
+}
+
+// The text a key press types: nothing for a menu key (once unbound,
+// Scintilla would type the "b" of a Ctrl+B that carries it), and characters
+// beyond one byte as numeric character references.
+QString TypedText(const QKeyEvent &event)
+{
+    if (IsMenuKey(event.keyCombination()))
+        return {};
+    return ToDocumentText(event.text());
+}
+
+// Scintilla colours are 0xBBGGRR.
+long ToBgr(const Rgb &colour)
+{
+    return (colour.Blue & 0xFF) << 16 | (colour.Green & 0xFF) << 8 | (colour.Red & 0xFF);
+}
+
+Rgb FromBgr(long bgr)
+{
+    return Rgb{int(bgr & 0xFF), int(bgr >> 8 & 0xFF), int(bgr >> 16 & 0xFF)};
+}
+
+// Styles for colours: 1..31 and 40..255. Style 0 is the uncoloured text and
+// 32..39 are Scintilla's predefined styles. Returns -1 when none is left.
+int ColourStyleNumber(int index)
+{
+    int style = index + 1;
+    if (style >= QsciScintillaBase::STYLE_DEFAULT)
+        style += QsciScintillaBase::STYLE_LASTPREDEFINED - QsciScintillaBase::STYLE_DEFAULT + 1;
+    return style <= QsciScintillaBase::STYLE_MAX ? style : -1;
+}
+
+} // namespace
+
+ScintillaEditor::ScintillaEditor(QWidget *parent)
+    : QsciScintilla(parent)
+{
+    setUtf8(false);            // one byte per character, every byte value kept
+    setEolMode(EolWindows);    // Enter inserts CR LF
+    setWrapMode(WrapWord);     // lines wrap at the window's width
+    setMarginWidth(1, 0);      // plain text: no symbol margin
+    m_fontName = font().family();
+    if (font().pointSize() > 0)
+        m_fontSize = font().pointSize();
+    ApplyFontToStyles();
+    FreeKeysForMenus();
+}
+
+QString ScintillaEditor::Text() const
+{
+    return FromDocumentBytes(Bytes());
+}
+
+int ScintillaEditor::TextLength() const
+{
+    return int(Send(SCI_GETLENGTH));
+}
+
+void ScintillaEditor::SetText(const QString &text)
+{
+    const QByteArray bytes = ToDocumentBytes(text);
+    Send(SCI_CLEARALL);
+    // A length-taking message, so NUL bytes go in too.
+    SendScintilla(SCI_APPENDTEXT, uintptr_t(bytes.size()), bytes.constData());
+    Send(SCI_EMPTYUNDOBUFFER);
+    Send(SCI_GOTOPOS, 0);
+}
+
+int ScintillaEditor::SelStart() const
+{
+    return int(Send(SCI_GETSELECTIONSTART));
+}
+
+void ScintillaEditor::SetSelStart(int position)
+{
+    Send(SCI_GOTOPOS, ClampPosition(position));
+}
+
+int ScintillaEditor::SelLength() const
+{
+    return int(Send(SCI_GETSELECTIONEND)) - SelStart();
+}
+
+void ScintillaEditor::SetSelLength(int length)
+{
+    const int start = SelStart();
+    Send(SCI_SETSEL, start, ClampPosition(start + std::max(length, 0)));
+}
+
+QString ScintillaEditor::SelText() const
+{
+    return FromDocumentBytes(Bytes().mid(SelStart(), SelLength()));
+}
+
+void ScintillaEditor::SetSelText(const QString &text)
+{
+    ReplaceSelectionBytes(ToDocumentBytes(text));
+}
+
+void ScintillaEditor::SetSelColor(const Rgb &colour)
+{
+    const int length = SelLength();
+    if (length == 0)
+        return;
+    const int style = StyleForColor(colour);
+    // Styling is display only: Scintilla keeps it off the undo stack.
+    Send(SCI_STARTSTYLING, SelStart(), 0xFF);
+    Send(SCI_SETSTYLING, length, style);
+}
+
+// The document has one font, so the selection's font is the control's.
+void ScintillaEditor::SetSelFontName(const QString &name)
+{
+    SetFontName(name);
+}
+
+void ScintillaEditor::SetSelFontSize(int points)
+{
+    SetFontSize(points);
+}
+
+void ScintillaEditor::SetSelBold(bool bold)
+{
+    m_bold = bold;
+    ApplyFontToStyles();
+}
+
+void ScintillaEditor::SetFontName(const QString &name)
+{
+    m_fontName = name;
+    ApplyFontToStyles();
+}
+
+void ScintillaEditor::SetFontSize(int points)
+{
+    m_fontSize = points;
+    ApplyFontToStyles();
+}
+
+// Lines wrap at the window's width (set up in the constructor), which is
+// just inside the visible width; the value is kept for completeness.
+void ScintillaEditor::SetRightMargin(int width)
+{
+    m_rightMargin = width;
+}
+
+void ScintillaEditor::SetVisible(bool visible)
+{
+    setVisible(visible);
+}
+
+void ScintillaEditor::SetFocus()
+{
+    setFocus();
+}
+
+bool ScintillaEditor::CanUndo() const
+{
+    return Send(SCI_CANUNDO) != 0;
+}
+
+void ScintillaEditor::Undo()
+{
+    Send(SCI_UNDO);
+}
+
+// Ends a drag-select in progress, as if the left button came up at (0,0).
+// It goes to the base class directly so that no editorMouseUp is emitted;
+// Scintilla ignores a release when no button is down.
+void ScintillaEditor::ReleaseButton()
+{
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(0, 0), mapToGlobal(QPointF(0, 0)),
+                        Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    m_pressed = false;
+    QsciScintillaBase::mouseReleaseEvent(&release);
+}
+
+Rgb ScintillaEditor::ColorAt(int position) const
+{
+    // Scintilla returns the style byte as a signed char.
+    const int style = int(Send(SCI_GETSTYLEAT, position)) & 0xFF;
+    return FromBgr(Send(SCI_STYLEGETFORE, style));
+}
+
+void ScintillaEditor::keyPressEvent(QKeyEvent *event)
+{
+    const QString typed = TypedText(*event);
+    if (typed == event->text()) {
+        QsciScintilla::keyPressEvent(event);
+        return;
+    }
+    QKeyEvent converted(event->type(), event->key(), event->modifiers(), event->nativeScanCode(),
+                        event->nativeVirtualKey(), event->nativeModifiers(), typed,
+                        event->isAutoRepeat(), event->count());
+    QsciScintilla::keyPressEvent(&converted);
+    event->setAccepted(converted.isAccepted());
+}
+
+void ScintillaEditor::keyReleaseEvent(QKeyEvent *event)
+{
+    QsciScintilla::keyReleaseEvent(event);
+    emit editorKeyUp();
+}
+
+// An input method's commit string gets the same conversion as typed text.
+void ScintillaEditor::inputMethodEvent(QInputMethodEvent *event)
+{
+    const QString commit = ToDocumentText(event->commitString());
+    if (commit == event->commitString()) {
+        QsciScintilla::inputMethodEvent(event);
+        return;
+    }
+    QInputMethodEvent converted(event->preeditString(), event->attributes());
+    converted.setCommitString(commit, event->replacementStart(), event->replacementLength());
+    QsciScintilla::inputMethodEvent(&converted);
+    event->setAccepted(converted.isAccepted());
+}
+
+void ScintillaEditor::mousePressEvent(QMouseEvent *event)
+{
+    QsciScintilla::mousePressEvent(event);
+    m_pressed = true;
+    emit editorMouseDown();
+}
+
+void ScintillaEditor::mouseReleaseEvent(QMouseEvent *event)
+{
+    QsciScintilla::mouseReleaseEvent(event);
+    const bool clicked = m_pressed;
+    m_pressed = false;
+    emit editorMouseUp();
+    if (clicked)
+        emit editorClicked();
+}
+
+void ScintillaEditor::focusInEvent(QFocusEvent *event)
+{
+    QsciScintilla::focusInEvent(event);
+    emit editorGotFocus();
+}
+
+// Pasted and dropped text: the base class decides whether it is a
+// rectangular block; the text itself becomes document bytes, so characters
+// beyond one byte arrive as references instead of "?".
+QByteArray ScintillaEditor::fromMimeData(const QMimeData *source, bool &rectangular) const
+{
+    QsciScintilla::fromMimeData(source, rectangular);
+    return ToDocumentBytes(source->text());
+}
+
+// Copied text: one character per byte, so "é" stays "é".
+QMimeData *ScintillaEditor::toMimeData(const QByteArray &text, bool rectangular) const
+{
+    QMimeData *mime = QsciScintilla::toMimeData(text, rectangular);
+    mime->setText(FromDocumentBytes(text));
+    return mime;
+}
+
+// Unbinds the menus' keys. In QScintilla's command set setKey(0) is enough
+// for boundTo() and ShortcutOverride, but in Scintilla's own key map it only
+// sends SCI_CLEARCMDKEY, which binds the key to SCI_NULL: a "do nothing"
+// command that still swallows the press (as do the SCI_NULL bindings that
+// QScintilla gives every Ctrl+letter). Assigning message 0 really unbinds.
+void ScintillaEditor::FreeKeysForMenus()
+{
+    for (QsciCommand *command : standardCommands()->commands()) {
+        if (IsMenuKey(command->key()))
+            command->setKey(0);
+        if (IsMenuKey(command->alternateKey()))
+            command->setAlternateKey(0);
+    }
+    for (QKeyCombination key : kMenuKeys) {
+        if (const int code = ScintillaKeyCode(key))
+            Send(SCI_ASSIGNCMDKEY, code, 0);
+    }
+}
+
+// One style per distinct colour, made with the current font.
+int ScintillaEditor::StyleForColor(const Rgb &colour)
+{
+    const quint32 key = quint32(ToBgr(colour));
+    const auto found = m_styleOfColor.constFind(key);
+    if (found != m_styleOfColor.cend())
+        return found.value();
+    const int style = ColourStyleNumber(int(m_styleOfColor.size()));
+    if (style < 0)
+        return 0; // every style is taken: the text shows uncoloured
+    Send(SCI_STYLESETFORE, style, ToBgr(colour));
+    Send(SCI_STYLESETBACK, style, Send(SCI_STYLEGETBACK, 0));
+    ApplyFontToStyle(style);
+    m_styleOfColor.insert(key, style);
+    return style;
+}
+
+// The text is drawn in the styles' font; the widget's own font follows so
+// that font() reports it too (QWidget::setFont, as QsciScintilla::setFont
+// would reset the styles).
+void ScintillaEditor::ApplyFontToStyles()
+{
+    QFont widgetFont(m_fontName, m_fontSize);
+    widgetFont.setBold(m_bold);
+    QWidget::setFont(widgetFont);
+    ApplyFontToStyle(STYLE_DEFAULT);
+    ApplyFontToStyle(0);
+    for (int style : std::as_const(m_styleOfColor))
+        ApplyFontToStyle(style);
+}
+
+void ScintillaEditor::ApplyFontToStyle(int style)
+{
+    const QByteArray name = m_fontName.toUtf8();
+    SendScintilla(SCI_STYLESETFONT, uintptr_t(style), name.constData());
+    Send(SCI_STYLESETSIZE, style, m_fontSize);
+    Send(SCI_STYLESETBOLD, style, m_bold);
+}
+
+// Replaces the selection through the target (length-taking, so NUL bytes
+// survive) and leaves the caret after the new bytes with nothing selected.
+void ScintillaEditor::ReplaceSelectionBytes(const QByteArray &bytes)
+{
+    const int start = SelStart();
+    Send(SCI_SETTARGETRANGE, start, start + SelLength());
+    SendScintilla(SCI_REPLACETARGET, uintptr_t(bytes.size()), bytes.constData());
+    Send(SCI_GOTOPOS, start + int(bytes.size()));
+}
+
+// Every byte of the document, NUL bytes included.
+QByteArray ScintillaEditor::Bytes() const
+{
+    const int length = TextLength();
+    const auto *bytes = static_cast<const char *>(SendScintillaPtrResult(SCI_GETCHARACTERPOINTER));
+    return QByteArray(bytes, length);
+}
+
+int ScintillaEditor::ClampPosition(int position) const
+{
+    return std::clamp(position, 0, TextLength());
+}
+
+long ScintillaEditor::Send(unsigned int message, long wParam, long lParam) const
+{
+    return SendScintilla(message, static_cast<unsigned long>(wParam), lParam);
+}

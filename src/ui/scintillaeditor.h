@@ -1,0 +1,80 @@
+#pragma once
+
+#include "core/editor.h"
+
+#include <Qsci/qsciscintilla.h>
+
+#include <QHash>
+
+// The document's edit control: QScintilla in 8-bit mode, holding the
+// document's bytes exactly (lone CR, lone LF, NUL and 0x80..0xFF included).
+// Enter inserts CR LF. Characters that one byte cannot hold, whether typed,
+// pasted, dropped or inserted, arrive as numeric character references.
+// Colour goes through Scintilla styles, which are display only and never
+// on the undo stack.
+class ScintillaEditor : public QsciScintilla, public Editor {
+    Q_OBJECT
+public:
+    explicit ScintillaEditor(QWidget *parent = nullptr);
+
+    QString Text() const override;
+    int TextLength() const override;
+    void SetText(const QString &text) override;
+    int SelStart() const override;
+    void SetSelStart(int position) override;
+    int SelLength() const override;
+    void SetSelLength(int length) override;
+    QString SelText() const override;
+    void SetSelText(const QString &text) override;
+
+    void SetSelColor(const Rgb &colour) override;
+    void SetSelFontName(const QString &name) override;
+    void SetSelFontSize(int points) override;
+    void SetSelBold(bool bold) override;
+    void SetFontName(const QString &name) override;
+    void SetFontSize(int points) override;
+    void SetRightMargin(int width) override;
+    void SetVisible(bool visible) override;
+    void SetFocus() override;
+
+    bool CanUndo() const override;
+    void Undo() override;
+    void ReleaseButton() override;
+
+    // The display colour at a position (what a test reads back).
+    Rgb ColorAt(int position) const;
+
+signals:
+    void editorMouseDown();
+    void editorMouseUp();
+    void editorClicked();
+    void editorKeyUp();
+    void editorGotFocus();
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
+    void inputMethodEvent(QInputMethodEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    QByteArray fromMimeData(const QMimeData *source, bool &rectangular) const override;
+    QMimeData *toMimeData(const QByteArray &text, bool rectangular) const override;
+
+private:
+    void FreeKeysForMenus();
+    int StyleForColor(const Rgb &colour);
+    void ApplyFontToStyles();
+    void ApplyFontToStyle(int style);
+    void ReplaceSelectionBytes(const QByteArray &bytes);
+    QByteArray Bytes() const;
+    int ClampPosition(int position) const;
+    long Send(unsigned int message, long wParam = 0, long lParam = 0) const;
+
+    QHash<quint32, int> m_styleOfColor;
+    QString m_fontName;
+    int m_fontSize = 10;
+    bool m_bold = false;
+    int m_rightMargin = 0;
+    bool m_pressed = false;
+};

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "ui/centreddialog.h"
+
+class QCheckBox;
+class QPushButton;
+
+// The start screen "Tessaly Main Menu": start the editor, use the web
+// wizard, the tutorial and the how-to help, and the box that switches the
+// screen off for later runs.
+class StartScreenDialog : public CentredDialog {
+    Q_OBJECT
+public:
+    explicit StartScreenDialog(QWidget *parent = nullptr);
+
+    bool WebWizardChosen() const { return m_webWizardChosen; }
+    bool DontShowAgain() const;
+
+    QPushButton *StartEditorButton;
+    QPushButton *WebWizardButton;
+    QPushButton *TutorialButton;
+    QPushButton *HowToButton;
+    QCheckBox *DontShowCheck;
+
+private:
+    bool m_webWizardChosen = false;
+};

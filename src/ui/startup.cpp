@@ -1,0 +1,54 @@
+// The start-up sequence of the main window. Every step goes on whatever
+// the step before it did.
+#include "ui/mainwindow.h"
+
+#include "core/programstate.h"
+#include "settings/loadsettings.h"
+#include "settings/settingsstore.h"
+#include "shell/startscreen.h"
+#include "ui/documentwindow.h"
+#include "ui/scintillaeditor.h"
+#include "ui/startscreendialog.h"
+#include "ui/usermenus.h"
+
+#include <QDir>
+
+void MainWindow::StartUp(const QString &commandLine)
+{
+    Q_UNUSED(commandLine); // opened once documents can be read from disk
+    ProgramState &state = m_context.State;
+    state.Shell.StartupComplete = 0;
+    LoadSettings(state.Settings, m_context.Store, m_context.Os, ActiveEditor());
+    RestoreWindowPlacement();
+    show();
+    QDir::setCurrent(state.Settings.WorkingDirectory);
+    if (ShouldShowStartScreen(m_context.Store))
+        ShowStartScreen();
+    if (state.Shell.WebWizardRequested.compare(QLatin1String("yes"), Qt::CaseInsensitive) == 0)
+        state.Settings.DocumentStartBox = QStringLiteral("off");
+    state.Documents.Reset();
+    OpenStartupDocument();
+    LoadSettings(state.Settings, m_context.Store, m_context.Os, ActiveEditor());
+    state.Shell.StartupComplete = 1;
+}
+
+void MainWindow::ShowStartScreen()
+{
+    StartScreenDialog startScreen(this);
+    startScreen.exec();
+    if (startScreen.WebWizardChosen())
+        m_context.State.Shell.WebWizardRequested = QStringLiteral("yes");
+    RecordStartScreenClosed(m_context.Store, startScreen.DontShowAgain());
+}
+
+// The first document: an empty untitled window in slot 1, in the working font.
+void MainWindow::OpenStartupDocument()
+{
+    const SettingsValues &settings = m_context.State.Settings;
+    DocumentWindow *window = OpenDocumentWindow(1, QStringLiteral("Untitled:1"));
+    ScintillaEditor *editor = window->RichTextBox1;
+    editor->SetSelFontSize(settings.WorkingFontSize);
+    editor->SetSelFontName(settings.WorkingFontName);
+    editor->SetSelBold(false);
+    ApplyUserLevelMenus(*window, settings);
+}

@@ -1,0 +1,55 @@
+#include "ui/statusband.h"
+
+#include "ui/twips.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+
+namespace {
+QLabel *MakePanel(QWidget *parent, const char *name, int widthTwips, QBoxLayout *layout)
+{
+    auto *label = new QLabel(parent);
+    label->setObjectName(QLatin1String(name));
+    label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    label->setFixedWidth(TwipsToPixelsX(widthTwips));
+    label->setTextFormat(Qt::PlainText);
+    layout->addWidget(label);
+    return label;
+}
+} // namespace
+
+StatusBand::StatusBand(QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("StatusBand"));
+    setFixedHeight(TwipsToPixelsY(405));
+    auto *layout = new QHBoxLayout(this);
+    layout->setContentsMargins(2, 2, 2, 2);
+    layout->setSpacing(2);
+    Panel3D2 = MakePanel(this, "Panel3D2", 4440, layout);
+    Panel3D3 = MakePanel(this, "Panel3D3", 1095, layout);
+    Panel3D6 = MakePanel(this, "Panel3D6", 1335, layout);
+    SSPanel1 = MakePanel(this, "SSPanel1", 1455, layout);
+    layout->addStretch(1);
+    Panel3D2->setText(QStringLiteral("Press F1 for Help"));
+}
+
+QLabel *StatusBand::Label(StatusPanel panel) const
+{
+    switch (panel) {
+    case StatusPanel::Panel3D2: return Panel3D2;
+    case StatusPanel::Panel3D3: return Panel3D3;
+    case StatusPanel::Panel3D6: return Panel3D6;
+    case StatusPanel::SSPanel1: return SSPanel1;
+    }
+    return Panel3D2;
+}
+
+void StatusBand::SetPanelText(StatusPanel panel, const QString &text)
+{
+    Label(panel)->setText(text);
+}
+
+QString StatusBand::PanelText(StatusPanel panel) const
+{
+    return Label(panel)->text();
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "core/statuspanels.h"
+
+#include <QWidget>
+
+class QLabel;
+
+// The status bar along the bottom of the main window: hint, clock,
+// document size and caret position.
+class StatusBand : public QWidget, public StatusPanels {
+    Q_OBJECT
+public:
+    explicit StatusBand(QWidget *parent = nullptr);
+
+    void SetPanelText(StatusPanel panel, const QString &text) override;
+    QString PanelText(StatusPanel panel) const;
+
+private:
+    QLabel *Panel3D2;
+    QLabel *Panel3D3;
+    QLabel *Panel3D6;
+    QLabel *SSPanel1;
+    QLabel *Label(StatusPanel panel) const;
+};

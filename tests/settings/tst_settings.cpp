@@ -1,0 +1,275 @@
+#include "core/memoryeditor.h"
+#include "settings/lenientnumber.h"
+#include "settings/loadsettings.h"
+#include "settings/savepreferences.h"
+#include "settings/settingsstore.h"
+#include "settings/settingsvalues.h"
+#include "settings/windowplacement.h"
+#include "support/scriptedplatform.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+class tst_Settings : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+    QString IniFile(const QString &name) const { return m_dir.filePath(name + QLatin1String(".ini")); }
+
+private slots:
+    void emptyStoreGivesDefaults();
+    void lenientParse_data();
+    void lenientParse();
+    void windowPlacementValues_data();
+    void windowPlacementValues();
+    void awkwardValuesRoundTrip_data();
+    void awkwardValuesRoundTrip();
+    void placementIsWrittenWithLeadingBlank();
+    void customSwitchesAreReadOnlyForCustomLevel();
+    void missingDirectoryMessages_data();
+    void missingDirectoryMessages();
+    void savePreferencesKeepsEmptyFields();
+    void savePreferencesSwitches();
+    void saveMenuLevel_data();
+    void saveMenuLevel();
+};
+
+void tst_Settings::emptyStoreGivesDefaults()
+{
+    SettingsStore store(IniFile(QStringLiteral("empty")));
+    ScriptedPlatform platform;
+    SettingsValues values;
+    MemoryEditor editor;
+    LoadSettings(values, store, platform, &editor);
+
+    QCOMPARE(values.WorkingFontName, QStringLiteral("MS Sans Serif"));
+    QCOMPARE(values.WorkingFontSize, 10);
+    QCOMPARE(editor.FontName(), QStringLiteral("MS Sans Serif"));
+    QCOMPARE(editor.FontSize(), 10);
+    QCOMPARE(values.WorkingDirectory, QDir::homePath() + QLatin1Char('/'));
+    QCOMPARE(values.ImageDirectory, QDir::homePath() + QLatin1Char('/'));
+    for (const QString &path : {values.Browser, values.Browser2, values.ImageMapper,
+                                values.FTPClient, values.PrinterProgram})
+        QCOMPARE(path, QStringLiteral("c:\\"));
+    QCOMPARE(values.WindowLeft, 0);
+    QCOMPARE(values.WindowTop, 0);
+    QCOMPARE(values.WindowWidth, 5000);
+    QCOMPARE(values.WindowHeight, 5000);
+    for (const QString &onSwitch : {values.DocumentStartBox, values.ColorTags,
+                                    values.TableColorTags, values.QuoteColorTags})
+        QCOMPARE(onSwitch, QStringLiteral("on"));
+    QCOMPARE(values.UserLevel, QString());
+    QCOMPARE(values.HTML3Menu, QStringLiteral("off"));
+    QCOMPARE(values.FormsMenu, QString());
+    for (int n = 1; n <= 15; ++n)
+        QCOMPARE(values.FavoriteUrls[n], QString());
+    for (const QString &caption : values.CustomButtonCaptions)
+        QCOMPARE(caption, QString());
+    QVERIFY(platform.Messages.isEmpty());
+}
+
+void tst_Settings::lenientParse_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("number");
+    QTest::addColumn<int>("rounded");
+    QTest::newRow("leading blank") << " 1500" << 1500.0 << 1500;
+    QTest::newRow("trailing letters") << "12abc" << 12.0 << 12;
+    QTest::newRow("negative half to even") << "-3.5" << -3.5 << -4;
+    QTest::newRow("half down to even") << "2.5" << 2.5 << 2;
+    QTest::newRow("half up to even") << "3.5" << 3.5 << 4;
+    QTest::newRow("not a number") << "abc" << 0.0 << 0;
+    QTest::newRow("empty") << "" << 0.0 << 0;
+    QTest::newRow("plus sign and fraction") << "+7.25x" << 7.25 << 7;
+    QTest::newRow("point without digits") << "." << 0.0 << 0;
+    QTest::newRow("point then digits") << ".75" << 0.75 << 1;
+    QTest::newRow("second point stops") << "1.5.5" << 1.5 << 2;
+}
+
+void tst_Settings::lenientParse()
+{
+    QFETCH(QString, text);
+    QFETCH(double, number);
+    QFETCH(int, rounded);
+    QCOMPARE(ParseLenientNumber(text), number);
+    QCOMPARE(ParseLenientInt16(text), std::optional<int>(rounded));
+}
+
+void tst_Settings::windowPlacementValues_data()
+{
+    QTest::addColumn<QString>("width");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("written form") << " 1500" << 1500;
+    QTest::newRow("zero gives screen width") << "0" << 19200;
+    QTest::newRow("text gives screen width") << "wide" << 19200;
+    QTest::newRow("out of range keeps value") << "40000" << 0;
+}
+
+void tst_Settings::windowPlacementValues()
+{
+    QFETCH(QString, width);
+    QFETCH(int, expected);
+    SettingsStore store(IniFile(QStringLiteral("placement-") + QTest::currentDataTag()));
+    store.Put(QStringLiteral("Window"), QStringLiteral("WindowXSize"), width);
+    ScriptedPlatform platform;
+    SettingsValues values;
+    LoadSettings(values, store, platform, nullptr);
+    // An out-of-range value leaves the program-wide value as it was (0),
+    // which then reads as "use the screen's size".
+    QCOMPARE(values.WindowWidth, expected == 0 ? platform.ScreenTwips.width() : expected);
+}
+
+void tst_Settings::awkwardValuesRoundTrip_data()
+{
+    QTest::addColumn<QString>("value");
+    QTest::newRow("comma") << "a, b,c";
+    QTest::newRow("backslashes") << "c:\\Program Files\\Browser\\";
+    QTest::newRow("quotes") << "say \"hi\" 'there'";
+    QTest::newRow("leading and trailing blanks") << "  padded  ";
+    QTest::newRow("semicolon and equals") << "a=b; c";
+    QTest::newRow("at sign") << "@Variant(x)";
+    QTest::newRow("latin-1 and unicode") << "caf\u00e9 \u20ac";
+    QTest::newRow("empty") << "";
+}
+
+void tst_Settings::awkwardValuesRoundTrip()
+{
+    QFETCH(QString, value);
+    const QString file = IniFile(QStringLiteral("awkward"));
+    {
+        SettingsStore store(file);
+        store.Put(QStringLiteral("Favorite URLs"), QStringLiteral("URL1"), value);
+        store.Sync();
+    }
+    SettingsStore reread(file);
+    QCOMPARE(reread.Get(QStringLiteral("Favorite URLs"), QStringLiteral("URL1"), QStringLiteral("x")),
+             value);
+}
+
+void tst_Settings::placementIsWrittenWithLeadingBlank()
+{
+    const QString file = IniFile(QStringLiteral("written"));
+    SettingsStore store(file);
+    SaveWindowPlacement(store, QRect(1500, -30, 9000, 6000));
+    QCOMPARE(store.Get(QStringLiteral("Window"), QStringLiteral("LeftXCoord"), {}), QStringLiteral(" 1500"));
+    QCOMPARE(store.Get(QStringLiteral("Window"), QStringLiteral("LeftYCoord"), {}), QStringLiteral("-30"));
+    QCOMPARE(store.Get(QStringLiteral("Window"), QStringLiteral("WindowXSize"), {}), QStringLiteral(" 9000"));
+    QCOMPARE(store.Get(QStringLiteral("Window"), QStringLiteral("WindowYSize"), {}), QStringLiteral(" 6000"));
+
+    ScriptedPlatform platform;
+    SettingsValues values;
+    LoadSettings(values, SettingsStore(file), platform, nullptr);
+    QCOMPARE(QRect(values.WindowLeft, values.WindowTop, values.WindowWidth, values.WindowHeight),
+             QRect(1500, -30, 9000, 6000));
+}
+
+void tst_Settings::customSwitchesAreReadOnlyForCustomLevel()
+{
+    SettingsStore store(IniFile(QStringLiteral("custom")));
+    store.Put(QStringLiteral("Menu"), QStringLiteral("MenuSystem"), QStringLiteral("Custom"));
+    store.Put(QStringLiteral("Menu"), QStringLiteral("FormsMenu"), QStringLiteral("on"));
+    ScriptedPlatform platform;
+    SettingsValues values;
+    LoadSettings(values, store, platform, nullptr);
+    QCOMPARE(values.FormsMenu, QString()); // "Custom" is not exactly "custom"
+
+    store.Put(QStringLiteral("Menu"), QStringLiteral("MenuSystem"), QStringLiteral("custom"));
+    LoadSettings(values, store, platform, nullptr);
+    QCOMPARE(values.FormsMenu, QStringLiteral("on"));
+    QCOMPARE(values.JavaMenu, QStringLiteral("off"));
+}
+
+void tst_Settings::missingDirectoryMessages_data()
+{
+    QTest::addColumn<QString>("working");
+    QTest::addColumn<QString>("image");
+    QTest::addColumn<QStringList>("messages");
+    QTest::newRow("both set") << "/w/" << "/i/" << QStringList();
+    QTest::newRow("working empty") << "" << "" << QStringList{NoWorkingDirectoryMessage};
+    QTest::newRow("image empty") << "/w/" << "" << QStringList{NoImageDirectoryMessage};
+}
+
+void tst_Settings::missingDirectoryMessages()
+{
+    QFETCH(QString, working);
+    QFETCH(QString, image);
+    QFETCH(QStringList, messages);
+    SettingsStore store(IniFile(QStringLiteral("dirs-") + QTest::currentDataTag()));
+    store.Put(QStringLiteral("Directory"), QStringLiteral("WorkingDirectory"), working);
+    store.Put(QStringLiteral("Directory"), QStringLiteral("ImageDirectory"), image);
+    ScriptedPlatform platform;
+    SettingsValues values;
+    LoadSettings(values, store, platform, nullptr);
+    QCOMPARE(platform.MessageTexts(), messages);
+    for (const ScriptedPlatform::Message &message : platform.Messages)
+        QCOMPARE(message.Title, QStringLiteral("Tessaly 97 Shareware"));
+}
+
+void tst_Settings::savePreferencesKeepsEmptyFields()
+{
+    SettingsStore store(IniFile(QStringLiteral("prefs-empty")));
+    store.Put(QStringLiteral("Directory"), QStringLiteral("WorkingDirectory"), QStringLiteral("/old/"));
+    SettingsPageFields fields;
+    fields.WorkingFont = QStringLiteral("Courier");
+    fields.FtpClient = QStringLiteral("/usr/bin/ftp");
+    SavePreferences(store, fields);
+    QCOMPARE(store.Get(QStringLiteral("Directory"), QStringLiteral("WorkingDirectory"), {}), QStringLiteral("/old/"));
+    QCOMPARE(store.Get(QStringLiteral("Font"), QStringLiteral("FontName"), {}), QStringLiteral("Courier"));
+    QCOMPARE(store.Get(QStringLiteral("Apps"), QStringLiteral("FTPClient"), {}), QStringLiteral("/usr/bin/ftp"));
+    QCOMPARE(store.Get(QStringLiteral("Apps"), QStringLiteral("Browser"), QStringLiteral("unset")), QStringLiteral("unset"));
+    // Nothing selected and indeterminate boxes write nothing.
+    QCOMPARE(store.Get(QStringLiteral("Miscellaneous"), QStringLiteral("ColorTags"), QStringLiteral("unset")), QStringLiteral("unset"));
+    QCOMPARE(store.Get(QStringLiteral("Menu"), QStringLiteral("HTML3Menu"), QStringLiteral("unset")), QStringLiteral("unset"));
+}
+
+void tst_Settings::savePreferencesSwitches()
+{
+    SettingsStore store(IniFile(QStringLiteral("prefs-switches")));
+    SettingsPageFields fields;
+    fields.DocumentStart = OnOffChoice::Off;
+    fields.ColoredTags = OnOffChoice::On;
+    fields.QuotedItems = CheckState::Unchecked;
+    fields.DifferentiateTableTags = CheckState::Checked;
+    fields.HideRarelyUsedItems = CheckState::Checked;
+    SavePreferences(store, fields);
+    const QString misc = QStringLiteral("Miscellaneous");
+    QCOMPARE(store.Get(misc, QStringLiteral("DocumentStartBox"), {}), QStringLiteral("off"));
+    QCOMPARE(store.Get(misc, QStringLiteral("ColorTags"), {}), QStringLiteral("on"));
+    QCOMPARE(store.Get(misc, QStringLiteral("QuoteColorTags"), {}), QStringLiteral("off"));
+    QCOMPARE(store.Get(misc, QStringLiteral("TableColorTags"), {}), QStringLiteral("on"));
+    // Ticking "hide rarely-used items" stores "off" for the HTML 3 menu.
+    QCOMPARE(store.Get(QStringLiteral("Menu"), QStringLiteral("HTML3Menu"), {}), QStringLiteral("off"));
+}
+
+void tst_Settings::saveMenuLevel_data()
+{
+    QTest::addColumn<int>("choice");
+    QTest::addColumn<QString>("level");
+    QTest::addColumn<bool>("switchesWritten");
+    QTest::newRow("beginner") << int(MenuLevelChoice::Beginner) << "beginner" << false;
+    QTest::newRow("custom") << int(MenuLevelChoice::Custom) << "custom" << true;
+    QTest::newRow("nothing selected keeps level") << int(MenuLevelChoice::None) << "intermediate" << false;
+}
+
+void tst_Settings::saveMenuLevel()
+{
+    QFETCH(int, choice);
+    QFETCH(QString, level);
+    QFETCH(bool, switchesWritten);
+    SettingsStore store(IniFile(QStringLiteral("level-") + QTest::currentDataTag()));
+    SettingsValues values;
+    values.UserLevel = QStringLiteral("intermediate");
+    values.HTML3Menu = QStringLiteral("on");
+    values.FormsMenu = QStringLiteral("off");
+    SaveMenuLevel(store, values, MenuLevelChoice(choice));
+    QCOMPARE(values.UserLevel, level);
+    QCOMPARE(store.Get(QStringLiteral("Menu"), QStringLiteral("MenuSystem"), {}), level);
+    const QString forms = store.Get(QStringLiteral("Menu"), QStringLiteral("FormsMenu"), QStringLiteral("unset"));
+    QCOMPARE(forms, switchesWritten ? QStringLiteral("off") : QStringLiteral("unset"));
+    QCOMPARE(store.Get(QStringLiteral("Menu"), QStringLiteral("JavaMenu"), QStringLiteral("unset")),
+             switchesWritten ? QString() : QStringLiteral("unset"));
+}
+
+QTEST_GUILESS_MAIN(tst_Settings)
+#include "tst_settings.moc"

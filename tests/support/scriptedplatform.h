@@ -1,0 +1,47 @@
+#pragma once
+
+#include "core/platform.h"
+
+#include <QList>
+#include <QQueue>
+
+// A platform whose answers a test queues up in advance and which records
+// every message it was asked to show and every program it was asked to start.
+class ScriptedPlatform : public Platform {
+public:
+    struct Message {
+        QString Text;
+        QString Title;
+        MessageButtons Buttons;
+        MessageIcon Icon;
+    };
+    struct StartedProgram {
+        QString Program;
+        QStringList Arguments;
+    };
+
+    MessageAnswer ShowMessage(const QString &text, MessageButtons buttons, MessageIcon icon,
+                              const QString &title) override;
+    QString ClipboardText() override { return Clipboard; }
+    void SetClipboardText(const QString &text) override { Clipboard = text; }
+    bool StartProgram(const QString &program, const QStringList &arguments) override;
+    void Beep() override { ++Beeps; }
+    void SetBusy(bool busy) override { Busy = busy; }
+    QDateTime Now() override { return Clock; }
+    QSize ScreenSizeTwips() override { return ScreenTwips; }
+    QString ProgramFolder() override { return Folder; }
+
+    // Answers given to message boxes in turn; Ok once the queue is empty.
+    QQueue<MessageAnswer> Answers;
+    QList<Message> Messages;
+    QList<StartedProgram> Started;
+    bool StartSucceeds = true;
+    QString Clipboard;
+    int Beeps = 0;
+    bool Busy = false;
+    QDateTime Clock = QDateTime(QDate(2026, 12, 5), QTime(21, 5));
+    QSize ScreenTwips = QSize(19200, 10800);
+    QString Folder = QStringLiteral("/opt/tessaly/");
+
+    QStringList MessageTexts() const;
+};

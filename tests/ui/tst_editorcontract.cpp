@@ -1,0 +1,639 @@
+#include "core/memoryeditor.h"
+#include "ui/scintillaeditor.h"
+
+#include <Qsci/qscicommandset.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QDropEvent>
+#include <QInputMethodEvent>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QSignalSpy>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include <memory>
+
+namespace {
+
+// Document text from a byte literal, NUL bytes included.
+template <int N>
+QString Bytes(const char (&bytes)[N])
+{
+    return QString::fromLatin1(bytes, N - 1);
+}
+
+QString HighBytes()
+{
+    QString text;
+    for (int byte = 0x80; byte <= 0xFF; ++byte)
+        text += QChar(byte);
+    return text;
+}
+
+const QString kEuro = QStringLiteral("\u20AC");
+const QString kGrin = QStringLiteral("\U0001F600");
+const char *const kKinds[] = {"memory", "scintilla"};
+
+// An editor of either kind, plus the colour read-back that the Editor
+// interface does not offer.
+class EditorUnderTest {
+public:
+    explicit EditorUnderTest(const QString &kind)
+    {
+        if (kind == QLatin1String("scintilla"))
+            m_scintilla = std::make_unique<ScintillaEditor>();
+        else
+            m_memory = std::make_unique<MemoryEditor>();
+    }
+    Editor *operator->() const
+    {
+        return m_scintilla ? static_cast<Editor *>(m_scintilla.get()) : m_memory.get();
+    }
+    Rgb ColorAt(int position) const
+    {
+        return m_scintilla ? m_scintilla->ColorAt(position) : m_memory->ColorAt(position);
+    }
+    void Select(int start, int length) const
+    {
+        operator->()->SetSelStart(start);
+        operator->()->SetSelLength(length);
+    }
+
+private:
+    std::unique_ptr<MemoryEditor> m_memory;
+    std::unique_ptr<ScintillaEditor> m_scintilla;
+};
+
+// One contract case: SetText, select, optionally SetSelText, then what the
+// editor must hold.
+struct ContractCase {
+    const char *Name;
+    QString Text;
+    int Start = 0;
+    int Length = 0;
+    bool Replace = false;
+    QString Inserted;
+    QString ExpectedText;
+    int ExpectedStart = 0;
+    int ExpectedLength = 0;
+};
+
+ContractCase Stored(const char *name, const QString &text, const QString &stored)
+{
+    return {name, text, 0, 0, false, {}, stored, 0, 0};
+}
+
+ContractCase Kept(const char *name, const QString &text)
+{
+    return Stored(name, text, text);
+}
+
+ContractCase Selected(const char *name, const QString &text, int start, int length,
+                      int expectedStart, int expectedLength)
+{
+    return {name, text, start, length, false, {}, text, expectedStart, expectedLength};
+}
+
+// The caret is expected after the inserted text, with nothing selected.
+ContractCase Replaced(const char *name, const QString &text, int start, int length,
+                      const QString &inserted, const QString &expected, int caret)
+{
+    return {name, text, start, length, true, inserted, expected, caret, 0};
+}
+
+QList<ContractCase> ContractCases()
+{
+    return {
+        Kept("CR LF kept", Bytes("a\r\nb")),
+        Kept("lone LF kept", Bytes("a\nb")),
+        Kept("lone CR kept", Bytes("a\rb")),
+        Kept("CR CR LF kept", Bytes("a\r\r\nb")),
+        Kept("bytes 0x80 to 0xFF kept", HighBytes()),
+        Kept("NUL in the middle kept", Bytes("a\0b")),
+        Kept("empty document", QString()),
+        Stored("euro sign stored as reference", kEuro, QStringLiteral("&#8364;")),
+        Stored("non-BMP character stored as reference", "x" + kGrin, QStringLiteral("x&#128512;")),
+        Selected("caret beyond the end goes to the end", "abc", 10, 0, 3, 0),
+        Selected("caret before the start goes to the start", "abc", -4, 0, 0, 0),
+        Selected("range selected", "abcdef", 1, 3, 1, 3),
+        Selected("range clipped at the end", "abc", 1, 10, 1, 2),
+        Selected("length after a caret beyond the end", "abc", 10, 5, 3, 0),
+        Selected("negative length selects nothing", "abc", 1, -2, 1, 0),
+        Selected("CR LF selected as two bytes", Bytes("a\r\nb"), 1, 2, 1, 2),
+        Selected("caret between CR and LF", Bytes("a\r\nb"), 2, 0, 2, 0),
+        Selected("NUL selected", Bytes("a\0b"), 1, 2, 1, 2),
+        Selected("high bytes counted one each", HighBytes(), 100, 28, 100, 28),
+        Replaced("insert at the caret", "ab", 1, 0, "X", "aXb", 2),
+        Replaced("replace the selection", "abcd", 1, 2, "XYZ", "aXYZd", 4),
+        Replaced("delete the selection", "abcd", 1, 2, "", "ad", 1),
+        Replaced("insert beyond the end appends", "ab", 9, 0, "c", "abc", 3),
+        Replaced("insert euro sign as reference", "ab", 1, 0, kEuro, "a&#8364;b", 8),
+        Replaced("insert non-BMP character as reference", "ab", 1, 0, kGrin, "a&#128512;b", 10),
+        Replaced("insert lone CR unchanged", "ab", 1, 0, Bytes("\r"), Bytes("a\rb"), 2),
+        Replaced("insert NUL", "ab", 1, 0, Bytes("\0"), Bytes("a\0b"), 2),
+        Replaced("insert high bytes", "ab", 2, 0, Bytes("\xe9\xff"), Bytes("ab\xe9\xff"), 4),
+        Replaced("insert between CR and LF", Bytes("a\r\nb"), 2, 0, "x", Bytes("a\rx\nb"), 3),
+        Replaced("replace across CR LF", Bytes("a\r\nb"), 0, 3, Bytes("\n"), Bytes("\nb"), 1),
+    };
+}
+
+void AddKindColumn()
+{
+    QTest::addColumn<QString>("kind");
+    for (const char *kind : kKinds)
+        QTest::newRow(kind) << QString::fromLatin1(kind);
+}
+
+// The keys the menus use: QScintilla must leave every one of them alone.
+void AddMenuKeyRows()
+{
+    QTest::addColumn<QKeySequence>("key");
+    const QKeyCombination keys[] = {
+        Qt::CTRL | Qt::Key_B, Qt::CTRL | Qt::Key_I, Qt::CTRL | Qt::Key_U, Qt::CTRL | Qt::Key_P,
+        Qt::CTRL | Qt::Key_H, Qt::CTRL | Qt::Key_K, Qt::CTRL | Qt::Key_L, Qt::CTRL | Qt::Key_T,
+        Qt::CTRL | Qt::Key_D, Qt::CTRL | Qt::Key_R, Qt::CTRL | Qt::Key_E, Qt::CTRL | Qt::Key_S,
+        Qt::CTRL | Qt::Key_F, Qt::Key_F2, Qt::Key_F3, Qt::Key_F4, Qt::Key_F5, Qt::Key_F6,
+        Qt::Key_F7, Qt::Key_F8, Qt::SHIFT | Qt::Key_F1, Qt::SHIFT | Qt::Key_F2,
+        Qt::SHIFT | Qt::Key_F3, Qt::SHIFT | Qt::Key_F4, Qt::SHIFT | Qt::Key_F5,
+        Qt::SHIFT | Qt::Key_F6, Qt::CTRL | Qt::Key_F1, Qt::CTRL | Qt::SHIFT | Qt::Key_F1,
+    };
+    for (QKeyCombination key : keys)
+        QTest::newRow(QKeySequence(key).toString().toLatin1()) << QKeySequence(key);
+}
+
+// Counts the presses of one key that reach a widget.
+class KeyPressCounter : public QObject {
+public:
+    explicit KeyPressCounter(QKeyCombination key) : m_key(key) {}
+    int Count = 0;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::KeyPress
+            && static_cast<QKeyEvent *>(event)->keyCombination() == m_key)
+            ++Count;
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QKeyCombination m_key;
+};
+
+// Where a byte position is drawn, in viewport coordinates.
+QPoint PointOf(const ScintillaEditor &editor, int position)
+{
+    const int x = int(editor.SendScintilla(QsciScintillaBase::SCI_POINTXFROMPOSITION, 0UL, long(position)));
+    const int y = int(editor.SendScintilla(QsciScintillaBase::SCI_POINTYFROMPOSITION, 0UL, long(position)));
+    const int height = int(editor.SendScintilla(QsciScintillaBase::SCI_TEXTHEIGHT, 0UL));
+    return QPoint(x + 1, y + height / 2);
+}
+
+QByteArray StyleFont(const ScintillaEditor &editor, int style)
+{
+    char name[128] = {};
+    editor.SendScintilla(QsciScintillaBase::SCI_STYLEGETFONT, static_cast<unsigned long>(style),
+                         static_cast<void *>(name));
+    return QByteArray(name);
+}
+
+void TypeText(QWidget *widget, const QString &text)
+{
+    QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, text, Qt::NoModifier);
+}
+
+} // namespace
+
+class tst_EditorContract : public QObject {
+    Q_OBJECT
+
+private slots:
+    // The contract, against both editors.
+    void contract_data();
+    void contract();
+    void colourIsDisplayOnly_data() { AddKindColumn(); }
+    void colourIsDisplayOnly();
+    void setTextForgetsUndoAndCaret_data() { AddKindColumn(); }
+    void setTextForgetsUndoAndCaret();
+
+    // What only the real control can show.
+    void arrivingText_data();
+    void arrivingText();
+    void enterInsertsCrLf();
+    void copyPutsBytesAsLatin1();
+    void typingIsUndoable();
+    void menuKeyIsLeftToTheMenus_data() { AddMenuKeyRows(); }
+    void menuKeyIsLeftToTheMenus();
+    void neighbouringKeysStayBound();
+    void mouseAndKeySignals();
+    void releaseButtonEndsDragWithoutMouseUp();
+    void releaseButtonWithoutPressChangesNothing();
+    void focusAndVisibility();
+    void fontReachesEveryStyle();
+    void manyColoursKeepTheirStyles();
+    void coloursSurviveTypingAndPainting();
+};
+
+void tst_EditorContract::contract_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("length");
+    QTest::addColumn<bool>("replace");
+    QTest::addColumn<QString>("inserted");
+    QTest::addColumn<QString>("expectedText");
+    QTest::addColumn<int>("expectedStart");
+    QTest::addColumn<int>("expectedLength");
+    const QList<ContractCase> cases = ContractCases();
+    for (const char *kind : kKinds) {
+        for (const ContractCase &c : cases) {
+            QTest::addRow("%s: %s", kind, c.Name)
+                << QString::fromLatin1(kind) << c.Text << c.Start << c.Length << c.Replace
+                << c.Inserted << c.ExpectedText << c.ExpectedStart << c.ExpectedLength;
+        }
+    }
+}
+
+void tst_EditorContract::contract()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, text);
+    QFETCH(int, start);
+    QFETCH(int, length);
+    QFETCH(bool, replace);
+    QFETCH(QString, inserted);
+    QFETCH(QString, expectedText);
+    QFETCH(int, expectedStart);
+    QFETCH(int, expectedLength);
+
+    EditorUnderTest editor(kind);
+    editor->SetText(text);
+    editor.Select(start, length);
+    if (replace)
+        editor->SetSelText(inserted);
+
+    QCOMPARE(editor->Text(), expectedText);
+    QCOMPARE(editor->TextLength(), int(expectedText.size()));
+    QCOMPARE(editor->SelStart(), expectedStart);
+    QCOMPARE(editor->SelLength(), expectedLength);
+    QCOMPARE(editor->SelText(), expectedText.mid(expectedStart, expectedLength));
+}
+
+void tst_EditorContract::colourIsDisplayOnly()
+{
+    QFETCH(QString, kind);
+    const Rgb red{200, 0, 0};
+    const Rgb blue{0, 0, 200};
+    EditorUnderTest editor(kind);
+    editor->SetText("abcdef");
+    const Rgb plain = editor.ColorAt(0);
+    QVERIFY(plain != red && plain != blue);
+
+    editor.Select(1, 2);
+    editor->SetSelColor(red);
+    editor.Select(2, 3);
+    editor->SetSelColor(blue);
+
+    const QList<Rgb> expected{plain, red, blue, blue, blue, plain};
+    for (int i = 0; i < expected.size(); ++i)
+        QVERIFY2(editor.ColorAt(i) == expected[i], qPrintable(QString::number(i)));
+    QCOMPARE(editor->Text(), QStringLiteral("abcdef"));
+    QVERIFY(!editor->CanUndo());
+    QCOMPARE(editor->SelStart(), 2);
+    QCOMPARE(editor->SelLength(), 3);
+
+    // Inserted text is uncoloured; the text after it keeps its colour.
+    editor->SetSelStart(3);
+    editor->SetSelText("x");
+    QVERIFY(editor.ColorAt(3) == plain);
+    QVERIFY(editor.ColorAt(4) == blue);
+}
+
+void tst_EditorContract::setTextForgetsUndoAndCaret()
+{
+    QFETCH(QString, kind);
+    EditorUnderTest editor(kind);
+    editor->SetText("abcd");
+    QVERIFY(!editor->CanUndo());
+
+    editor.Select(1, 2);
+    editor->SetSelText("X");
+    QVERIFY(editor->CanUndo());
+    editor->Undo();
+    QCOMPARE(editor->Text(), QStringLiteral("abcd"));
+
+    editor.Select(1, 2);
+    editor->SetSelText("Y");
+    editor->SetText("new text");
+    QVERIFY(!editor->CanUndo());
+    QCOMPARE(editor->SelStart(), 0);
+    QCOMPARE(editor->SelLength(), 0);
+}
+
+void tst_EditorContract::arrivingText_data()
+{
+    QTest::addColumn<QString>("route");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("expected");
+    const struct {
+        const char *name;
+        QString text;
+        QString expected;
+    } texts[] = {
+        {"e acute", Bytes("\xe9"), Bytes("\xe9")},
+        {"euro sign", kEuro, "&#8364;"},
+        {"non-BMP character", kGrin, "&#128512;"},
+        {"mixed", "a" + kEuro + Bytes("\xe9") + kGrin, Bytes("a&#8364;\xe9&#128512;")},
+    };
+    for (const char *route : {"typed", "input method", "pasted", "dropped"}) {
+        for (const auto &t : texts)
+            QTest::addRow("%s %s", route, t.name) << QString::fromLatin1(route) << t.text << t.expected;
+    }
+}
+
+void tst_EditorContract::arrivingText()
+{
+    QFETCH(QString, route);
+    QFETCH(QString, text);
+    QFETCH(QString, expected);
+    ScintillaEditor editor;
+    if (route == "typed") {
+        TypeText(&editor, text);
+    } else if (route == "input method") {
+        QInputMethodEvent event;
+        event.setCommitString(text);
+        QApplication::sendEvent(&editor, &event);
+    } else if (route == "pasted") {
+        QApplication::clipboard()->setText(text);
+        editor.paste();
+    } else {
+        QMimeData mime;
+        mime.setText(text);
+        const QPoint at(5, 5);
+        QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(editor.viewport(), &enter);
+        QDropEvent drop(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(editor.viewport(), &drop);
+    }
+    QCOMPARE(editor.Text(), expected);
+}
+
+void tst_EditorContract::enterInsertsCrLf()
+{
+    ScintillaEditor editor;
+    editor.SetText("ab");
+    editor.SetSelStart(1);
+    QTest::keyClick(&editor, Qt::Key_Return);
+    QCOMPARE(editor.Text(), Bytes("a\r\nb"));
+    QCOMPARE(editor.SelStart(), 3);
+}
+
+void tst_EditorContract::copyPutsBytesAsLatin1()
+{
+    ScintillaEditor editor;
+    editor.SetText(Bytes("\xe9 \xff"));
+    editor.SetSelLength(3);
+    editor.copy();
+    QCOMPARE(QApplication::clipboard()->text(), QString::fromUtf8("\u00e9 \u00ff"));
+}
+
+void tst_EditorContract::typingIsUndoable()
+{
+    ScintillaEditor editor;
+    editor.SetText("ab");
+    editor.SetSelStart(2);
+    QTest::keyClicks(&editor, "cd");
+    QCOMPARE(editor.Text(), QStringLiteral("abcd"));
+    QVERIFY(editor.CanUndo());
+    while (editor.CanUndo())
+        editor.Undo();
+    QCOMPARE(editor.Text(), QStringLiteral("ab"));
+}
+
+void tst_EditorContract::menuKeyIsLeftToTheMenus()
+{
+    QFETCH(QKeySequence, key);
+    const QKeyCombination combination = key[0];
+    QWidget window;
+    auto *editor = new ScintillaEditor(&window);
+    (new QVBoxLayout(&window))->addWidget(editor);
+    editor->SetText("text");
+    QVERIFY(!editor->standardCommands()->boundTo(combination.toCombined()));
+
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    editor->setFocus();
+
+    // With no action for it, the press passes the control untouched.
+    KeyPressCounter counter(combination);
+    window.installEventFilter(&counter);
+    QTest::keyClick(editor, combination.key(), combination.keyboardModifiers());
+    QCOMPARE(counter.Count, 1);
+    QCOMPARE(editor->Text(), QStringLiteral("text"));
+
+    // With an action, the action gets it.
+    QAction action(&window);
+    action.setShortcut(key);
+    window.addAction(&action);
+    QSignalSpy triggered(&action, &QAction::triggered);
+    QTest::keyClick(editor, combination.key(), combination.keyboardModifiers());
+    QCOMPARE(triggered.count(), 1);
+    QCOMPARE(editor->Text(), QStringLiteral("text"));
+}
+
+void tst_EditorContract::neighbouringKeysStayBound()
+{
+    ScintillaEditor editor;
+    for (QKeyCombination key : {Qt::CTRL | Qt::SHIFT | Qt::Key_U, Qt::CTRL | Qt::SHIFT | Qt::Key_L,
+                                Qt::CTRL | Qt::SHIFT | Qt::Key_T, Qt::CTRL | Qt::Key_Z})
+        QVERIFY2(editor.standardCommands()->boundTo(key.toCombined()),
+                 qPrintable(QKeySequence(key).toString()));
+
+    // Ctrl+Shift+U still upper-cases, so clearing Ctrl+U left it in place.
+    editor.SetText("abc");
+    editor.SetSelLength(3);
+    QTest::keyClick(&editor, Qt::Key_U, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(editor.Text(), QStringLiteral("ABC"));
+}
+
+void tst_EditorContract::mouseAndKeySignals()
+{
+    ScintillaEditor editor;
+    QStringList events;
+    connect(&editor, &ScintillaEditor::editorMouseDown, this, [&] { events << "down"; });
+    connect(&editor, &ScintillaEditor::editorMouseUp, this, [&] { events << "up"; });
+    connect(&editor, &ScintillaEditor::editorClicked, this, [&] { events << "clicked"; });
+    connect(&editor, &ScintillaEditor::editorKeyUp, this, [&] { events << "key up"; });
+    editor.SetText("some text");
+    editor.resize(300, 200);
+    editor.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&editor));
+
+    QTest::mouseClick(editor.viewport(), Qt::LeftButton, {}, PointOf(editor, 2));
+    QCOMPARE(events, QStringList({"down", "up", "clicked"}));
+    QCOMPARE(editor.SelStart(), 2);
+
+    events.clear();
+    TypeText(&editor, "x");
+    QCOMPARE(events, QStringList({"key up"}));
+}
+
+void tst_EditorContract::releaseButtonEndsDragWithoutMouseUp()
+{
+    ScintillaEditor editor;
+    editor.SetText("abcdefgh");
+    editor.resize(300, 200);
+    editor.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&editor));
+    QSignalSpy mouseUp(&editor, &ScintillaEditor::editorMouseUp);
+
+    // A press and a move drag-select...
+    QTest::mousePress(editor.viewport(), Qt::LeftButton, {}, PointOf(editor, 0));
+    QTest::mouseMove(editor.viewport(), PointOf(editor, 5));
+    QCOMPARE(editor.SelLength(), 5);
+    QTest::mouseRelease(editor.viewport(), Qt::LeftButton, {}, PointOf(editor, 5));
+    mouseUp.clear();
+
+    // ...but not once the button has been released for the control.
+    QTest::mousePress(editor.viewport(), Qt::LeftButton, {}, PointOf(editor, 0));
+    editor.ReleaseButton();
+    QTest::mouseMove(editor.viewport(), PointOf(editor, 5));
+    QCOMPARE(editor.SelLength(), 0);
+    QCOMPARE(mouseUp.count(), 0);
+    QTest::mouseRelease(editor.viewport(), Qt::LeftButton, {}, PointOf(editor, 5));
+}
+
+void tst_EditorContract::releaseButtonWithoutPressChangesNothing()
+{
+    ScintillaEditor editor;
+    QSignalSpy mouseUp(&editor, &ScintillaEditor::editorMouseUp);
+    QSignalSpy clicked(&editor, &ScintillaEditor::editorClicked);
+    editor.SetText("abcdefgh");
+    editor.SetSelStart(3);
+    editor.SetSelLength(2);
+    editor.ReleaseButton();
+    QCOMPARE(editor.SelStart(), 3);
+    QCOMPARE(editor.SelLength(), 2);
+    QCOMPARE(mouseUp.count(), 0);
+    QCOMPARE(clicked.count(), 0);
+}
+
+void tst_EditorContract::focusAndVisibility()
+{
+    QWidget window;
+    auto *other = new QLineEdit(&window);
+    auto *editor = new ScintillaEditor(&window);
+    auto *layout = new QVBoxLayout(&window);
+    layout->addWidget(other);
+    layout->addWidget(editor);
+    QSignalSpy gotFocus(editor, &ScintillaEditor::editorGotFocus);
+    other->setFocus();
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QVERIFY(other->hasFocus());
+
+    editor->SetFocus();
+    QVERIFY(editor->hasFocus());
+    QVERIFY(editor->SendScintilla(QsciScintillaBase::SCI_GETFOCUS)); // the caret shows
+    QCOMPARE(gotFocus.count(), 1);
+
+    editor->SetVisible(false);
+    QVERIFY(!editor->isVisible());
+    editor->SetVisible(true);
+    QVERIFY(editor->isVisible());
+}
+
+void tst_EditorContract::fontReachesEveryStyle()
+{
+    ScintillaEditor editor;
+    editor.SetText("abcd");
+    editor.SetSelLength(1);
+    editor.SetSelColor({10, 20, 30});
+    const int earlyStyle = int(editor.SendScintilla(QsciScintillaBase::SCI_GETSTYLEAT, 0UL));
+    editor.SetFontName("Courier");
+    editor.SetFontSize(14);
+    editor.SetSelStart(1);
+    editor.SetSelLength(1);
+    editor.SetSelColor({40, 50, 60});
+    const int lateStyle = int(editor.SendScintilla(QsciScintillaBase::SCI_GETSTYLEAT, 1UL));
+    const QList<int> styles{QsciScintillaBase::STYLE_DEFAULT, 0, earlyStyle, lateStyle};
+    QCOMPARE(QSet<int>(styles.begin(), styles.end()).size(), 4);
+
+    auto check = [&](const QByteArray &name, int size, bool bold) {
+        QCOMPARE(editor.font().family(), QString::fromLatin1(name));
+        QCOMPARE(editor.font().pointSize(), size);
+        QCOMPARE(editor.font().bold(), bold);
+        for (int style : styles) {
+            const QByteArray where = "style " + QByteArray::number(style);
+            QVERIFY2(StyleFont(editor, style) == name, where);
+            QVERIFY2(editor.SendScintilla(QsciScintillaBase::SCI_STYLEGETSIZE, ulong(style)) == size, where);
+            QVERIFY2(editor.SendScintilla(QsciScintillaBase::SCI_STYLEGETBOLD, ulong(style)) == bold, where);
+        }
+    };
+    check("Courier", 14, false);
+    editor.SetSelBold(true);
+    check("Courier", 14, true);
+    if (QTest::currentTestFailed())
+        return;
+    editor.SetSelFontName("Serif");
+    editor.SetSelFontSize(9);
+    check("Serif", 9, true);
+}
+
+void tst_EditorContract::manyColoursKeepTheirStyles()
+{
+    const int count = 200;
+    ScintillaEditor editor;
+    editor.SetText(QString(count, 'x'));
+    QList<long> predefined;
+    for (int style = QsciScintillaBase::STYLE_DEFAULT; style <= QsciScintillaBase::STYLE_LASTPREDEFINED; ++style)
+        predefined << editor.SendScintilla(QsciScintillaBase::SCI_STYLEGETFORE, ulong(style));
+
+    for (int i = 0; i < count; ++i) {
+        editor.SetSelStart(i);
+        editor.SetSelLength(1);
+        editor.SetSelColor({i, 255 - i, 7});
+    }
+    for (int i = 0; i < count; ++i)
+        QVERIFY2(editor.ColorAt(i) == Rgb({i, 255 - i, 7}), qPrintable(QString::number(i)));
+    for (int style = QsciScintillaBase::STYLE_DEFAULT; style <= QsciScintillaBase::STYLE_LASTPREDEFINED; ++style)
+        QCOMPARE(editor.SendScintilla(QsciScintillaBase::SCI_STYLEGETFORE, ulong(style)),
+                 predefined[style - QsciScintillaBase::STYLE_DEFAULT]);
+}
+
+void tst_EditorContract::coloursSurviveTypingAndPainting()
+{
+    const Rgb red{200, 0, 0};
+    const Rgb blue{0, 0, 200};
+    ScintillaEditor editor;
+    editor.SetText("abcdefgh");
+    const Rgb plain = editor.ColorAt(0);
+    editor.resize(300, 200);
+    editor.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&editor));
+
+    // Coloured out of order, then typed into between the two ranges.
+    editor.SetSelStart(4);
+    editor.SetSelLength(2);
+    editor.SetSelColor(red);
+    editor.SetSelStart(0);
+    editor.SetSelLength(2);
+    editor.SetSelColor(blue);
+    editor.SetSelStart(3);
+    TypeText(&editor, "x");
+    editor.viewport()->repaint();
+
+    const QList<Rgb> expected{blue, blue, plain, plain, plain, red, red, plain, plain};
+    QCOMPARE(editor.Text(), QStringLiteral("abcxdefgh"));
+    for (int i = 0; i < expected.size(); ++i)
+        QVERIFY2(editor.ColorAt(i) == expected[i], qPrintable(QString::number(i)));
+}
+
+QTEST_MAIN(tst_EditorContract)
+#include "tst_editorcontract.moc"

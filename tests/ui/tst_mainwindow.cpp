@@ -1,0 +1,186 @@
+#include "core/programstate.h"
+#include "settings/settingsstore.h"
+#include "support/modaldialogs.h"
+#include "support/scriptedplatform.h"
+#include "ui/documentwindow.h"
+#include "ui/mainwindow.h"
+#include "ui/scintillaeditor.h"
+#include "ui/startscreendialog.h"
+#include "ui/statusband.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+// A main window with its own store, platform and program-wide values.
+struct Program {
+    explicit Program(const QString &iniFile) : Store(iniFile), Window(State, Os, Store) {}
+    ProgramState State;
+    ScriptedPlatform Os;
+    SettingsStore Store;
+    MainWindow Window;
+};
+
+class tst_MainWindow : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+    QString m_ini;
+    bool m_startScreenShown = false;
+    // Starts a program on this test's store, answering the start screen.
+    std::unique_ptr<Program> Start(bool dontShowAgain = false);
+
+private slots:
+    void init();
+    void startScreenLeadsToFirstDocument();
+    void dontShowAgainSkipsStartScreenNextTime();
+    void exitWritesWindowPlacement();
+    void storedPlacementIsRestored();
+    void editorEventsUpdateStatusBar();
+    void menuBarFollowsActiveDocument();
+    void unbuiltCommandsAreDisabled();
+};
+
+void tst_MainWindow::init()
+{
+    m_ini = m_dir.filePath(QStringLiteral("%1.ini").arg(QTest::currentTestFunction()));
+}
+
+std::unique_ptr<Program> tst_MainWindow::Start(bool dontShowAgain)
+{
+    auto program = std::make_unique<Program>(m_ini);
+    ModalWatch<StartScreenDialog> startScreen([dontShowAgain](StartScreenDialog *dialog) {
+        dialog->DontShowCheck->setChecked(dontShowAgain);
+        dialog->StartEditorButton->click();
+    });
+    program->Window.StartUp(QString());
+    m_startScreenShown = startScreen.WasShown();
+    return program;
+}
+
+void tst_MainWindow::startScreenLeadsToFirstDocument()
+{
+    auto program = Start();
+    QVERIFY(m_startScreenShown);
+    MainWindow &window = program->Window;
+    // A maximised document window shows its caption in the frame's, too.
+    QVERIFY(window.windowTitle().startsWith(QStringLiteral("Tessaly 97")));
+    QCOMPARE(window.objectName(), QStringLiteral("MDIForm1"));
+    DocumentWindow *document = window.ActiveDocumentWindow();
+    QVERIFY(document);
+    QCOMPARE(document->windowTitle(), QStringLiteral("Untitled:1"));
+    QCOMPARE(document->Tag(), QStringLiteral("1"));
+    QVERIFY(document->isMaximized());
+    QCOMPARE(document->RichTextBox1->Text(), QString());
+    QCOMPARE(document->RichTextBox1->font().family(), QStringLiteral("MS Sans Serif"));
+    QCOMPARE(program->State.Shell.StartupComplete, 1);
+    QCOMPARE(program->State.Documents.Size(), 1);
+}
+
+void tst_MainWindow::dontShowAgainSkipsStartScreenNextTime()
+{
+    {
+        auto first = Start(true);
+        QCOMPARE(first->Store.Get(QStringLiteral("Miscellaneous"), QStringLiteral("MainMenuBox"), {}),
+                 QStringLiteral("off"));
+        first->Window.close();
+    }
+    ModalWatch<StartScreenDialog> startScreen([](StartScreenDialog *dialog) { dialog->reject(); }, 500);
+    auto second = std::make_unique<Program>(m_ini);
+    second->Window.StartUp(QString());
+    QVERIFY(!startScreen.WasShown());
+    QVERIFY(second->Window.ActiveDocumentWindow());
+}
+
+void tst_MainWindow::exitWritesWindowPlacement()
+{
+    auto program = Start();
+    const QString window = QStringLiteral("Window");
+    QCOMPARE(program->Store.Get(window, QStringLiteral("WindowXSize"), QStringLiteral("none")),
+             QStringLiteral("none"));
+    program->Window.ActiveDocumentWindow()->MenuItem(QStringLiteral("FileExit"))->trigger();
+    QVERIFY(!program->Window.isVisible());
+    SettingsStore reread(m_ini);
+    for (const char *key : {"LeftXCoord", "LeftYCoord", "WindowXSize", "WindowYSize"}) {
+        const QString value = reread.Get(window, QLatin1String(key), QString());
+        QVERIFY2(!value.isEmpty(), key);
+        QVERIFY2(value.startsWith(QLatin1Char(' ')) || value.startsWith(QLatin1Char('-')), key);
+    }
+    QVERIFY(reread.Get(window, QStringLiteral("WindowXSize"), {}).trimmed().toInt() > 0);
+}
+
+void tst_MainWindow::storedPlacementIsRestored()
+{
+    {
+        SettingsStore store(m_ini);
+        store.Put(QStringLiteral("Window"), QStringLiteral("WindowXSize"), QStringLiteral(" 9000"));
+        store.Put(QStringLiteral("Window"), QStringLiteral("WindowYSize"), QStringLiteral("0"));
+        store.Sync();
+    }
+    auto program = Start();
+    QCOMPARE(program->State.Settings.WindowWidth, 9000);
+    QCOMPARE(program->State.Settings.WindowHeight, program->Os.ScreenTwips.height());
+    QCOMPARE(program->Window.width(), 9000 * program->Window.logicalDpiX() / 1440);
+}
+
+void tst_MainWindow::editorEventsUpdateStatusBar()
+{
+    auto program = Start();
+    DocumentWindow *document = program->Window.ActiveDocumentWindow();
+    ScintillaEditor *editor = document->RichTextBox1;
+    StatusBand *status = program->Window.Status();
+    program->Window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&program->Window));
+
+    QTest::keyClicks(editor, QStringLiteral("abc"));
+    QCOMPARE(editor->Text(), QStringLiteral("abc"));
+    QCOMPARE(status->PanelText(StatusPanel::SSPanel1), QStringLiteral("Pos: 3"));
+    QVERIFY(!document->Record().Modified); // typing alone does not mark the document
+
+    QTest::mouseClick(editor->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+    QVERIFY(document->Record().Modified);
+    QCOMPARE(status->PanelText(StatusPanel::Panel3D6), QStringLiteral(" 3 bytes"));
+    QCOMPARE(status->PanelText(StatusPanel::Panel3D2), QStringLiteral("Press F1 for Help"));
+    QCOMPARE(status->PanelText(StatusPanel::Panel3D3), QStringLiteral("9:05 PM"));
+}
+
+void tst_MainWindow::menuBarFollowsActiveDocument()
+{
+    auto program = Start();
+    MainWindow &window = program->Window;
+    auto menuNames = [&window] {
+        QStringList names;
+        for (QAction *action : window.menuBar()->actions())
+            names.append(action->objectName());
+        return names;
+    };
+    QCOMPARE(menuNames().first(), QStringLiteral("FileMenu"));
+    QVERIFY(menuNames().contains(QStringLiteral("InsertMenu")));
+
+    window.ActiveDocumentWindow()->close();
+    QCoreApplication::processEvents();
+    QCOMPARE(menuNames(), (QStringList{QStringLiteral("FileMenu"), QStringLiteral("OptionsMenu"),
+                                       QStringLiteral("HelpMenu")}));
+    QVERIFY(program->State.Documents.Record(1).SlotFree);
+    QVERIFY(!program->State.Documents.AnyDocumentOpen());
+}
+
+void tst_MainWindow::unbuiltCommandsAreDisabled()
+{
+    auto program = Start();
+    DocumentWindow *document = program->Window.ActiveDocumentWindow();
+    QVERIFY(document->MenuItem(QStringLiteral("FileExit"))->isEnabled());
+    QVERIFY(document->MenuItem(QStringLiteral("About"))->isEnabled());
+    QVERIFY(!document->MenuItem(QStringLiteral("mnuTableMaker"))->isEnabled());
+    QVERIFY(document->MenuItem(QStringLiteral("mnuTable"))->isEnabled()); // submenus stay open
+    QVERIFY(!document->MenuItem(QStringLiteral("mnuRecentFile(1)"))->isVisible());
+}
+
+QTEST_MAIN(tst_MainWindow)
+#include "tst_mainwindow.moc"
