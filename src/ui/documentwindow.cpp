@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QCursor>
 #include <QMenu>
 
 DocumentWindow::DocumentWindow(AppContext &context, int slot, QWidget *parent)
@@ -58,6 +59,10 @@ void DocumentWindow::ConnectEditorEvents()
         HandleEditorMouseUp(Record(), *RichTextBox1, m_context.Panels, m_context.Os);
     });
     connect(editor, &ScintillaEditor::editorClicked, editor, &ScintillaEditor::ReleaseButton);
+    connect(editor, &ScintillaEditor::editMenuRequested, this, [this] {
+        if (QAction *editMenu = MenuItem(QStringLiteral("EditMenu")))
+            editMenu->menu()->popup(QCursor::pos());
+    });
 }
 
 void DocumentWindow::FitEditorToWindow()

@@ -116,6 +116,8 @@ void MainWindow::ShowMenusOf(QMdiSubWindow *window)
     menuBar()->clear();
     for (QMenu *menu : menus)
         menuBar()->addMenu(menu);
+    if (document)
+        document->ShowDocumentSize();
 }
 
 DocumentWindow *MainWindow::ActiveDocumentWindow() const

@@ -242,6 +242,13 @@ Rgb ScintillaEditor::ColorAt(int position) const
 
 void ScintillaEditor::keyPressEvent(QKeyEvent *event)
 {
+    // Ctrl+B gives character code 2; it reaches the editor only when no
+    // visible menu item claims it, and then asks for the Edit menu.
+    if (event->keyCombination() == QKeyCombination(Qt::ControlModifier, Qt::Key_B)) {
+        event->accept();
+        emit editMenuRequested();
+        return;
+    }
     const QString typed = TypedText(*event);
     if (typed == event->text()) {
         QsciScintilla::keyPressEvent(event);

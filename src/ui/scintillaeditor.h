@@ -50,6 +50,8 @@ signals:
     void editorClicked();
     void editorKeyUp();
     void editorGotFocus();
+    // A key press of character code 2 that no menu item took.
+    void editMenuRequested();
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;

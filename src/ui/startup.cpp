@@ -11,6 +11,7 @@
 #include "ui/startscreendialog.h"
 #include "ui/usermenus.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 void MainWindow::StartUp(const QString &commandLine)
@@ -21,6 +22,10 @@ void MainWindow::StartUp(const QString &commandLine)
     LoadSettings(state.Settings, m_context.Store, m_context.Os, ActiveEditor());
     RestoreWindowPlacement();
     show();
+    // The window manager frames the window only once it is shown; placing
+    // it again then puts the frame, not the client area, at the stored place.
+    QCoreApplication::processEvents();
+    RestoreWindowPlacement();
     QDir::setCurrent(state.Settings.WorkingDirectory);
     if (ShouldShowStartScreen(m_context.Store))
         ShowStartScreen();

@@ -429,11 +429,15 @@ void tst_EditorContract::menuKeyIsLeftToTheMenus()
     QVERIFY(QTest::qWaitForWindowActive(&window));
     editor->setFocus();
 
-    // With no action for it, the press passes the control untouched.
+    // With no action for it, the press passes the control untouched; Ctrl+B
+    // (character code 2) asks for the Edit menu instead.
+    const bool codeTwo = combination == QKeyCombination(Qt::ControlModifier, Qt::Key_B);
     KeyPressCounter counter(combination);
     window.installEventFilter(&counter);
+    QSignalSpy editMenu(editor, &ScintillaEditor::editMenuRequested);
     QTest::keyClick(editor, combination.key(), combination.keyboardModifiers());
-    QCOMPARE(counter.Count, 1);
+    QCOMPARE(counter.Count, codeTwo ? 0 : 1);
+    QCOMPARE(editMenu.count(), codeTwo ? 1 : 0);
     QCOMPARE(editor->Text(), QStringLiteral("text"));
 
     // With an action, the action gets it.

@@ -1,3 +1,5 @@
+#include "core/menulevels.h"
+#include "core/menutree.h"
 #include "core/programstate.h"
 #include "settings/settingsstore.h"
 #include "support/modaldialogs.h"
@@ -45,6 +47,8 @@ private slots:
     void editorEventsUpdateStatusBar();
     void menuBarFollowsActiveDocument();
     void unbuiltCommandsAreDisabled();
+    void userLevelTrimsFirstWindowOnly();
+    void closeAllStopsAtRefusedClose();
 };
 
 void tst_MainWindow::init()
@@ -180,6 +184,49 @@ void tst_MainWindow::unbuiltCommandsAreDisabled()
     QVERIFY(!document->MenuItem(QStringLiteral("mnuTableMaker"))->isEnabled());
     QVERIFY(document->MenuItem(QStringLiteral("mnuTable"))->isEnabled()); // submenus stay open
     QVERIFY(!document->MenuItem(QStringLiteral("mnuRecentFile(1)"))->isVisible());
+}
+
+void tst_MainWindow::userLevelTrimsFirstWindowOnly()
+{
+    {
+        SettingsStore store(m_ini);
+        store.Put(QStringLiteral("Menu"), QStringLiteral("MenuSystem"), QStringLiteral("Beginner"));
+        store.Sync();
+    }
+    auto program = Start();
+    DocumentWindow *first = program->Window.ActiveDocumentWindow();
+    const QStringList hidden = BeginnerHiddenItems();
+    for (const MenuEntry &entry : DocumentMenuTree()) {
+        const QString name = QLatin1String(entry.Name);
+        if (name.startsWith(QLatin1String("mnuRecentFile")))
+            continue; // hidden until the recent list is filled
+        QVERIFY2(first->MenuItem(name)->isVisible() == !hidden.contains(name), qPrintable(name));
+    }
+    // A window opened some other way than as a new document keeps every item.
+    const int slot = program->State.Documents.AllocateDocumentSlot();
+    DocumentWindow *second = program->Window.OpenDocumentWindow(slot, QStringLiteral("page.htm"));
+    QVERIFY(second->MenuItem(QStringLiteral("mnuTab"))->isVisible());
+    QCOMPARE(program->Window.ActiveDocumentWindow(), second);
+}
+
+void tst_MainWindow::closeAllStopsAtRefusedClose()
+{
+    auto program = Start();
+    MainWindow &window = program->Window;
+    QStringList asked;
+    for (int n = 0; n < 2; ++n)
+        window.OpenDocumentWindow(program->State.Documents.AllocateDocumentSlot(), QString());
+    for (DocumentWindow *document : window.Windows().Open()) {
+        document->SetCloseQuery([&asked](DocumentWindow &closing) {
+            asked.append(closing.Tag());
+            return asked.size() != 2;
+        });
+    }
+    window.ActiveDocumentWindow()->MenuItem(QStringLiteral("mnuCloseAll"))->trigger();
+    QCOMPARE(asked, (QStringList{QStringLiteral("3"), QStringLiteral("1")}));
+    QCOMPARE(int(window.Windows().Open().size()), 2);
+    QVERIFY(program->State.Documents.Record(3).SlotFree);
+    QVERIFY(!program->State.Documents.Record(1).SlotFree);
 }
 
 QTEST_MAIN(tst_MainWindow)
