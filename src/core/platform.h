@@ -7,6 +7,30 @@
 #include <QString>
 #include <QStringList>
 
+// The common file dialog: the properties a command sets before showing it.
+// They persist from one dialog to the next, as on one shared dialog control.
+struct FileDialogSettings {
+    QString DialogTitle;
+    QString FileName;
+    // Pairs of description and pattern, all separated by "|"; a pattern
+    // may list several globs separated by ";" ("*.htm;*.html").
+    QString Filter;
+    int FilterIndex = 1; // 1-based
+    QString InitDir;
+    int Flags = 0;
+};
+
+// Flag: ask before replacing an existing file.
+constexpr int FileDialogOverwritePrompt = 2;
+
+enum class FileDialogMode { Open, Save };
+
+struct FileDialogResult {
+    bool Cancelled = true;
+    QString FileName;  // the chosen full path
+    QString FileTitle; // the name without its folder
+};
+
 enum class MessageButtons { Ok, OkCancel, YesNo, YesNoCancel };
 enum class MessageIcon { None, Information, Warning, Critical, Question };
 enum class MessageAnswer { Ok, Cancel, Yes, No };
@@ -23,6 +47,10 @@ public:
                                       MessageButtons buttons = MessageButtons::Ok,
                                       MessageIcon icon = MessageIcon::None,
                                       const QString &title = ProgramTitle) = 0;
+
+    // Shows the file dialog; the caller keeps the settings for the next one.
+    virtual FileDialogResult ShowFileDialog(FileDialogMode mode,
+                                            const FileDialogSettings &settings) = 0;
 
     virtual QString ClipboardText() = 0;
     virtual void SetClipboardText(const QString &text) = 0;

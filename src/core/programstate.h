@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/documenttable.h"
+#include "core/platform.h"
 #include "settings/settingsvalues.h"
 
 #include <QString>
@@ -28,6 +29,15 @@ struct ShellState {
     int NewDocumentSlot = 0;
 };
 
+// The file commands' shared dialog and folders.
+struct FileState {
+    // The one common file dialog; each command changes some settings and
+    // leaves the rest as the previous dialog had them.
+    FileDialogSettings CommonDialog;
+    // Where Save As starts; it follows the last file saved with Save As.
+    QString LastSaveFolder;
+};
+
 // Every program-wide value, owned by the main window and handed by
 // reference to the routines that need it. Tests build a fresh one.
 struct ProgramState {
@@ -35,4 +45,5 @@ struct ProgramState {
     DocumentTable Documents;
     TagState Tags;
     ShellState Shell;
+    FileState Files;
 };

@@ -7,6 +7,7 @@
 #include "core/programstate.h"
 #include "core/taginsertion.h"
 #include "ui/documentwindow.h"
+#include "ui/filecommands.h"
 
 void MainWindow::AddCommand(const QString &name, std::function<void()> command)
 {
@@ -18,6 +19,7 @@ void MainWindow::BuildCommands()
     BuildTagCommands();
     BuildEditCommands();
     BuildWindowCommands();
+    BuildFileCommands();
     auto exit = [this] { close(); };
     AddCommand(QStringLiteral("mnuFileExit"), exit);
     AddCommand(QStringLiteral("FileExit"), exit);
@@ -71,6 +73,21 @@ void MainWindow::BuildEditCommands()
     addNumbered("mnuIndentnum", 10, InsertTabIndent);
     addNumbered("mnuNoteClass", 3, InsertNote);
     addNumbered("mnuBfont", 7, InsertBaseFont);
+}
+
+void MainWindow::BuildFileCommands()
+{
+    FileCommands &files = *m_files;
+    AddCommand(QStringLiteral("FileOpen"), [&files] { files.ShowOpenDialog(); });
+    AddCommand(QStringLiteral("FileInsert"), [&files] { files.InsertFile(); });
+    AddCommand(QStringLiteral("FileSave"), [&files] { files.Save(); });
+    AddCommand(QStringLiteral("FileSaveAs"), [&files] { files.SaveAs(); });
+    AddCommand(QStringLiteral("FileClose"), [&files] { files.Close(); });
+    AddCommand(QStringLiteral("mnuOpenUNIX"), [&files] { files.ShowUnixOpenDialog(); });
+    AddCommand(QStringLiteral("mnuUNIXsave"), [&files] { files.SaveAsUnix(); });
+    for (int entry = 1; entry <= 4; ++entry)
+        AddCommand(QStringLiteral("mnuRecentFile(%1)").arg(entry),
+                   [&files, entry] { files.OpenRecentFile(entry); });
 }
 
 void MainWindow::BuildWindowCommands()

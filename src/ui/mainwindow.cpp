@@ -7,6 +7,7 @@
 #include "settings/windowplacement.h"
 #include "ui/aboutdialog.h"
 #include "ui/documentwindow.h"
+#include "ui/filecommands.h"
 #include "ui/menubuilder.h"
 #include "ui/scintillaeditor.h"
 #include "ui/statusband.h"
@@ -52,9 +53,13 @@ MainWindow::MainWindow(ProgramState &state, Platform &platform, SettingsStore &s
     column->addWidget(m_statusBand);
     setCentralWidget(frame);
 
+    m_files = std::make_unique<FileCommands>(*this, m_context);
     BuildCommands();
-    m_ownMenus = BuildMenus(MainMenuTree(), this);
-    BindCommands(this);
+    m_ownMenuOwner = new QWidget(this);
+    m_ownMenuOwner->setObjectName(QStringLiteral("MainMenus"));
+    m_ownMenuOwner->hide();
+    m_ownMenus = BuildMenus(MainMenuTree(), m_ownMenuOwner);
+    BindCommands(m_ownMenuOwner);
     ShowMenusOf(nullptr);
     connect(m_mdiArea, &QMdiArea::subWindowActivated, this, &MainWindow::ShowMenusOf);
 }
@@ -136,6 +141,7 @@ DocumentWindow *MainWindow::OpenDocumentWindow(int slot, const QString &caption)
     auto *window = new DocumentWindow(m_context, slot);
     m_windows.Set(slot, window);
     BindCommands(window);
+    window->SetCloseQuery([this](DocumentWindow &closing) { return m_files->ConfirmClose(closing); });
     connect(window, &DocumentWindow::unloaded, this,
             [this](int, bool lastDocument) { OnDocumentUnloaded(lastDocument); });
     m_mdiArea->addSubWindow(window);

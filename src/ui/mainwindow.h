@@ -9,8 +9,10 @@
 #include <QMainWindow>
 
 #include <functional>
+#include <memory>
 
 class DocumentWindow;
+class FileCommands;
 class Editor;
 class QMdiArea;
 class QMdiSubWindow;
@@ -46,6 +48,10 @@ public:
     void DisableDocumentTools();
 
     StatusBand *Status() const { return m_statusBand; }
+    FileCommands &Files() { return *m_files; }
+    // The hidden widget that owns the main window's own menus, so that a
+    // search for one of its items never finds a document window's.
+    QWidget *OwnMenuOwner() const { return m_ownMenuOwner; }
     QMdiArea *MdiArea() const { return m_mdiArea; }
 
 protected:
@@ -60,6 +66,7 @@ private:
     void BuildTagCommands();
     void BuildEditCommands();
     void BuildWindowCommands();
+    void BuildFileCommands();
     void BindCommands(QWidget *owner);
     void ListWindowsIn(QMenu *menu);
     void ArrangeDocuments(Arrangement arrangement);
@@ -79,6 +86,8 @@ private:
     QMdiArea *m_mdiArea;
     QWidget *m_paletteBand = nullptr;
     QWidget *m_fileBrowserPane = nullptr;
+    QWidget *m_ownMenuOwner;
     QList<QMenu *> m_ownMenus;
+    std::unique_ptr<FileCommands> m_files;
     QHash<QString, std::function<void()>> m_commands;
 };

@@ -1,10 +1,13 @@
 #include "ui/qtplatform.h"
 
+#include "ui/filedialogfilter.h"
 #include "ui/twips.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QProcess>
@@ -52,6 +55,31 @@ MessageAnswer QtPlatform::ShowMessage(const QString &text, MessageButtons button
     if (buttons == MessageButtons::OkCancel || buttons == MessageButtons::YesNoCancel)
         box.setEscapeButton(QMessageBox::Cancel);
     return ToAnswer(box.exec());
+}
+
+FileDialogResult QtPlatform::ShowFileDialog(FileDialogMode mode,
+                                           const FileDialogSettings &settings)
+{
+    QFileDialog dialog(m_parent, settings.DialogTitle, settings.InitDir);
+    const bool save = mode == FileDialogMode::Save;
+    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    if (save && !(settings.Flags & FileDialogOverwritePrompt))
+        dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    const QStringList filters = QtNameFilters(settings.Filter);
+    dialog.setNameFilters(filters);
+    if (settings.FilterIndex >= 1 && settings.FilterIndex <= filters.size())
+        dialog.selectNameFilter(filters.at(settings.FilterIndex - 1));
+    if (!settings.FileName.isEmpty())
+        dialog.selectFile(settings.FileName);
+
+    FileDialogResult result;
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return result;
+    result.Cancelled = false;
+    result.FileName = QDir::toNativeSeparators(dialog.selectedFiles().constFirst());
+    result.FileTitle = QFileInfo(result.FileName).fileName();
+    return result;
 }
 
 QString QtPlatform::ClipboardText()

@@ -7,6 +7,7 @@
 #include "settings/settingsstore.h"
 #include "shell/startscreen.h"
 #include "ui/documentwindow.h"
+#include "ui/filecommands.h"
 #include "ui/scintillaeditor.h"
 #include "ui/startscreendialog.h"
 #include "ui/usermenus.h"
@@ -16,7 +17,6 @@
 
 void MainWindow::StartUp(const QString &commandLine)
 {
-    Q_UNUSED(commandLine); // opened once documents can be read from disk
     ProgramState &state = m_context.State;
     state.Shell.StartupComplete = 0;
     LoadSettings(state.Settings, m_context.Store, m_context.Os, ActiveEditor());
@@ -27,14 +27,18 @@ void MainWindow::StartUp(const QString &commandLine)
     QCoreApplication::processEvents();
     RestoreWindowPlacement();
     QDir::setCurrent(state.Settings.WorkingDirectory);
+    state.Files.LastSaveFolder = state.Settings.WorkingDirectory;
     if (ShouldShowStartScreen(m_context.Store))
         ShowStartScreen();
     if (state.Shell.WebWizardRequested.compare(QLatin1String("yes"), Qt::CaseInsensitive) == 0)
         state.Settings.DocumentStartBox = QStringLiteral("off");
     state.Documents.Reset();
     OpenStartupDocument();
+    m_files->RefreshRecentMenus();
     LoadSettings(state.Settings, m_context.Store, m_context.Os, ActiveEditor());
     state.Shell.StartupComplete = 1;
+    if (!commandLine.isEmpty())
+        m_files->OpenDocumentFile(commandLine);
 }
 
 void MainWindow::ShowStartScreen()

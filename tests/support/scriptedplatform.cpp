@@ -7,6 +7,20 @@ MessageAnswer ScriptedPlatform::ShowMessage(const QString &text, MessageButtons 
     return Answers.isEmpty() ? MessageAnswer::Ok : Answers.dequeue();
 }
 
+FileDialogResult ScriptedPlatform::ShowFileDialog(FileDialogMode mode,
+                                                 const FileDialogSettings &settings)
+{
+    FileDialogs.append({mode, settings});
+    FileDialogResult result;
+    const QString chosen = ChosenFiles.isEmpty() ? QString() : ChosenFiles.dequeue();
+    if (chosen.isEmpty())
+        return result;
+    result.Cancelled = false;
+    result.FileName = chosen;
+    result.FileTitle = chosen.mid(chosen.lastIndexOf(QLatin1Char('/')) + 1);
+    return result;
+}
+
 bool ScriptedPlatform::StartProgram(const QString &program, const QStringList &arguments)
 {
     Started.append({program, arguments});

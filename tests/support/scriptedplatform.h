@@ -22,6 +22,7 @@ public:
 
     MessageAnswer ShowMessage(const QString &text, MessageButtons buttons, MessageIcon icon,
                               const QString &title) override;
+    FileDialogResult ShowFileDialog(FileDialogMode mode, const FileDialogSettings &settings) override;
     QString ClipboardText() override { return Clipboard; }
     void SetClipboardText(const QString &text) override { Clipboard = text; }
     bool StartProgram(const QString &program, const QStringList &arguments) override;
@@ -34,6 +35,13 @@ public:
     // Answers given to message boxes in turn; Ok once the queue is empty.
     QQueue<MessageAnswer> Answers;
     QList<Message> Messages;
+    // Paths chosen in file dialogs in turn ("" cancels); cancelled once empty.
+    QQueue<QString> ChosenFiles;
+    struct FileDialog {
+        FileDialogMode Mode;
+        FileDialogSettings Settings;
+    };
+    QList<FileDialog> FileDialogs;
     QList<StartedProgram> Started;
     bool StartSucceeds = true;
     QString Clipboard;

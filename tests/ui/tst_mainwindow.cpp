@@ -4,6 +4,7 @@
 #include "settings/settingsstore.h"
 #include "support/modaldialogs.h"
 #include "support/scriptedplatform.h"
+#include "support/testprogram.h"
 #include "ui/documentwindow.h"
 #include "ui/mainwindow.h"
 #include "ui/scintillaeditor.h"
@@ -19,13 +20,10 @@
 
 #include <memory>
 
-// A main window with its own store, platform and program-wide values.
-struct Program {
-    explicit Program(const QString &iniFile) : Store(iniFile), Window(State, Os, Store) {}
-    ProgramState State;
-    ScriptedPlatform Os;
-    SettingsStore Store;
-    MainWindow Window;
+// A main window with its own store, platform and program-wide values,
+// starting with the start screen.
+struct Program : TestProgram {
+    explicit Program(const QString &iniFile) : TestProgram(iniFile, false) {}
 };
 
 class tst_MainWindow : public QObject {

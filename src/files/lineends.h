@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+
+// The text a save writes: the document followed by CR LF, unless it
+// already ends with a line end, so that opening and saving an unchanged
+// file writes the same bytes again.
+QString SavedFileText(const QString &text);
+
+// A UNIX file as a document: every LF becomes CR LF (a CR already before
+// an LF is kept, so CR LF becomes CR CR LF).
+QString UnixImportText(const QString &fileText);
+
+// A document as a UNIX file: every CR dropped, and a final LF added when
+// the result does not already end with one.
+QString UnixExportText(const QString &text);

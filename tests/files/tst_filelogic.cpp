@@ -1,0 +1,195 @@
+#include "files/documentnames.h"
+#include "files/filemessages.h"
+#include "files/lineends.h"
+#include "files/recentfiles.h"
+#include "files/wholefile.h"
+#include "settings/settingsstore.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class tst_FileLogic : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+    QString Path(const QString &name) const { return m_dir.filePath(name); }
+    void MakeFile(const QString &name, const QByteArray &bytes) const;
+    QByteArray Bytes(const QString &name) const;
+
+private slots:
+    void savedText_data();
+    void savedText();
+    void unixText_data();
+    void unixText();
+    void readWholeFile_data();
+    void readWholeFile();
+    void failedWriteKeepsOldFile_data();
+    void failedWriteKeepsOldFile();
+    void writeReplacesFile();
+    void captions_data();
+    void captions();
+    void recentList();
+};
+
+void tst_FileLogic::MakeFile(const QString &name, const QByteArray &bytes) const
+{
+    QFile file(Path(name));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+QByteArray tst_FileLogic::Bytes(const QString &name) const
+{
+    QFile file(Path(name));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+void tst_FileLogic::savedText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("saved");
+    QTest::newRow("no final line end gains CR LF") << "a\r\nb" << "a\r\nb\r\n";
+    QTest::newRow("final CR LF kept as it is") << "a\r\nb\r\n" << "a\r\nb\r\n";
+    QTest::newRow("final LF kept as it is") << "a\nb\n" << "a\nb\n";
+    QTest::newRow("final lone CR kept as it is") << "a\rb\r" << "a\rb\r";
+    QTest::newRow("empty document") << "" << "\r\n";
+}
+
+void tst_FileLogic::savedText()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, saved);
+    QCOMPARE(SavedFileText(text), saved);
+    QCOMPARE(SavedFileText(SavedFileText(text)), saved); // saving again adds nothing
+}
+
+void tst_FileLogic::unixText_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("document");
+    QTest::addColumn<QString>("exported");
+    QTest::newRow("two lines") << "a\nb" << "a\r\nb" << "a\nb\n";
+    QTest::newRow("final LF") << "a\nb\n" << "a\r\nb\r\n" << "a\nb\n";
+    QTest::newRow("CR LF gains a CR") << "a\r\nb" << "a\r\r\nb" << "a\nb\n";
+    QTest::newRow("empty") << "" << "" << "\n";
+}
+
+void tst_FileLogic::unixText()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, document);
+    QFETCH(QString, exported);
+    QCOMPARE(UnixImportText(file), document);
+    QCOMPARE(UnixExportText(document), exported);
+}
+
+void tst_FileLogic::readWholeFile_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<qint64>("limit");
+    QTest::addColumn<bool>("opened");
+    QTest::addColumn<bool>("read");
+    QTest::newRow("missing file") << "missing.htm" << qint64(-1) << false << false;
+    QTest::newRow("a folder") << "folder" << qint64(-1) << false << false;
+    QTest::newRow("binary with NUL bytes") << "binary.bin" << qint64(32000) << true << true;
+    QTest::newRow("at the limit") << "limit.htm" << qint64(32000) << true << true;
+    QTest::newRow("one byte over the limit") << "limit.htm" << qint64(31999) << true << false;
+}
+
+void tst_FileLogic::readWholeFile()
+{
+    QFETCH(QString, name);
+    QFETCH(qint64, limit);
+    QFETCH(bool, opened);
+    QFETCH(bool, read);
+    QDir(m_dir.path()).mkpath(QStringLiteral("folder"));
+    QByteArray binary;
+    for (int byte = 0; byte < 256; ++byte)
+        binary.append(char(byte));
+    MakeFile(QStringLiteral("binary.bin"), binary + binary);
+    MakeFile(QStringLiteral("limit.htm"), QByteArray(32000, 'x'));
+
+    const FileReadResult result = ReadWholeFile(Path(name), limit);
+    QCOMPARE(result.Opened, opened);
+    QCOMPARE(!result.Bytes.isEmpty(), read);
+    if (read)
+        QCOMPARE(result.Bytes, Bytes(name));
+}
+
+void tst_FileLogic::failedWriteKeepsOldFile_data()
+{
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<bool>("opened");
+    QTest::newRow("inside a missing folder") << "nowhere/page.htm" << false;
+    QTest::newRow("a folder as target") << "folder" << false;
+}
+
+void tst_FileLogic::failedWriteKeepsOldFile()
+{
+    QFETCH(QString, target);
+    QFETCH(bool, opened);
+    QDir(m_dir.path()).mkpath(QStringLiteral("folder"));
+    MakeFile(QStringLiteral("folder/inside.htm"), "old");
+    const QStringList filesBefore = QDir(m_dir.path()).entryList(QDir::Files);
+    const FileWriteResult result = WriteWholeFile(Path(target), "new");
+    QCOMPARE(result.Opened, opened);
+    QVERIFY(!result.Written);
+    QVERIFY(!result.Error.isEmpty());
+    QCOMPARE(Bytes(QStringLiteral("folder/inside.htm")), QByteArray("old"));
+    QCOMPARE(QDir(m_dir.path()).entryList(QDir::Files), filesBefore); // no stray temporary file
+    QCOMPARE(QDir(Path(QStringLiteral("folder"))).entryList(QDir::Files),
+             QStringList{QStringLiteral("inside.htm")});
+}
+
+void tst_FileLogic::writeReplacesFile()
+{
+    MakeFile(QStringLiteral("page.htm"), "old text");
+    const FileWriteResult result = WriteWholeFile(Path(QStringLiteral("page.htm")), "new");
+    QVERIFY(result.Written);
+    QCOMPARE(Bytes(QStringLiteral("page.htm")), QByteArray("new"));
+}
+
+void tst_FileLogic::captions_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("page") << "/w/page.htm" << "/w/page.htm";
+    QTest::newRow("template") << "/w/page.tsl" << "Untitled:3";
+    QTest::newRow("template in capitals") << "/w/PAGE.TSL" << "Untitled:3";
+    QTest::newRow("name merely ending in tsl") << "/w/pagetsl" << "Untitled:3";
+}
+
+void tst_FileLogic::captions()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, caption);
+    QCOMPARE(OpenedFileCaption(path, 3), caption);
+    QCOMPARE(IsUntitledCaption(caption), caption.startsWith(QLatin1String("Untitled")));
+    QCOMPARE(FolderOfChosenFile(QStringLiteral("/w/page.htm"), QStringLiteral("page.htm")),
+             QStringLiteral("/w/"));
+}
+
+void tst_FileLogic::recentList()
+{
+    SettingsStore store(Path(QStringLiteral("recent.ini")));
+    QCOMPARE(RecentFileEntries(store), (std::array<QString, 5>{}));
+    for (const char *file : {"/a", "/b", "/c", "/d", "/e"})
+        QVERIFY(AddRecentFile(store, QLatin1String(file)));
+    const std::array<QString, 5> fiveAdded = {QString(), "/e", "/d", "/c", "/b"};
+    QCOMPARE(RecentFileEntries(store), fiveAdded);
+
+    QVERIFY(!AddRecentFile(store, QStringLiteral("/c"))); // already listed: order kept
+    QCOMPARE(RecentFileEntries(store), fiveAdded);
+
+    QVERIFY(AddRecentFile(store, QStringLiteral("/C"))); // differs in case: a new entry
+    const std::array<QString, 5> withCase = {QString(), "/C", "/e", "/d", "/c"};
+    QCOMPARE(RecentFileEntries(store), withCase);
+    QCOMPARE(SaveChangesPromptText(QStringLiteral("Untitled:1")),
+             QStringLiteral("The text in [Untitled:1] has changed.\r\nDo you want to save the changes?"));
+}
+
+QTEST_GUILESS_MAIN(tst_FileLogic)
+#include "tst_filelogic.moc"
