@@ -91,6 +91,7 @@ DocumentWindow *FileCommands::OpenDocumentFile(const QString &path)
     editor->SetText(FromDocumentBytes(file.Bytes));
     window->Record().Modified = false;
     window->showMaximized();
+    window->ShowDocumentSize();
     return window;
 }
 

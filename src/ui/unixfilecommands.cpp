@@ -39,6 +39,7 @@ DocumentWindow *FileCommands::OpenUnixFile(const QString &path)
     window->RichTextBox1->SetText(UnixImportText(FromDocumentBytes(file.Bytes)));
     window->Record().Modified = false;
     window->showMaximized();
+    window->ShowDocumentSize();
     m_context.Os.SetBusy(false);
     const SettingsValues &settings = m_context.State.Settings;
     window->RichTextBox1->SetFontSize(settings.WorkingFontSize);
