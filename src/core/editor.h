@@ -47,6 +47,15 @@ public:
     // Display colour of the selected characters; never part of Text and
     // never an undo step.
     virtual void SetSelColor(const Rgb &colour) = 0;
+    // Display colour of a range, clipped to the text, for painting many
+    // ranges fast. Through the selection here, so the range is left
+    // selected; editors that can colour directly leave the selection alone.
+    virtual void SetRangeColor(int start, int length, const Rgb &colour)
+    {
+        SetSelStart(start);
+        SetSelLength(length);
+        SetSelColor(colour);
+    }
     virtual void SetSelFontName(const QString &name) = 0;
     virtual void SetSelFontSize(int points) = 0;
     virtual void SetSelBold(bool bold) = 0;
@@ -59,6 +68,11 @@ public:
     virtual bool CanUndo() const = 0;
     virtual void Undo() = 0;
     virtual void ReleaseButton() = 0;
+
+    // The 0-based position of the search text, searched literally from
+    // `start` on (down) or back from `start` (up), or -1. Editors that can
+    // search their own buffer override it to spare a copy of the text.
+    virtual int FindText(const QString &needle, int start, bool down, bool matchCase) const;
 
 private:
     quint64 m_documentId;

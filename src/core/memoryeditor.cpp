@@ -41,6 +41,13 @@ void MemoryEditor::SetSelColor(const Rgb &colour)
         m_colours[i] = colour;
 }
 
+void MemoryEditor::SetRangeColor(int start, int length, const Rgb &colour)
+{
+    const int first = std::clamp(start, 0, int(m_text.size()));
+    const int end = std::clamp(length, 0, int(m_text.size()) - first) + first;
+    std::fill(m_colours.begin() + first, m_colours.begin() + end, colour);
+}
+
 void MemoryEditor::Undo()
 {
     if (!m_canUndo)

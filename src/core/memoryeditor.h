@@ -20,6 +20,7 @@ public:
     void SetSelText(const QString &text) override;
 
     void SetSelColor(const Rgb &colour) override;
+    void SetRangeColor(int start, int length, const Rgb &colour) override;
     void SetSelFontName(const QString &name) override { m_fontName = name; }
     void SetSelFontSize(int points) override { m_fontSize = points; }
     void SetSelBold(bool bold) override { m_bold = bold; }

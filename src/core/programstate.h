@@ -2,6 +2,7 @@
 
 #include "core/documenttable.h"
 #include "core/platform.h"
+#include "search/searchstate.h"
 #include "settings/settingsvalues.h"
 
 #include <QString>
@@ -46,4 +47,5 @@ struct ProgramState {
     TagState Tags;
     ShellState Shell;
     FileState Files;
+    SearchState Search;
 };

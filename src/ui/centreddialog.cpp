@@ -10,16 +10,21 @@ CentredDialog::CentredDialog(QWidget *parent) : QDialog(parent)
     setModal(true);
 }
 
+void CentreOnScreen(QWidget *window)
+{
+    window->adjustSize();
+    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+        QRect frame = window->frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        window->move(frame.topLeft());
+    }
+}
+
 void CentredDialog::showEvent(QShowEvent *event)
 {
     if (!m_centred) {
         m_centred = true;
-        adjustSize();
-        if (const QScreen *screen = QGuiApplication::primaryScreen()) {
-            QRect frame = frameGeometry();
-            frame.moveCenter(screen->availableGeometry().center());
-            move(frame.topLeft());
-        }
+        CentreOnScreen(this);
     }
     QDialog::showEvent(event);
 }

@@ -8,6 +8,7 @@
 #include "core/taginsertion.h"
 #include "ui/documentwindow.h"
 #include "ui/filecommands.h"
+#include "ui/search/searchcommands.h"
 
 void MainWindow::AddCommand(const QString &name, std::function<void()> command)
 {
@@ -20,6 +21,7 @@ void MainWindow::BuildCommands()
     BuildEditCommands();
     BuildWindowCommands();
     BuildFileCommands();
+    BuildSearchCommands();
     auto exit = [this] { close(); };
     AddCommand(QStringLiteral("mnuFileExit"), exit);
     AddCommand(QStringLiteral("FileExit"), exit);
@@ -88,6 +90,15 @@ void MainWindow::BuildFileCommands()
     for (int entry = 1; entry <= 4; ++entry)
         AddCommand(QStringLiteral("mnuRecentFile(%1)").arg(entry),
                    [&files, entry] { files.OpenRecentFile(entry); });
+}
+
+void MainWindow::BuildSearchCommands()
+{
+    SearchCommands &search = *m_search;
+    AddCommand(QStringLiteral("mnuSFind"), [&search] { search.ShowFind(); });
+    AddCommand(QStringLiteral("mnuSFindNext"), [&search] { search.FindAgain(); });
+    AddCommand(QStringLiteral("mnuReplace"), [&search] { search.ShowReplace(); });
+    AddCommand(QStringLiteral("mnuGlobalReplace"), [&search] { search.ShowGlobalReplace(); });
 }
 
 void MainWindow::BuildWindowCommands()

@@ -8,6 +8,7 @@
 #include "ui/aboutdialog.h"
 #include "ui/documentwindow.h"
 #include "ui/filecommands.h"
+#include "ui/search/searchcommands.h"
 #include "ui/menubuilder.h"
 #include "ui/scintillaeditor.h"
 #include "ui/statusband.h"
@@ -54,6 +55,7 @@ MainWindow::MainWindow(ProgramState &state, Platform &platform, SettingsStore &s
     setCentralWidget(frame);
 
     m_files = std::make_unique<FileCommands>(*this, m_context);
+    m_search = std::make_unique<SearchCommands>(*this, m_context);
     BuildCommands();
     m_ownMenuOwner = new QWidget(this);
     m_ownMenuOwner->setObjectName(QStringLiteral("MainMenus"));
@@ -142,6 +144,8 @@ DocumentWindow *MainWindow::OpenDocumentWindow(int slot, const QString &caption)
     m_windows.Set(slot, window);
     BindCommands(window);
     window->SetCloseQuery([this](DocumentWindow &closing) { return m_files->ConfirmClose(closing); });
+    connect(window->RichTextBox1, &ScintillaEditor::editorGotFocus, this,
+            [this] { m_search->BringDialogToFront(); });
     connect(window, &DocumentWindow::unloaded, this,
             [this](int, bool lastDocument) { OnDocumentUnloaded(lastDocument); });
     m_mdiArea->addSubWindow(window);

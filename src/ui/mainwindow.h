@@ -13,6 +13,7 @@
 
 class DocumentWindow;
 class FileCommands;
+class SearchCommands;
 class Editor;
 class QMdiArea;
 class QMdiSubWindow;
@@ -49,6 +50,7 @@ public:
 
     StatusBand *Status() const { return m_statusBand; }
     FileCommands &Files() { return *m_files; }
+    SearchCommands &Search() { return *m_search; }
     // The hidden widget that owns the main window's own menus, so that a
     // search for one of its items never finds a document window's.
     QWidget *OwnMenuOwner() const { return m_ownMenuOwner; }
@@ -67,6 +69,7 @@ private:
     void BuildEditCommands();
     void BuildWindowCommands();
     void BuildFileCommands();
+    void BuildSearchCommands();
     void BindCommands(QWidget *owner);
     void ListWindowsIn(QMenu *menu);
     void ArrangeDocuments(Arrangement arrangement);
@@ -89,5 +92,6 @@ private:
     QWidget *m_ownMenuOwner;
     QList<QMenu *> m_ownMenus;
     std::unique_ptr<FileCommands> m_files;
+    std::unique_ptr<SearchCommands> m_search;
     QHash<QString, std::function<void()>> m_commands;
 };

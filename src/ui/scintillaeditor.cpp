@@ -166,6 +166,17 @@ void ScintillaEditor::SetSelColor(const Rgb &colour)
     Send(SCI_SETSTYLING, length, style);
 }
 
+// Styles the range directly: the caret and the selection stay where they are.
+void ScintillaEditor::SetRangeColor(int start, int length, const Rgb &colour)
+{
+    const int first = ClampPosition(start);
+    const int count = ClampPosition(first + std::max(length, 0)) - first;
+    if (count == 0)
+        return;
+    Send(SCI_STARTSTYLING, first, 0xFF);
+    Send(SCI_SETSTYLING, count, StyleForColor(colour));
+}
+
 // The document has one font, so the selection's font is the control's.
 void ScintillaEditor::SetSelFontName(const QString &name)
 {

@@ -28,6 +28,7 @@ public:
     void SetSelText(const QString &text) override;
 
     void SetSelColor(const Rgb &colour) override;
+    void SetRangeColor(int start, int length, const Rgb &colour) override;
     void SetSelFontName(const QString &name) override;
     void SetSelFontSize(int points) override;
     void SetSelBold(bool bold) override;

@@ -216,6 +216,8 @@ private slots:
     void contract();
     void colourIsDisplayOnly_data() { AddKindColumn(); }
     void colourIsDisplayOnly();
+    void rangeColourLeavesSelection_data() { AddKindColumn(); }
+    void rangeColourLeavesSelection();
     void setTextForgetsUndoAndCaret_data() { AddKindColumn(); }
     void setTextForgetsUndoAndCaret();
 
@@ -311,6 +313,32 @@ void tst_EditorContract::colourIsDisplayOnly()
     editor->SetSelText("x");
     QVERIFY(editor.ColorAt(3) == plain);
     QVERIFY(editor.ColorAt(4) == blue);
+}
+
+// Ranges clipped to the text; the selection is not touched.
+void tst_EditorContract::rangeColourLeavesSelection()
+{
+    QFETCH(QString, kind);
+    const Rgb red{200, 0, 0};
+    const Rgb blue{0, 0, 200};
+    EditorUnderTest editor(kind);
+    editor->SetText("abcdefgh");
+    const Rgb plain = editor.ColorAt(0);
+    editor.Select(1, 2);
+
+    editor->SetRangeColor(-2, 3, red);
+    editor->SetRangeColor(3, 2, blue);
+    editor->SetRangeColor(6, 10, red);
+    editor->SetRangeColor(5, 0, red);
+    editor->SetRangeColor(5, -1, red);
+
+    const QList<Rgb> expected{red, plain, plain, blue, blue, plain, red, red};
+    for (int i = 0; i < expected.size(); ++i)
+        QVERIFY2(editor.ColorAt(i) == expected[i], qPrintable(QString::number(i)));
+    QCOMPARE(editor->SelStart(), 1);
+    QCOMPARE(editor->SelLength(), 2);
+    QCOMPARE(editor->Text(), QStringLiteral("abcdefgh"));
+    QVERIFY(!editor->CanUndo());
 }
 
 void tst_EditorContract::setTextForgetsUndoAndCaret()

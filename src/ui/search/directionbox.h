@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QGroupBox>
+
+class QRadioButton;
+
+// The "Direction" frame of Find and Replace: "&Up" (index 0) and "&Down"
+// (index 1, preselected); choosing one reports its index.
+class DirectionBox : public QGroupBox {
+    Q_OBJECT
+public:
+    explicit DirectionBox(QWidget *parent = nullptr);
+
+    QRadioButton *UpOption;
+    QRadioButton *DownOption;
+
+signals:
+    void directionChosen(int index);
+};

@@ -1,0 +1,209 @@
+#include "ui/search/searchcommands.h"
+
+#include "core/editor.h"
+#include "core/latin1text.h"
+#include "core/programstate.h"
+#include "core/statuspanels.h"
+#include "search/findnext.h"
+#include "ui/mainwindow.h"
+#include "ui/search/directionbox.h"
+#include "ui/search/finddialog.h"
+#include "ui/search/globalreplacedialog.h"
+#include "ui/search/replacedialog.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+
+namespace {
+// The controls that Find and Replace share: the direction, the match-case
+// box and the mouse moving over the dialog.
+template <typename Dialog>
+void ConnectSharedControls(Dialog *dialog, QObject *receiver, AppContext &context)
+{
+    SearchState &search = context.State.Search;
+    search.SearchDirection = 1;
+    QObject::connect(dialog->Direction, &DirectionBox::directionChosen, receiver,
+                     [&search](int index) { search.SearchDirection = index; });
+    QObject::connect(dialog->MatchCaseCheck, &QCheckBox::clicked, receiver,
+                     [&search](bool checked) { search.MatchCase = checked ? 1 : 0; });
+    QObject::connect(dialog, &Dialog::mouseMovedOver, receiver, [&context] {
+        context.Panels.SetPanelText(StatusPanel::Panel3D2, QString());
+    });
+}
+} // namespace
+
+SearchCommands::SearchCommands(MainWindow &main, AppContext &context)
+    : m_main(main), m_context(context)
+{
+}
+
+FindDialog *SearchCommands::Find() const
+{
+    return m_find;
+}
+
+ReplaceDialog *SearchCommands::Replace() const
+{
+    return m_replace;
+}
+
+QString SearchCommands::SelectionOrLastSearch() const
+{
+    const Editor *editor = m_main.ActiveEditor();
+    const QString selection = editor ? editor->SelText() : QString();
+    return selection.isEmpty() ? m_context.State.Search.LastSearchText : selection;
+}
+
+void SearchCommands::TakeSearchText(const QString &text)
+{
+    SearchState &search = m_context.State.Search;
+    search.SearchText = ToDocumentText(text);
+    search.LastSearchText = search.SearchText;
+}
+
+void SearchCommands::FocusEditor()
+{
+    if (Editor *editor = m_main.ActiveEditor())
+        editor->SetFocus();
+}
+
+FindDialog *SearchCommands::FindDialogInstance()
+{
+    if (m_find)
+        return m_find;
+    m_find = new FindDialog(&m_main);
+    ConnectSharedControls(m_find.data(), &m_main, m_context);
+    QObject::connect(m_find, &FindDialog::findRequested, &m_main, [this] { OnFind(); });
+    QObject::connect(m_find, &FindDialog::cancelRequested, &m_main, [this] { OnFindCancel(); });
+    return m_find;
+}
+
+void SearchCommands::ShowFind()
+{
+    const QString text = SelectionOrLastSearch();
+    FindDialog *dialog = FindDialogInstance();
+    dialog->Text1->setText(text);
+    m_context.State.Search.FirstSearch = true;
+    dialog->show();
+    dialog->raise();
+    dialog->activateWindow();
+}
+
+void SearchCommands::FindAgain()
+{
+    if (m_context.State.Search.SearchText.isEmpty())
+        ShowFind();
+    else
+        RunFindNext();
+}
+
+void SearchCommands::RunFindNext()
+{
+    if (FindNext(m_context.State.Search, m_main.ActiveEditor(), m_context.Os) == FindOutcome::NotFound)
+        CloseDialogs();
+}
+
+void SearchCommands::CloseDialogs()
+{
+    if (m_find)
+        m_find->Dismiss();
+    if (m_replace)
+        m_replace->Dismiss();
+}
+
+void SearchCommands::OnFind()
+{
+    TakeSearchText(m_find->Text1->text());
+    FocusEditor();
+    RunFindNext();
+}
+
+void SearchCommands::OnFindCancel()
+{
+    SearchState &search = m_context.State.Search;
+    search.SearchText = ToDocumentText(m_find->Text1->text());
+    search.MatchCase = m_find->MatchCaseCheck->isChecked() ? 1 : 0;
+    m_find->Dismiss();
+    FocusEditor();
+}
+
+ReplaceDialog *SearchCommands::ReplaceDialogInstance()
+{
+    if (m_replace)
+        return m_replace;
+    m_replace = new ReplaceDialog(&m_main);
+    ConnectSharedControls(m_replace.data(), &m_main, m_context);
+    QObject::connect(m_replace, &ReplaceDialog::findNextRequested, &m_main, [this] { OnReplaceFindNext(); });
+    QObject::connect(m_replace, &ReplaceDialog::replaceRequested, &m_main, [this] { OnReplace(); });
+    QObject::connect(m_replace, &ReplaceDialog::replaceAllRequested, &m_main, [this] { OnReplaceAll(); });
+    QObject::connect(m_replace, &ReplaceDialog::cancelRequested, &m_main, [this] { OnReplaceCancel(); });
+    return m_replace;
+}
+
+void SearchCommands::ShowReplace()
+{
+    const Editor *editor = m_main.ActiveEditor();
+    const QString selection = editor ? editor->SelText() : QString();
+    ReplaceDialog *dialog = ReplaceDialogInstance();
+    if (!selection.isEmpty()) {
+        dialog->Text1->setText(selection);
+        dialog->PutReplacementFirst();
+    } else {
+        dialog->Text1->setText(m_context.State.Search.LastSearchText);
+    }
+    m_context.State.Search.FirstSearch = true;
+    dialog->show();
+    dialog->raise();
+    dialog->activateWindow();
+}
+
+void SearchCommands::OnReplaceFindNext()
+{
+    TakeSearchText(m_replace->Text1->text());
+    FocusEditor();
+    RunFindNext();
+    FocusEditor();
+}
+
+void SearchCommands::OnReplace()
+{
+    Editor *editor = m_main.ActiveEditor();
+    if (editor && !editor->SelText().isEmpty())
+        editor->SetSelText(m_replace->Text2->text());
+    else
+        OnReplaceFindNext();
+}
+
+void SearchCommands::OnReplaceAll()
+{
+    SearchState &search = m_context.State.Search;
+    search.ReplaceCount = 0;
+    TakeSearchText(m_replace->Text1->text());
+    const QString replacement = ToDocumentText(m_replace->Text2->text());
+    m_replace->hide();
+    ReplaceAllInDocument(search, m_main.ActiveEditor(), m_context.Os, replacement);
+    // The last step found nothing, reported the summary and asked to close.
+    CloseDialogs();
+}
+
+void SearchCommands::OnReplaceCancel()
+{
+    SearchState &search = m_context.State.Search;
+    search.SearchText = ToDocumentText(m_replace->Text1->text());
+    search.MatchCase = m_replace->MatchCaseCheck->isChecked() ? 1 : 0;
+    m_replace->Dismiss();
+}
+
+void SearchCommands::ShowGlobalReplace()
+{
+    GlobalReplaceDialog dialog(m_context, &m_main);
+    dialog.exec();
+}
+
+void SearchCommands::BringDialogToFront()
+{
+    if (m_find && m_find->isVisible())
+        m_find->raise();
+    else if (m_replace && m_replace->isVisible())
+        m_replace->raise();
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "ui/appcontext.h"
+
+#include <QPointer>
+
+class FindDialog;
+class MainWindow;
+class ReplaceDialog;
+
+// Find, Find Next, Replace and Global Replace on the active document. Find
+// and Replace are modeless and single: opening one again reuses it.
+class SearchCommands {
+public:
+    SearchCommands(MainWindow &main, AppContext &context);
+
+    void ShowFind();
+    void FindAgain();
+    void ShowReplace();
+    void ShowGlobalReplace();
+    // One search step; a search that reaches the end closes both dialogs.
+    void RunFindNext();
+    // Brings Find, or else Replace, to the front (the editor got the focus).
+    void BringDialogToFront();
+
+    // The open dialogs, or null.
+    FindDialog *Find() const;
+    ReplaceDialog *Replace() const;
+
+private:
+    FindDialog *FindDialogInstance();
+    ReplaceDialog *ReplaceDialogInstance();
+    QString SelectionOrLastSearch() const;
+    void TakeSearchText(const QString &text);
+    void OnFind();
+    void OnFindCancel();
+    void OnReplaceFindNext();
+    void OnReplace();
+    void OnReplaceAll();
+    void OnReplaceCancel();
+    void CloseDialogs();
+    void FocusEditor();
+
+    MainWindow &m_main;
+    AppContext &m_context;
+    QPointer<FindDialog> m_find;
+    QPointer<ReplaceDialog> m_replace;
+};

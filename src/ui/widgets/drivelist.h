@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QComboBox>
+
+// The mounted volumes, by root path; choosing one reports its root.
+class DriveList : public QComboBox {
+    Q_OBJECT
+public:
+    explicit DriveList(QWidget *parent = nullptr);
+
+    QString Drive() const { return currentText(); }
+    // Selects the volume that holds the path.
+    void SetDrive(const QString &path);
+
+signals:
+    void driveChanged(const QString &root);
+
+private:
+    void FillVolumes();
+};

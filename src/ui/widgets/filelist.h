@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QListWidget>
+
+// The files of a folder that match a pattern ("*.html;*.htm").
+class FileList : public QListWidget {
+    Q_OBJECT
+public:
+    explicit FileList(QWidget *parent = nullptr);
+
+    QString Path() const { return m_path; }
+    void SetPath(const QString &path);
+    // Globs separated by ";", blanks around them ignored.
+    void SetPattern(const QString &pattern);
+    void Refresh();
+    // The names of the selected files, in list order.
+    QStringList SelectedNames() const;
+
+private:
+    QString m_path;
+    QStringList m_globs;
+};

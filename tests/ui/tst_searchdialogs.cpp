@@ -1,0 +1,154 @@
+#include "support/modaldialogs.h"
+#include "support/testprogram.h"
+#include "ui/documentwindow.h"
+#include "ui/scintillaeditor.h"
+#include "ui/search/finddialog.h"
+#include "ui/search/globalreplacedialog.h"
+#include "ui/search/replacedialog.h"
+#include "ui/search/searchcommands.h"
+#include "ui/widgets/filelist.h"
+#include "ui/widgets/folderlist.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+class tst_SearchDialogs : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<TestProgram> m_program;
+    ScintillaEditor *Editor() const { return m_program->Window.ActiveDocumentWindow()->RichTextBox1; }
+    void Trigger(const char *item) const
+    {
+        m_program->Window.ActiveDocumentWindow()->MenuItem(QLatin1String(item))->trigger();
+    }
+    SearchCommands &Search() const { return m_program->Window.Search(); }
+
+private slots:
+    void init();
+    void cleanup() { m_program.reset(); m_dir.reset(); }
+    void findWithAndWithoutMatchCase();
+    void findNextKeyRepeatsSearch();
+    void replaceAllReportsCount();
+    void replaceReplacesAnySelection();
+    void globalReplaceOverChosenFiles();
+};
+
+void tst_SearchDialogs::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    m_program = std::make_unique<TestProgram>(m_dir->filePath(QStringLiteral("store.ini")));
+    m_program->Store.Put(QStringLiteral("Directory"), QStringLiteral("WorkingDirectory"), m_dir->path());
+    m_program->Window.StartUp(QString());
+}
+
+void tst_SearchDialogs::findWithAndWithoutMatchCase()
+{
+    Editor()->SetText(QStringLiteral("<TABLE><TD>x</TD>"));
+    Trigger("mnuSFind");
+    FindDialog *find = Search().Find();
+    QVERIFY(find && find->isVisible());
+    QVERIFY(!find->FindButton->isEnabled());
+    find->Text1->setText(QStringLiteral("td"));
+    QVERIFY(find->FindButton->isEnabled());
+    find->FindButton->click();
+    QCOMPARE(Editor()->SelStart(), 8);
+    QCOMPARE(Editor()->SelText(), QStringLiteral("TD"));
+
+    Editor()->SetSelStart(0);
+    find->MatchCaseCheck->click();
+    find->FindButton->click();
+    QCOMPARE(m_program->Os.MessageTexts(), QStringList{QStringLiteral("Tessaly has finished searching the document.")});
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!Search().Find()); // the dialogs close when the search ends
+    QCOMPARE(m_program->State.Search.MatchCase, 1);
+}
+
+void tst_SearchDialogs::findNextKeyRepeatsSearch()
+{
+    Editor()->SetText(QStringLiteral("ab ab"));
+    m_program->State.Search.SearchText = QStringLiteral("ab");
+    Trigger("mnuSFindNext");
+    QCOMPARE(Editor()->SelStart(), 0);
+    Trigger("mnuSFindNext");
+    QCOMPARE(Editor()->SelStart(), 3);
+    QVERIFY(!Search().Find());
+}
+
+void tst_SearchDialogs::replaceAllReportsCount()
+{
+    Editor()->SetText(QStringLiteral("a-a-a"));
+    Editor()->SetSelStart(0);
+    Trigger("mnuReplace");
+    ReplaceDialog *replace = Search().Replace();
+    QVERIFY(replace);
+    replace->Text1->setText(QStringLiteral("a"));
+    QVERIFY(!replace->ReplaceAllButton->isEnabled());
+    replace->Text2->setText(QStringLiteral("b"));
+    replace->ReplaceAllButton->click();
+    QCOMPARE(Editor()->Text(), QStringLiteral("b-b-b"));
+    QCOMPARE(m_program->Os.MessageTexts(),
+             QStringList{QStringLiteral("Tessaly has completed searching the document.  A total of  3 replacements were made")});
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!Search().Replace());
+}
+
+void tst_SearchDialogs::replaceReplacesAnySelection()
+{
+    Editor()->SetText(QStringLiteral("one two"));
+    Editor()->SetSelStart(0);
+    Editor()->SetSelLength(3);
+    Trigger("mnuReplace");
+    ReplaceDialog *replace = Search().Replace();
+    QCOMPARE(replace->Text1->text(), QStringLiteral("one")); // the selection is offered
+    replace->Text1->setText(QStringLiteral("two"));
+    replace->Text2->setText(QStringLiteral("2"));
+    replace->ReplaceButton->click(); // the selection is not a match, but is replaced
+    QCOMPARE(Editor()->Text(), QStringLiteral("2 two"));
+    QCOMPARE(Editor()->SelLength(), 0);
+    replace->ReplaceButton->click(); // nothing selected: finds
+    QCOMPARE(Editor()->SelText(), QStringLiteral("two"));
+    replace->ReplaceButton->click();
+    QCOMPARE(Editor()->Text(), QStringLiteral("2 2"));
+}
+
+void tst_SearchDialogs::globalReplaceOverChosenFiles()
+{
+    for (const char *name : {"a.htm", "b.html", "c.txt"}) {
+        QFile file(m_dir->filePath(QLatin1String(name)));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("old\r\n");
+    }
+    QStringList listed;
+    ModalWatch<GlobalReplaceDialog> watch([&](GlobalReplaceDialog *dialog) {
+        QCOMPARE(dialog->windowTitle(), QStringLiteral("Global Find and Replace"));
+        for (int row = 0; row < dialog->File1->count(); ++row) {
+            listed.append(dialog->File1->item(row)->text());
+            dialog->File1->item(row)->setSelected(true);
+        }
+        dialog->FindBox->setPlainText(QStringLiteral("old"));
+        dialog->ReplaceBox->setPlainText(QStringLiteral("new"));
+        dialog->ReplaceButton->click();
+        QCOMPARE(dialog->CancelButton->text(), QStringLiteral("&Done"));
+        dialog->CancelButton->click();
+    });
+    Trigger("mnuGlobalReplace");
+    QVERIFY(watch.WasShown());
+    QCOMPARE(listed, (QStringList{"a.htm", "b.html"}));
+    QCOMPARE(m_program->Os.MessageTexts(), QStringList{QStringLiteral("Text has been replaced in all files.")});
+    QFile changed(m_dir->filePath(QStringLiteral("b.html")));
+    QVERIFY(changed.open(QIODevice::ReadOnly));
+    QCOMPARE(changed.readAll(), QByteArray("new\r\n"));
+}
+
+QTEST_MAIN(tst_SearchDialogs)
+#include "tst_searchdialogs.moc"
