@@ -52,6 +52,10 @@ public:
     virtual FileDialogResult ShowFileDialog(FileDialogMode mode,
                                             const FileDialogSettings &settings) = 0;
 
+    // The colour chooser, starting at a colour number (red in the low byte,
+    // blue in the high byte); the chosen colour number, or -1 when cancelled.
+    virtual long ChooseColorNumber(long initial) = 0;
+
     virtual QString ClipboardText() = 0;
     virtual void SetClipboardText(const QString &text) = 0;
 

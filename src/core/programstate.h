@@ -39,6 +39,34 @@ struct FileState {
     QString LastSaveFolder;
 };
 
+// The page properties shared by the page dialog and the new-page commands.
+struct PageState {
+    // 1 while a new-page command shows the page properties dialog.
+    int NewPageMode = 0;
+    QString PageTitle;
+    // The BODY attributes, each with its leading blank, no closing ">".
+    QString BodyAttributes;
+    // Complete META lines, each ending with CR LF, or empty.
+    QString MetaDescriptionLine;
+    QString MetaKeywordsLine;
+    QString MetaRefreshLine;
+};
+
+// The results of the shared dialog helpers (browse for a file, choose a
+// colour, turn colour digits into components).
+struct DialogState {
+    QString BrowsedFileName;
+    QString BrowsedFilePath;
+    QString BrowsedFolder;
+    QString ChosenColorHex;
+    // The chosen colour as a colour number (red in the low byte), or -1 for none.
+    long ChosenColorValue = -1;
+    bool ColorDialogCancelled = false;
+    QString HexRed;
+    QString HexGreen;
+    QString HexBlue;
+};
+
 // Every program-wide value, owned by the main window and handed by
 // reference to the routines that need it. Tests build a fresh one.
 struct ProgramState {
@@ -48,4 +76,6 @@ struct ProgramState {
     ShellState Shell;
     FileState Files;
     SearchState Search;
+    PageState Page;
+    DialogState Dialogs;
 };

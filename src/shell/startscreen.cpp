@@ -1,12 +1,13 @@
 #include "shell/startscreen.h"
 
 #include "settings/settingsstore.h"
+#include "settings/switches.h"
 
 bool ShouldShowStartScreen(const SettingsStore &store)
 {
     const QString value =
         store.Get(QStringLiteral("Miscellaneous"), QStringLiteral("MainMenuBox"), QString());
-    return value.isEmpty() || value.compare(QLatin1String("on"), Qt::CaseInsensitive) == 0;
+    return SwitchIsOnOrEmpty(value);
 }
 
 void RecordStartScreenClosed(SettingsStore &store, bool dontShowAgain)

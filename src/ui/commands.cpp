@@ -2,12 +2,15 @@
 // trees (the main window's and each document window's) share this table.
 #include "ui/mainwindow.h"
 
+#include "colour/colorizetags.h"
 #include "core/editcommands.h"
+#include "core/editor.h"
 #include "core/fixedtags.h"
 #include "core/programstate.h"
 #include "core/taginsertion.h"
 #include "ui/documentwindow.h"
 #include "ui/filecommands.h"
+#include "ui/newdocumentcommands.h"
 #include "ui/search/searchcommands.h"
 
 void MainWindow::AddCommand(const QString &name, std::function<void()> command)
@@ -22,6 +25,12 @@ void MainWindow::BuildCommands()
     BuildWindowCommands();
     BuildFileCommands();
     BuildSearchCommands();
+    NewDocumentCommands &newDocuments = *m_newDocuments;
+    AddCommand(QStringLiteral("mnuNewFile"),
+               [&newDocuments] { newDocuments.NewPage(Skeleton::NewFromDocumentWindow); });
+    m_ownMenuCommands.insert(QStringLiteral("mnuNewFile"),
+                             [&newDocuments] { newDocuments.NewPage(Skeleton::NewFromMainWindow); });
+    AddCommand(QStringLiteral("mnuColorize"), [this] { RefreshTagColors(); });
     auto exit = [this] { close(); };
     AddCommand(QStringLiteral("mnuFileExit"), exit);
     AddCommand(QStringLiteral("FileExit"), exit);
@@ -90,6 +99,19 @@ void MainWindow::BuildFileCommands()
     for (int entry = 1; entry <= 4; ++entry)
         AddCommand(QStringLiteral("mnuRecentFile(%1)").arg(entry),
                    [&files, entry] { files.OpenRecentFile(entry); });
+}
+
+// The full colouring pass with the editor hidden, so that it does not
+// repaint at every range.
+void MainWindow::RefreshTagColors()
+{
+    Editor *editor = ActiveEditor();
+    if (!editor)
+        return;
+    editor->SetVisible(false);
+    ColorizeTags(editor, m_context.State.Settings, m_context.Os, m_context.Panels);
+    editor->SetVisible(true);
+    editor->SetFocus();
 }
 
 void MainWindow::BuildSearchCommands()

@@ -1,5 +1,6 @@
 #include "ui/filecommands.h"
 
+#include "colour/colorizetags.h"
 #include "core/latin1text.h"
 #include "core/programstate.h"
 #include "core/programtitle.h"
@@ -8,6 +9,7 @@
 #include "files/filemessages.h"
 #include "files/lineends.h"
 #include "files/wholefile.h"
+#include "settings/switches.h"
 #include "ui/documentwindow.h"
 #include "ui/mainwindow.h"
 #include "ui/scintillaeditor.h"
@@ -89,6 +91,11 @@ DocumentWindow *FileCommands::OpenDocumentFile(const QString &path)
     editor->SetSelFontName(settings.WorkingFontName);
     editor->SetSelBold(false);
     editor->SetText(FromDocumentBytes(file.Bytes));
+    if (SwitchIsOnOrEmpty(m_context.State.Settings.ColorTags)) {
+        editor->SetVisible(false);
+        ColorizeTags(editor, m_context.State.Settings, m_context.Os, m_context.Panels);
+        editor->SetVisible(true);
+    }
     window->Record().Modified = false;
     window->showMaximized();
     window->ShowDocumentSize();

@@ -8,6 +8,7 @@
 #include "ui/aboutdialog.h"
 #include "ui/documentwindow.h"
 #include "ui/filecommands.h"
+#include "ui/newdocumentcommands.h"
 #include "ui/search/searchcommands.h"
 #include "ui/menubuilder.h"
 #include "ui/scintillaeditor.h"
@@ -56,12 +57,13 @@ MainWindow::MainWindow(ProgramState &state, Platform &platform, SettingsStore &s
 
     m_files = std::make_unique<FileCommands>(*this, m_context);
     m_search = std::make_unique<SearchCommands>(*this, m_context);
+    m_newDocuments = std::make_unique<NewDocumentCommands>(*this, m_context);
     BuildCommands();
     m_ownMenuOwner = new QWidget(this);
     m_ownMenuOwner->setObjectName(QStringLiteral("MainMenus"));
     m_ownMenuOwner->hide();
     m_ownMenus = BuildMenus(MainMenuTree(), m_ownMenuOwner);
-    BindCommands(m_ownMenuOwner);
+    BindCommands(m_ownMenuOwner, m_ownMenuCommands);
     ShowMenusOf(nullptr);
     connect(m_mdiArea, &QMdiArea::subWindowActivated, this, &MainWindow::ShowMenusOf);
 }
@@ -90,12 +92,15 @@ QWidget *MainWindow::BuildFileBrowserPane()
     return pane;
 }
 
-void MainWindow::BindCommands(QWidget *owner)
+void MainWindow::BindCommands(QWidget *owner,
+                              const QHash<QString, std::function<void()>> &overrides)
 {
     for (QAction *action : owner->findChildren<QAction *>()) {
         if (action->isSeparator() || action->menu())
             continue;
-        const auto command = m_commands.constFind(action->objectName());
+        auto command = overrides.constFind(action->objectName());
+        if (command == overrides.constEnd())
+            command = m_commands.constFind(action->objectName());
         if (command == m_commands.constEnd()) {
             action->setEnabled(false);
             continue;

@@ -14,6 +14,7 @@
 class DocumentWindow;
 class FileCommands;
 class SearchCommands;
+class NewDocumentCommands;
 class Editor;
 class QMdiArea;
 class QMdiSubWindow;
@@ -45,12 +46,16 @@ public:
     // active document window.
     DocumentWindow *OpenDocumentWindow(int slot, const QString &caption);
 
+    // Colours the active document's tags afresh.
+    void RefreshTagColors();
+
     void EnableDocumentTools();
     void DisableDocumentTools();
 
     StatusBand *Status() const { return m_statusBand; }
     FileCommands &Files() { return *m_files; }
     SearchCommands &Search() { return *m_search; }
+    NewDocumentCommands &NewDocuments() { return *m_newDocuments; }
     // The hidden widget that owns the main window's own menus, so that a
     // search for one of its items never finds a document window's.
     QWidget *OwnMenuOwner() const { return m_ownMenuOwner; }
@@ -70,7 +75,7 @@ private:
     void BuildWindowCommands();
     void BuildFileCommands();
     void BuildSearchCommands();
-    void BindCommands(QWidget *owner);
+    void BindCommands(QWidget *owner, const QHash<QString, std::function<void()>> &overrides = {});
     void ListWindowsIn(QMenu *menu);
     void ArrangeDocuments(Arrangement arrangement);
     DocumentWindow *NextDocumentToClose() const;
@@ -79,7 +84,6 @@ private:
     bool CloseAllDocuments();
     void SaveWindowPlacement();
     void RestoreWindowPlacement();
-    void OpenStartupDocument();
     void ShowStartScreen();
     void ShowAbout();
 
@@ -93,5 +97,9 @@ private:
     QList<QMenu *> m_ownMenus;
     std::unique_ptr<FileCommands> m_files;
     std::unique_ptr<SearchCommands> m_search;
+    std::unique_ptr<NewDocumentCommands> m_newDocuments;
+    // Commands of the main window's own menu that differ from the document
+    // window's item of the same name.
+    QHash<QString, std::function<void()>> m_ownMenuCommands;
     QHash<QString, std::function<void()>> m_commands;
 };

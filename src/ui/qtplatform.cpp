@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QColorDialog>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -80,6 +81,17 @@ FileDialogResult QtPlatform::ShowFileDialog(FileDialogMode mode,
     result.FileName = QDir::toNativeSeparators(dialog.selectedFiles().constFirst());
     result.FileTitle = QFileInfo(result.FileName).fileName();
     return result;
+}
+
+long QtPlatform::ChooseColorNumber(long initial)
+{
+    const QColor start = initial < 0 ? QColor(Qt::white)
+                                     : QColor(int(initial & 0xFF), int((initial >> 8) & 0xFF),
+                                              int((initial >> 16) & 0xFF));
+    const QColor chosen = QColorDialog::getColor(start, m_parent);
+    if (!chosen.isValid())
+        return -1;
+    return long(chosen.red()) | (long(chosen.green()) << 8) | (long(chosen.blue()) << 16);
 }
 
 QString QtPlatform::ClipboardText()

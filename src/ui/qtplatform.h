@@ -13,6 +13,7 @@ public:
     MessageAnswer ShowMessage(const QString &text, MessageButtons buttons, MessageIcon icon,
                               const QString &title) override;
     FileDialogResult ShowFileDialog(FileDialogMode mode, const FileDialogSettings &settings) override;
+    long ChooseColorNumber(long initial) override;
     QString ClipboardText() override;
     void SetClipboardText(const QString &text) override;
     bool StartProgram(const QString &program, const QStringList &arguments) override;

@@ -26,9 +26,10 @@ StartScreenDialog::StartScreenDialog(QWidget *parent) : CentredDialog(parent)
     HowToButton = MakeBigButton(this, "HowToButton", QStringLiteral("How to Use Tessaly"));
     DontShowCheck = new QCheckBox(QStringLiteral("Don't show this screen again"), this);
     DontShowCheck->setObjectName(QStringLiteral("DontShowCheck"));
-    // Help arrives with the help viewer; until then the two help buttons are off.
+    // Help and the web wizard are not available yet; their buttons are off.
     TutorialButton->setEnabled(false);
     HowToButton->setEnabled(false);
+    WebWizardButton->setEnabled(false);
 
     auto *grid = new QGridLayout;
     grid->addWidget(StartEditorButton, 0, 0);

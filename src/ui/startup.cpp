@@ -8,9 +8,8 @@
 #include "shell/startscreen.h"
 #include "ui/documentwindow.h"
 #include "ui/filecommands.h"
-#include "ui/scintillaeditor.h"
+#include "ui/newdocumentcommands.h"
 #include "ui/startscreendialog.h"
-#include "ui/usermenus.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -33,7 +32,7 @@ void MainWindow::StartUp(const QString &commandLine)
     if (state.Shell.WebWizardRequested.compare(QLatin1String("yes"), Qt::CaseInsensitive) == 0)
         state.Settings.DocumentStartBox = QStringLiteral("off");
     state.Documents.Reset();
-    OpenStartupDocument();
+    m_newDocuments->CreateStartupDocument();
     m_files->RefreshRecentMenus();
     LoadSettings(state.Settings, m_context.Store, m_context.Os, ActiveEditor());
     state.Shell.StartupComplete = 1;
@@ -48,16 +47,4 @@ void MainWindow::ShowStartScreen()
     if (startScreen.WebWizardChosen())
         m_context.State.Shell.WebWizardRequested = QStringLiteral("yes");
     RecordStartScreenClosed(m_context.Store, startScreen.DontShowAgain());
-}
-
-// The first document: an empty untitled window in slot 1, in the working font.
-void MainWindow::OpenStartupDocument()
-{
-    const SettingsValues &settings = m_context.State.Settings;
-    DocumentWindow *window = OpenDocumentWindow(1, QStringLiteral("Untitled:1"));
-    ScintillaEditor *editor = window->RichTextBox1;
-    editor->SetSelFontSize(settings.WorkingFontSize);
-    editor->SetSelFontName(settings.WorkingFontName);
-    editor->SetSelBold(false);
-    ApplyUserLevelMenus(*window, settings);
 }

@@ -21,6 +21,12 @@ FileDialogResult ScriptedPlatform::ShowFileDialog(FileDialogMode mode,
     return result;
 }
 
+long ScriptedPlatform::ChooseColorNumber(long)
+{
+    ++ColorDialogs;
+    return ChosenColors.isEmpty() ? -1 : ChosenColors.dequeue();
+}
+
 bool ScriptedPlatform::StartProgram(const QString &program, const QStringList &arguments)
 {
     Started.append({program, arguments});

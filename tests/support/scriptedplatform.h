@@ -23,6 +23,7 @@ public:
     MessageAnswer ShowMessage(const QString &text, MessageButtons buttons, MessageIcon icon,
                               const QString &title) override;
     FileDialogResult ShowFileDialog(FileDialogMode mode, const FileDialogSettings &settings) override;
+    long ChooseColorNumber(long) override;
     QString ClipboardText() override { return Clipboard; }
     void SetClipboardText(const QString &text) override { Clipboard = text; }
     bool StartProgram(const QString &program, const QStringList &arguments) override;
@@ -42,6 +43,9 @@ public:
         FileDialogSettings Settings;
     };
     QList<FileDialog> FileDialogs;
+    // Colour numbers chosen in turn (-1 cancels); cancelled once empty.
+    QQueue<long> ChosenColors;
+    int ColorDialogs = 0;
     QList<StartedProgram> Started;
     bool StartSucceeds = true;
     QString Clipboard;

@@ -6,7 +6,8 @@
 #include "ui/mainwindow.h"
 
 // A whole program on a store of its own, with a scripted platform. With
-// `skipStartScreen` the store already says not to show the start screen.
+// `skipStartScreen` the store already says to show neither the start
+// screen nor the start chooser, so Untitled:1 opens with its page at once.
 struct TestProgram {
     explicit TestProgram(const QString &iniFile, bool skipStartScreen = true)
         : Store(iniFile), Window((Prepare(Store, skipStartScreen), State), Os, Store)
@@ -21,7 +22,9 @@ struct TestProgram {
 private:
     static void Prepare(SettingsStore &store, bool skipStartScreen)
     {
-        if (skipStartScreen)
-            store.Put(QStringLiteral("Miscellaneous"), QStringLiteral("MainMenuBox"), QStringLiteral("off"));
+        if (!skipStartScreen)
+            return;
+        store.Put(QStringLiteral("Miscellaneous"), QStringLiteral("MainMenuBox"), QStringLiteral("off"));
+        store.Put(QStringLiteral("Miscellaneous"), QStringLiteral("DocumentStartBox"), QStringLiteral("off"));
     }
 };

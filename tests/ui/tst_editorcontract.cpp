@@ -315,7 +315,8 @@ void tst_EditorContract::colourIsDisplayOnly()
     QVERIFY(editor.ColorAt(4) == blue);
 }
 
-// Ranges clipped to the text; the selection is not touched.
+// A start before the text counts as 0 and the length is clipped at the end,
+// as with the selection, which itself is not touched.
 void tst_EditorContract::rangeColourLeavesSelection()
 {
     QFETCH(QString, kind);
@@ -326,7 +327,7 @@ void tst_EditorContract::rangeColourLeavesSelection()
     const Rgb plain = editor.ColorAt(0);
     editor.Select(1, 2);
 
-    editor->SetRangeColor(-2, 3, red);
+    editor->SetRangeColor(-2, 1, red);
     editor->SetRangeColor(3, 2, blue);
     editor->SetRangeColor(6, 10, red);
     editor->SetRangeColor(5, 0, red);

@@ -8,6 +8,7 @@
 #include "ui/documentwindow.h"
 #include "ui/mainwindow.h"
 #include "ui/scintillaeditor.h"
+#include "ui/startchooserdialog.h"
 #include "ui/startscreendialog.h"
 #include "ui/statusband.h"
 
@@ -33,6 +34,7 @@ private:
     QTemporaryDir m_dir;
     QString m_ini;
     bool m_startScreenShown = false;
+    bool m_chooserShown = false;
     // Starts a program on this test's store, answering the start screen.
     std::unique_ptr<Program> Start(bool dontShowAgain = false);
 
@@ -61,8 +63,12 @@ std::unique_ptr<Program> tst_MainWindow::Start(bool dontShowAgain)
         dialog->DontShowCheck->setChecked(dontShowAgain);
         dialog->StartEditorButton->click();
     });
+    // "Open an Existing HTML Document?", then the Open dialog is cancelled:
+    // an empty Untitled:1.
+    ModalWatch<StartChooserDialog> chooser([](StartChooserDialog *dialog) { dialog->OpenButton->click(); });
     program->Window.StartUp(QString());
     m_startScreenShown = startScreen.WasShown();
+    m_chooserShown = chooser.WasShown();
     return program;
 }
 
@@ -70,6 +76,8 @@ void tst_MainWindow::startScreenLeadsToFirstDocument()
 {
     auto program = Start();
     QVERIFY(m_startScreenShown);
+    QVERIFY(m_chooserShown);
+    QCOMPARE(program->Os.FileDialogs.size(), 1);
     MainWindow &window = program->Window;
     // A maximised document window shows its caption in the frame's, too.
     QVERIFY(window.windowTitle().startsWith(QStringLiteral("Tessaly 97")));
@@ -94,6 +102,7 @@ void tst_MainWindow::dontShowAgainSkipsStartScreenNextTime()
         first->Window.close();
     }
     ModalWatch<StartScreenDialog> startScreen([](StartScreenDialog *dialog) { dialog->reject(); }, 500);
+    ModalWatch<StartChooserDialog> chooser([](StartChooserDialog *dialog) { dialog->reject(); });
     auto second = std::make_unique<Program>(m_ini);
     second->Window.StartUp(QString());
     QVERIFY(!startScreen.WasShown());

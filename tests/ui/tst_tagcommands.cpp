@@ -45,6 +45,9 @@ void tst_TagCommands::initTestCase()
 {
     m_store = std::make_unique<SettingsStore>(m_dir.filePath(QStringLiteral("t.ini")));
     m_store->Put(QStringLiteral("Miscellaneous"), QStringLiteral("MainMenuBox"), QStringLiteral("off"));
+    m_store->Put(QStringLiteral("Miscellaneous"), QStringLiteral("DocumentStartBox"), QStringLiteral("off"));
+    // Keep the rarely used items too, so that every tag item can be driven.
+    m_store->Put(QStringLiteral("Menu"), QStringLiteral("HTML3Menu"), QStringLiteral("on"));
     m_window = std::make_unique<MainWindow>(m_state, m_os, *m_store);
     m_window->StartUp(QString());
     QVERIFY(m_window->ActiveDocumentWindow());

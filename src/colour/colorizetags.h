@@ -1,0 +1,20 @@
+#pragma once
+
+class Editor;
+class Platform;
+class StatusPanels;
+struct SettingsValues;
+
+// The full colouring pass over a document: every character black, then
+// tags, table tags and quoted values in their colours as the settings ask
+// (ColorTags "off" leaves the whole text black with the caret at the start).
+// The caret comes back where it was, with nothing selected. Does nothing
+// without an editor.
+void ColorizeTags(Editor *editor, const SettingsValues &settings, Platform &platform,
+                  StatusPanels &panels);
+
+// The light pass over a fresh page skeleton: tags in the tag colour and
+// quoted values blue, over the colours already there, with the editor
+// hidden meanwhile; the caret ends at the start. Does nothing without an
+// editor.
+void QuickColorizeTags(Editor *editor);

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "core/editor.h"
+
+#include <QList>
+#include <QString>
+#include <QStringView>
+
+// The colours of the tag colourizer.
+inline constexpr Rgb kPlainColour{0, 0, 0};
+inline constexpr Rgb kTagColour{255, 0, 50};
+inline constexpr Rgb kTableTagColour{0, 160, 42};
+inline constexpr Rgb kQuotedColour{0, 0, 255};
+
+// A colouring switch of the settings: "on" in any letter case, or empty,
+// means on; every other value means off.
+bool ColourSwitchIsOn(const QString &value);
+
+struct TagScanOptions {
+    bool TableColours = true; // table tags in their own colour
+    bool QuoteColours = true; // quoted values, quotes included, in blue
+};
+
+// One range to paint, 0-based. Ranges may overlap; they are painted in
+// order, so a later range wins.
+struct PaintedRange {
+    int Start = 0;
+    int Length = 0;
+    Rgb Colour;
+    bool operator==(const PaintedRange &o) const
+    {
+        return Start == o.Start && Length == o.Length && Colour == o.Colour;
+    }
+};
+
+struct TagScanResult {
+    QList<PaintedRange> Ranges;
+    // Where a quoted value ran into its tag's ">" before a closing quote:
+    // one entry, the position of that ">", for each such value.
+    QList<int> MissingQuoteAt;
+};
+
+// The full scan. A tag runs from "<" to its ">", to the next "<" (which is
+// painted with the tag and so starts no tag of its own) or to the end of
+// the text. Table tags (TABLE, TD, TH, TR and their closing forms, and so
+// THEAD too) get their own colour; quoted values are blue.
+TagScanResult ScanTags(QStringView text, const TagScanOptions &options);
+
+// The quick scan of fresh page skeletons: tags in the tag colour and quoted
+// values blue, no table colour, no options, no messages. A tag runs to its
+// ">" or the end of the text.
+QList<PaintedRange> QuickScanTags(QStringView text);

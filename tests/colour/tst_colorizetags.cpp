@@ -1,0 +1,197 @@
+#include "colour/colorizetags.h"
+#include "colour/tagscan.h"
+#include "core/memoryeditor.h"
+#include "core/statuspanels.h"
+#include "settings/settingsvalues.h"
+#include "support/scriptedplatform.h"
+
+#include <QtTest>
+
+namespace {
+
+const QString kMissingQuote =
+    QStringLiteral("There are missing quotation marks or errors in your document.");
+// A table data tag between plain text: "<" at 1, quotes at 11 and 14, ">" at 15.
+const QString kDocument = QStringLiteral("a<TD WIDTH=\"50\">b");
+const Rgb kOldColour{1, 2, 3};
+
+class HintRecorder : public StatusPanels {
+public:
+    void SetPanelText(StatusPanel panel, const QString &text) override
+    {
+        if (panel == StatusPanel::Panel3D2)
+            Hints << text;
+    }
+    QStringList Hints;
+};
+
+class BusyRecorder : public ScriptedPlatform {
+public:
+    void SetBusy(bool busy) override { BusyChanges << busy; }
+    QList<bool> BusyChanges;
+};
+
+// Remembers whether the editor was shown while a range was painted.
+class WatchedEditor : public MemoryEditor {
+public:
+    void SetRangeColor(int start, int length, const Rgb &colour) override
+    {
+        PaintedWhileVisible = PaintedWhileVisible || IsVisible();
+        MemoryEditor::SetRangeColor(start, length, colour);
+    }
+    bool PaintedWhileVisible = false;
+};
+
+struct ColourAt {
+    int Position;
+    Rgb Colour;
+};
+
+// The first listed position whose colour is not the one expected, or -1.
+int FirstWrongColour(const MemoryEditor &editor, const QList<ColourAt> &expected)
+{
+    for (const ColourAt &at : expected) {
+        if (editor.ColorAt(at.Position) != at.Colour)
+            return at.Position;
+    }
+    return -1;
+}
+
+// The document in an old colour, with an undoable edit made and the caret
+// at 3 selecting two characters.
+void Prepare(MemoryEditor &editor, const QString &text)
+{
+    editor.SetText(text.mid(1));
+    editor.SetSelText(text.left(1));
+    editor.SetRangeColor(0, int(text.size()), kOldColour);
+    editor.SetSelStart(3);
+    editor.SetSelLength(2);
+}
+
+} // namespace
+
+class tst_ColorizeTags : public QObject {
+    Q_OBJECT
+private slots:
+    void fullPass_data();
+    void fullPass();
+    void fullPassTalksToTheUser();
+    void messageForEachUnclosedValue();
+    void quickPass();
+    void nothingWithoutEditor();
+};
+
+void tst_ColorizeTags::fullPass_data()
+{
+    QTest::addColumn<QString>("colorTags");
+    QTest::addColumn<QString>("tableColorTags");
+    QTest::addColumn<QString>("quoteColorTags");
+    QTest::addColumn<Rgb>("tagColour");
+    QTest::addColumn<Rgb>("valueColour");
+    QTest::addColumn<int>("caret");
+
+    QTest::newRow("settings empty") << "" << "" << "" << kTableTagColour << kQuotedColour << 3;
+    QTest::newRow("switches on in upper case")
+        << "ON" << "ON" << "ON" << kTableTagColour << kQuotedColour << 3;
+    QTest::newRow("table colours off") << "on" << "off" << "on" << kTagColour << kQuotedColour << 3;
+    QTest::newRow("quote colours off") << "on" << "on" << "no" << kTableTagColour << kTableTagColour << 3;
+    QTest::newRow("colouring off") << "Off" << "on" << "on" << kPlainColour << kPlainColour << 0;
+}
+
+void tst_ColorizeTags::fullPass()
+{
+    QFETCH(QString, colorTags);
+    QFETCH(QString, tableColorTags);
+    QFETCH(QString, quoteColorTags);
+    QFETCH(Rgb, tagColour);
+    QFETCH(Rgb, valueColour);
+    QFETCH(int, caret);
+
+    SettingsValues settings;
+    settings.ColorTags = colorTags;
+    settings.TableColorTags = tableColorTags;
+    settings.QuoteColorTags = quoteColorTags;
+    ScriptedPlatform platform;
+    HintRecorder panels;
+    MemoryEditor editor;
+    Prepare(editor, kDocument);
+
+    ColorizeTags(&editor, settings, platform, panels);
+
+    QCOMPARE(FirstWrongColour(editor, {{0, kPlainColour}, {1, tagColour}, {10, tagColour},
+                                       {11, valueColour}, {14, valueColour}, {15, tagColour},
+                                       {16, kPlainColour}}),
+             -1);
+    QCOMPARE(editor.SelStart(), caret);
+    QCOMPARE(editor.SelLength(), 0);
+    QCOMPARE(editor.Text(), kDocument);
+    QVERIFY(editor.CanUndo());
+    editor.Undo();
+    QCOMPARE(editor.Text(), kDocument.mid(1));
+    QVERIFY(platform.Messages.isEmpty());
+}
+
+void tst_ColorizeTags::fullPassTalksToTheUser()
+{
+    BusyRecorder platform;
+    HintRecorder panels;
+    MemoryEditor editor;
+    Prepare(editor, kDocument);
+
+    ColorizeTags(&editor, SettingsValues(), platform, panels);
+
+    QCOMPARE(panels.Hints, QStringList({QStringLiteral("Please wait while tags are being colorized..."),
+                                        QStringLiteral("Press F1 for help")}));
+    QCOMPARE(platform.BusyChanges, QList<bool>({true, false}));
+    QCOMPARE(editor.FocusCount(), 1);
+}
+
+void tst_ColorizeTags::messageForEachUnclosedValue()
+{
+    ScriptedPlatform platform;
+    HintRecorder panels;
+    MemoryEditor editor;
+    Prepare(editor, QStringLiteral("<A B=\"x><C D=\"y\"><E F=\"z>"));
+
+    ColorizeTags(&editor, SettingsValues(), platform, panels);
+
+    QCOMPARE(platform.MessageTexts(), QStringList({kMissingQuote, kMissingQuote}));
+    for (const ScriptedPlatform::Message &message : std::as_const(platform.Messages)) {
+        QCOMPARE(message.Title, ProgramTitle);
+        QCOMPARE(message.Buttons, MessageButtons::Ok);
+    }
+    QCOMPARE(editor.SelStart(), 3);
+}
+
+void tst_ColorizeTags::quickPass()
+{
+    WatchedEditor editor;
+    // "<" at 1, quotes at 7 and 9, ">" at 10.
+    Prepare(editor, QStringLiteral("x<TD A=\"1\">y"));
+    editor.PaintedWhileVisible = false;
+
+    QuickColorizeTags(&editor);
+
+    QCOMPARE(FirstWrongColour(editor, {{0, kOldColour}, {1, kTagColour}, {6, kTagColour},
+                                       {7, kQuotedColour}, {9, kQuotedColour}, {10, kTagColour},
+                                       {11, kOldColour}}),
+             -1);
+    QVERIFY(!editor.PaintedWhileVisible);
+    QVERIFY(editor.IsVisible());
+    QCOMPARE(editor.SelStart(), 0);
+    QCOMPARE(editor.SelLength(), 0);
+    QVERIFY(editor.CanUndo());
+}
+
+void tst_ColorizeTags::nothingWithoutEditor()
+{
+    ScriptedPlatform platform;
+    HintRecorder panels;
+    ColorizeTags(nullptr, SettingsValues(), platform, panels);
+    QuickColorizeTags(nullptr);
+    QVERIFY(platform.Messages.isEmpty());
+    QVERIFY(panels.Hints.isEmpty());
+}
+
+QTEST_GUILESS_MAIN(tst_ColorizeTags)
+#include "tst_colorizetags.moc"
