@@ -1,6 +1,7 @@
 #include "core/memoryeditor.h"
 
 #include "core/latin1text.h"
+#include "search/textsearch.h"
 
 #include <algorithm>
 
@@ -27,7 +28,7 @@ void MemoryEditor::SetSelLength(int length)
 void MemoryEditor::SetSelText(const QString &text)
 {
     const QString inserted = ToDocumentText(text);
-    Remember();
+    Remember(inserted.size());
     m_text.replace(m_selStart, m_selLength, inserted);
     m_colours.remove(m_selStart, m_selLength);
     m_colours.insert(m_selStart, inserted.size(), Rgb{});
@@ -52,15 +53,23 @@ void MemoryEditor::Undo()
 {
     if (!m_canUndo)
         return;
-    const QString text = m_undoText;
-    const int caret = m_undoCaret;
-    SetText(text);
-    SetSelStart(caret);
+    m_text.replace(m_undoStart, m_undoInsertedLength, m_undoRemoved);
+    m_colours.remove(m_undoStart, m_undoInsertedLength);
+    m_colours.insert(m_undoStart, m_undoRemoved.size(), Rgb{});
+    m_canUndo = false;
+    SetSelStart(m_undoCaret);
 }
 
-void MemoryEditor::Remember()
+void MemoryEditor::Remember(int insertedLength)
 {
-    m_undoText = m_text;
+    m_undoStart = m_selStart;
+    m_undoRemoved = m_text.mid(m_selStart, m_selLength);
+    m_undoInsertedLength = insertedLength;
     m_undoCaret = m_selStart;
     m_canUndo = true;
+}
+
+int MemoryEditor::FindText(const QString &needle, int start, bool down, bool matchCase) const
+{
+    return FindLiteral(QStringView(m_text), needle, start, down, matchCase);
 }

@@ -41,11 +41,12 @@ public:
     bool Bold() const { return m_bold; }
     bool IsVisible() const { return m_visible; }
     int FocusCount() const { return m_focusCount; }
+    int FindText(const QString &needle, int start, bool down, bool matchCase) const override;
     // The memory editor keeps one undo step of its own, like the real control.
     void SetUndoAvailable(bool available) { m_canUndo = available; }
 
 private:
-    void Remember();
+    void Remember(int insertedLength);
 
     QString m_text;
     int m_selStart = 0;
@@ -58,6 +59,10 @@ private:
     bool m_visible = true;
     int m_focusCount = 0;
     bool m_canUndo = false;
-    QString m_undoText;
+    // The last replacement, enough to take it back: where it happened, the
+    // text it removed, the length it inserted and the caret before it.
+    int m_undoStart = 0;
+    QString m_undoRemoved;
+    int m_undoInsertedLength = 0;
     int m_undoCaret = 0;
 };

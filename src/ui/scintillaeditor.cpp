@@ -1,6 +1,7 @@
 #include "ui/scintillaeditor.h"
 
 #include "core/latin1text.h"
+#include "search/textsearch.h"
 
 #include <Qsci/qscicommand.h>
 #include <Qsci/qscicommandset.h>
@@ -147,7 +148,13 @@ void ScintillaEditor::SetSelLength(int length)
 
 QString ScintillaEditor::SelText() const
 {
-    return FromDocumentBytes(Bytes().mid(SelStart(), SelLength()));
+    const int start = SelStart();
+    const int length = SelLength();
+    if (length <= 0)
+        return QString();
+    const auto *range = reinterpret_cast<const char *>(
+        SendScintilla(SCI_GETRANGEPOINTER, (unsigned long)start, long(length)));
+    return FromDocumentBytes(QByteArray(range, length));
 }
 
 void ScintillaEditor::SetSelText(const QString &text)
@@ -167,14 +174,22 @@ void ScintillaEditor::SetSelColor(const Rgb &colour)
 }
 
 // Styles the range directly: the caret and the selection stay where they are.
+// While lines wrap, the control keeps a layout of every line, and each
+// styling call marks all of them stale, which makes painting many ranges
+// quadratic. With the layout cache off during the call there is nothing to
+// mark; switching it back on starts it empty, and it refills as lines show.
 void ScintillaEditor::SetRangeColor(int start, int length, const Rgb &colour)
 {
     const int first = ClampPosition(start);
     const int count = ClampPosition(first + std::max(length, 0)) - first;
     if (count == 0)
         return;
+    const int style = StyleForColor(colour);
+    const long cacheMode = Send(SCI_GETLAYOUTCACHE);
+    Send(SCI_SETLAYOUTCACHE, SC_CACHE_NONE);
     Send(SCI_STARTSTYLING, first, 0xFF);
-    Send(SCI_SETSTYLING, count, StyleForColor(colour));
+    Send(SCI_SETSTYLING, count, style);
+    Send(SCI_SETLAYOUTCACHE, cacheMode);
 }
 
 // The document has one font, so the selection's font is the control's.
@@ -398,6 +413,22 @@ void ScintillaEditor::ReplaceSelectionBytes(const QByteArray &bytes)
     Send(SCI_SETTARGETRANGE, start, start + SelLength());
     SendScintilla(SCI_REPLACETARGET, uintptr_t(bytes.size()), bytes.constData());
     Send(SCI_GOTOPOS, start + int(bytes.size()));
+}
+
+// Searches the control's own buffer. Only the range searched is made
+// contiguous, so a search just after an edit does not move the whole text.
+int ScintillaEditor::FindText(const QString &needle, int start, bool down, bool matchCase) const
+{
+    const int length = TextLength();
+    const int from = down ? std::clamp(start, 0, length) : 0;
+    const int to = down ? length : std::clamp(start + int(needle.size()), 0, length);
+    if (to <= from)
+        return -1;
+    const auto *range = reinterpret_cast<const char *>(
+        SendScintilla(SCI_GETRANGEPOINTER, (unsigned long)from, long(to - from)));
+    const int found = FindLiteral(QByteArrayView(range, to - from), needle, down ? 0 : start - from,
+                                  down, matchCase);
+    return found < 0 ? -1 : found + from;
 }
 
 // Every byte of the document, NUL bytes included.

@@ -41,6 +41,7 @@ public:
     bool CanUndo() const override;
     void Undo() override;
     void ReleaseButton() override;
+    int FindText(const QString &needle, int start, bool down, bool matchCase) const override;
 
     // The display colour at a position (what a test reads back).
     Rgb ColorAt(int position) const;
