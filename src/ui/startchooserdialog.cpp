@@ -19,7 +19,7 @@ StartChooserDialog::StartChooserDialog(QWidget *parent) : CentredDialog(parent)
     layout->addWidget(NewButton);
     layout->addWidget(OpenButton);
     layout->setSizeConstraint(QLayout::SetFixedSize);
-    setMinimumWidth(320); // room for the whole caption
+    NewButton->setMinimumWidth(300); // room for the whole caption
     connect(NewButton, &QPushButton::clicked, this, [this] {
         m_newChosen = true;
         accept();
