@@ -75,13 +75,13 @@ QStringList CustomLevelHiddenItems(const SettingsValues &values)
     return hidden;
 }
 
-QStringList UserLevelHiddenItems(const SettingsValues &values)
+MenuLevel UserMenuLevel(const SettingsValues &values)
 {
     if (LevelIs(values, "beginner"))
-        return BeginnerHiddenItems();
+        return MenuLevel::Beginner;
     if (LevelIs(values, "intermediate"))
-        return IntermediateHiddenItems();
+        return MenuLevel::Intermediate;
     if (LevelIs(values, "custom"))
-        return CustomLevelHiddenItems(values);
-    return {};
+        return MenuLevel::Custom;
+    return MenuLevel::Advanced;
 }

@@ -17,6 +17,8 @@ QStringList RarelyUsedItems();
 // The items the custom level hides: the groups whose switch is exactly "off".
 QStringList CustomLevelHiddenItems(const SettingsValues &values);
 
-// The items a new document window hides for the values' UserLevel, compared
-// without regard to case; an empty or unknown level hides nothing.
-QStringList UserLevelHiddenItems(const SettingsValues &values);
+enum class MenuLevel { Beginner, Intermediate, Advanced, Custom };
+
+// The values' UserLevel, compared without regard to case; an empty or
+// unknown level counts as advanced, which hides nothing.
+MenuLevel UserMenuLevel(const SettingsValues &values);

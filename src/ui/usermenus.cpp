@@ -15,7 +15,27 @@ void HideMenuItems(DocumentWindow &window, const QStringList &names)
 
 void ApplyUserLevelMenus(DocumentWindow &window, const SettingsValues &values)
 {
-    HideMenuItems(window, UserLevelHiddenItems(values));
+    switch (UserMenuLevel(values)) {
+    case MenuLevel::Beginner: HideMenusForBeginner(window); break;
+    case MenuLevel::Intermediate: HideMenusForIntermediate(window); break;
+    case MenuLevel::Custom: ApplyMenuLevel(window, values); break;
+    case MenuLevel::Advanced: break;
+    }
+}
+
+void HideMenusForBeginner(DocumentWindow &window)
+{
+    HideMenuItems(window, BeginnerHiddenItems());
+}
+
+void HideMenusForIntermediate(DocumentWindow &window)
+{
+    HideMenuItems(window, IntermediateHiddenItems());
+}
+
+void ApplyMenuLevel(DocumentWindow &window, const SettingsValues &values)
+{
+    HideMenuItems(window, CustomLevelHiddenItems(values));
 }
 
 void HideRarelyUsedItems(DocumentWindow &window)

@@ -6,11 +6,37 @@
 class tst_MenuLevels : public QObject {
     Q_OBJECT
 private slots:
+    void levels_data();
+    void levels();
     void hiddenItems_data();
     void hiddenItems();
     void rarelyUsedItemsInOrder();
 };
 
+void tst_MenuLevels::levels_data()
+{
+    QTest::addColumn<QString>("level");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("beginner") << "beginner" << int(MenuLevel::Beginner);
+    QTest::newRow("Beginner in mixed case") << "BeGiNNer" << int(MenuLevel::Beginner);
+    QTest::newRow("intermediate in capitals") << "INTERMEDIATE" << int(MenuLevel::Intermediate);
+    QTest::newRow("Custom") << "Custom" << int(MenuLevel::Custom);
+    QTest::newRow("advanced") << "advanced" << int(MenuLevel::Advanced);
+    QTest::newRow("empty counts as advanced") << "" << int(MenuLevel::Advanced);
+    QTest::newRow("unknown counts as advanced") << "expert" << int(MenuLevel::Advanced);
+}
+
+void tst_MenuLevels::levels()
+{
+    QFETCH(QString, level);
+    QFETCH(int, expected);
+    SettingsValues values;
+    values.UserLevel = level;
+    QCOMPARE(int(UserMenuLevel(values)), expected);
+}
+
+// The items each level hides: the two level columns, and for the custom
+// level the groups switched off.
 void tst_MenuLevels::hiddenItems_data()
 {
     QTest::addColumn<QString>("level");
@@ -37,10 +63,7 @@ void tst_MenuLevels::hiddenItems_data()
         "mnuInsertText", "mnuKBD", "mnuNote", "mnuPerson", "SAMP", "VAR"};
 
     QTest::newRow("beginner") << "beginner" << QStringList() << beginner;
-    QTest::newRow("Beginner in mixed case") << "BeGiNNer" << QStringList() << beginner;
-    QTest::newRow("intermediate") << "INTERMEDIATE" << QStringList() << intermediate;
-    QTest::newRow("advanced") << "advanced" << QStringList{"FormsMenu"} << QStringList();
-    QTest::newRow("empty counts as advanced") << "" << QStringList{"FormsMenu"} << QStringList();
+    QTest::newRow("intermediate") << "intermediate" << QStringList() << intermediate;
     QTest::newRow("custom, all on") << "custom" << QStringList() << QStringList();
     QTest::newRow("custom, forms and java off")
         << "Custom" << QStringList{"FormsMenu", "JavaMenu"}
@@ -72,7 +95,9 @@ void tst_MenuLevels::hiddenItems()
     }
     if (!offSwitches.contains(QLatin1String("TablesMenu")))
         values.TablesMenu.clear();
-    QStringList actual = UserLevelHiddenItems(values);
+    QStringList actual = level == QLatin1String("beginner")       ? BeginnerHiddenItems()
+                         : level == QLatin1String("intermediate") ? IntermediateHiddenItems()
+                                                                  : CustomLevelHiddenItems(values);
     actual.sort();
     hidden.sort();
     QCOMPARE(actual, hidden);
