@@ -8,6 +8,7 @@
 #include "core/fixedtags.h"
 #include "core/programstate.h"
 #include "core/taginsertion.h"
+#include "ui/dialogs/pagepropertiesdialog.h"
 #include "ui/documentwindow.h"
 #include "ui/filecommands.h"
 #include "ui/newdocumentcommands.h"
@@ -31,6 +32,8 @@ void MainWindow::BuildCommands()
     m_ownMenuCommands.insert(QStringLiteral("mnuNewFile"),
                              [&newDocuments] { newDocuments.NewPage(Skeleton::NewFromMainWindow); });
     AddCommand(QStringLiteral("mnuColorize"), [this] { RefreshTagColors(); });
+    AddCommand(QStringLiteral("mnuPageProps"),
+               [this] { ShowPageProperties(m_context, ActiveEditor(), this); });
     auto exit = [this] { close(); };
     AddCommand(QStringLiteral("mnuFileExit"), exit);
     AddCommand(QStringLiteral("FileExit"), exit);

@@ -3,6 +3,7 @@
 #include "colour/colorizetags.h"
 #include "core/programstate.h"
 #include "settings/switches.h"
+#include "ui/dialogs/pagepropertiesdialog.h"
 #include "ui/documentwindow.h"
 #include "ui/filecommands.h"
 #include "ui/mainwindow.h"
@@ -123,7 +124,8 @@ void NewDocumentCommands::BuildStartupPage(Skeleton skeleton)
         HideRarelyUsedItems(*window);
 }
 
+// The page properties dialog in new-page mode only stores its answers.
 void NewDocumentCommands::ShowPagePropertiesForNewPage()
 {
-    // The page properties dialog arrives with the tag dialogs.
+    ShowPageProperties(m_context, m_main.ActiveEditor(), &m_main);
 }

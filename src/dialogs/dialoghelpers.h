@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QString>
+
+class Platform;
+struct DialogState;
+struct ProgramState;
+
+// The services that the tag dialogs and the builders share: choosing a
+// file, choosing a colour and turning colour digits into components.
+
+// The three decimal components of a colour, as text ("255", "0").
+struct RgbTexts {
+    QString Red;
+    QString Green;
+    QString Blue;
+};
+
+// Shows the shared Open dialog titled "Browse..." with an empty file name.
+// On OK the browse results name the chosen file, its full path and its
+// folder (ending with the separator); a cancel changes nothing. The caller
+// sets the filter, the preselected filter and the initial folder first.
+void BrowseForFile(ProgramState &state, Platform &platform);
+
+// A colour number (red in the low byte, blue in the third) as six upper-case
+// hexadecimal digits RRGGBB, leading zeros included.
+QString ColorNumberToHex(long colour);
+
+// Shows the colour chooser, starting at ChosenColorValue. OK sets
+// ChosenColorValue and ChosenColorHex; a cancel only sets
+// ColorDialogCancelled.
+void ChooseColor(DialogState &dialogs, Platform &platform);
+
+// The components of the first six characters read as RRGGBB; any character
+// that is not a hexadecimal digit, and a missing one, counts as 0. An empty
+// text gives the dialogs' grey, 192 for each component.
+RgbTexts HexToRgbValues(const QString &digits);
+
+// HexToRgbValues into HexRed, HexGreen and HexBlue.
+void HexToRgb(DialogState &dialogs, const QString &digits);

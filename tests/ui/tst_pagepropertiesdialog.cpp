@@ -1,0 +1,320 @@
+#include "core/memoryeditor.h"
+#include "core/programstate.h"
+#include "core/statuspanels.h"
+#include "settings/settingsstore.h"
+#include "support/modaldialogs.h"
+#include "support/scriptedplatform.h"
+#include "ui/appcontext.h"
+#include "ui/dialogs/metatagsdialog.h"
+#include "ui/dialogs/pagepropertiesdialog.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+const QString Page = QStringLiteral("<HEAD><TITLE>Old</TITLE></HEAD><BODY>");
+const QString EditedPage = QStringLiteral("<HEAD><TITLE>New</TITLE></HEAD><BODY BGCOLOR=\"#FFFFFF\">");
+
+class SilentPanels : public StatusPanels {
+public:
+    void SetPanelText(StatusPanel, const QString &) override {}
+};
+
+// What a control shows: a window's caption, a frame's title, a label's or a button's text.
+QString CaptionOf(const QWidget *widget)
+{
+    if (widget->isWindow())
+        return widget->windowTitle();
+    if (auto *frame = qobject_cast<const QGroupBox *>(widget))
+        return frame->title();
+    if (auto *label = qobject_cast<const QLabel *>(widget))
+        return label->text();
+    if (auto *button = qobject_cast<const QAbstractButton *>(widget))
+        return button->text();
+    return QStringLiteral("<no caption>");
+}
+
+QWidget *Control(QWidget *dialog, const QString &name)
+{
+    return dialog->objectName() == name ? dialog : dialog->findChild<QWidget *>(name);
+}
+
+QColor BackColour(const QWidget *widget) { return widget->palette().color(QPalette::Window); }
+QColor TextColour(const QWidget *widget) { return widget->palette().color(QPalette::WindowText); }
+} // namespace
+
+class tst_PagePropertiesDialog : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+    ProgramState m_state;
+    ScriptedPlatform m_os;
+    std::unique_ptr<SettingsStore> m_store;
+    SilentPanels m_panels;
+    std::unique_ptr<AppContext> m_context;
+    std::unique_ptr<MemoryEditor> m_editor;
+    std::unique_ptr<PagePropertiesDialog> m_dialog;
+
+private slots:
+    void init();
+    void cleanup();
+    void captions_data();
+    void captions();
+    void enterKey_data();
+    void enterKey();
+    void cancelChangesNothing();
+    void swatchesShowColours();
+    void doubleClickResetsColourLook();
+    void browseFillsBackgroundField();
+    void advancedBuildsMetaLines();
+    void advancedCancelKeepsMetaLines();
+    void menuCommandEditsPage();
+};
+
+void tst_PagePropertiesDialog::init()
+{
+    m_state = ProgramState{};
+    m_os = ScriptedPlatform{};
+    m_store = std::make_unique<SettingsStore>(m_dir.filePath(QStringLiteral("store.ini")));
+    m_context = std::make_unique<AppContext>(AppContext{m_state, m_os, *m_store, m_panels});
+    m_editor = std::make_unique<MemoryEditor>();
+    m_editor->SetText(Page);
+    m_dialog = std::make_unique<PagePropertiesDialog>(*m_context, m_editor.get());
+    m_dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_dialog.get()));
+}
+
+void tst_PagePropertiesDialog::cleanup()
+{
+    m_dialog.reset();
+    m_editor.reset();
+    m_context.reset();
+    m_store.reset();
+}
+
+void tst_PagePropertiesDialog::captions_data()
+{
+    QTest::addColumn<bool>("metaTags");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("caption");
+    const QList<std::pair<const char *, const char *>> page{
+        {"BGCOLOR", "Web Page Properties"},
+        {"SSFrame1", "Enter the Title of your Web page:"},
+        {"Text1Caption", "Background color:"},
+        {"Text2Caption", "Text Color:"},
+        {"Text3Caption", "Link Color:"},
+        {"Text4Caption", "Visited Link Color:"},
+        {"Text10Caption", "Active Link Color:"},
+        {"Label9", "Select"},
+        {"Label13", "Select"},
+        {"Label14", "Click on the outlined boxes to the right to select Web page colors."},
+        {"Text12Caption", "Left Margin (pixels):"},
+        {"Text13Caption", "Top Margin (pixels):"},
+        {"Frame1", "Enter graphic filename for background:"},
+        {"SSCheck1", "Make background image a fixed watermark on page."},
+        {"Command3", "&Advanced..."},
+        {"Command2", "&OK"},
+        {"Command1", "&Cancel"},
+    };
+    const QList<std::pair<const char *, const char *>> metaTags{
+        {"Metatags", "META Tags"},
+        {"Frame1", "Description of your Web page:"},
+        {"Label1", "Many search engines use the first 250 words of your Web page to index it.  Type a more "
+                   "suitable description so people will understand what your page contains."},
+        {"Frame2", "Key Words of your Web page:"},
+        {"Label2", "Search engines, robots, and spiders search your page for key words(words that appear more "
+                   "frequently than others).  Type more suitable key words/phrases (separated by a comma) to be used."},
+        {"Frame3", "Make this Web page into a Splash Screen:"},
+        {"Label3", "Splash screens are Web pages that have a timed expiration.  When the specified time limit has "
+                   "expired, another Web page loads in the browser."},
+        {"Check1", "Make this page a splash screen."},
+        {"Text3Caption", "Number of seconds to wait before loading second page:"},
+        {"Text4Caption", "URL of second Web page:"},
+        {"Command1", "&OK"},
+        {"Command2", "&Cancel"},
+    };
+    for (const auto &[control, caption] : page)
+        QTest::addRow("BGCOLOR %s", control) << false << control << caption;
+    for (const auto &[control, caption] : metaTags)
+        QTest::addRow("Metatags %s", control) << true << control << caption;
+}
+
+void tst_PagePropertiesDialog::captions()
+{
+    QFETCH(bool, metaTags);
+    QFETCH(QString, control);
+    QFETCH(QString, caption);
+    MetaTagsDialog metaDialog(m_state.Page);
+    QWidget *dialog = metaTags ? static_cast<QWidget *>(&metaDialog) : m_dialog.get();
+    QWidget *widget = Control(dialog, control);
+    QVERIFY(widget);
+    QCOMPARE(CaptionOf(widget), caption);
+}
+
+// Enter in a text box is OK, once; elsewhere it does nothing.
+void tst_PagePropertiesDialog::enterKey_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<bool>("confirms");
+    for (const char *box : {"Text1", "Text2", "Text3", "Text4", "Text5", "Text9", "Text10", "Text12", "Text13"})
+        QTest::newRow(box) << box << true;
+    QTest::newRow("SSCheck1") << "SSCheck1" << false;
+    QTest::newRow("Command3") << "Command3" << false;
+}
+
+void tst_PagePropertiesDialog::enterKey()
+{
+    QFETCH(QString, control);
+    QFETCH(bool, confirms);
+    m_dialog->Text5->setText(QStringLiteral("New"));
+    m_dialog->Text1->setText(QStringLiteral("FFFFFF"));
+    QTest::keyClick(Control(m_dialog.get(), control), Qt::Key_Return);
+    QCOMPARE(m_dialog->isVisible(), !confirms);
+    QCOMPARE(m_editor->Text(), confirms ? EditedPage : Page);
+    QCOMPARE(m_dialog->result(), confirms ? QDialog::Accepted : QDialog::Rejected);
+}
+
+void tst_PagePropertiesDialog::cancelChangesNothing()
+{
+    m_state.Page.PageTitle = QStringLiteral("Before");
+    m_dialog->Text5->setText(QStringLiteral("New"));
+    m_dialog->Text1->setText(QStringLiteral("FFFFFF"));
+    m_dialog->Command1->click();
+    QVERIFY(!m_dialog->isVisible());
+    QCOMPARE(m_editor->Text(), Page);
+    QCOMPARE(m_state.Page.PageTitle, QStringLiteral("Before"));
+    QCOMPARE(m_state.Page.BodyAttributes, QString());
+}
+
+void tst_PagePropertiesDialog::swatchesShowColours()
+{
+    const auto &rows = m_dialog->ColourRows();
+    m_os.ChosenColors << 0x0000FFL << 0xFF0000L; // red, then blue; then a cancel
+    QTest::mouseClick(m_dialog->Label9, Qt::LeftButton);
+    QCOMPARE(m_dialog->Text1->text(), QStringLiteral("FF0000"));
+    QCOMPARE(m_dialog->focusWidget(), m_dialog->Text1);
+    QCOMPARE(BackColour(m_dialog->SSPanel1), QColor(Qt::red));
+    for (const auto &row : rows)
+        QCOMPARE(BackColour(row.Caption), QColor(Qt::red));
+
+    QTest::mouseClick(m_dialog->Label11, Qt::LeftButton);
+    QCOMPARE(m_dialog->Text3->text(), QStringLiteral("0000FF"));
+    QCOMPARE(BackColour(m_dialog->Label11), QColor(Qt::blue));
+    QCOMPARE(TextColour(rows[2].Caption), QColor(Qt::blue));
+    QCOMPARE(TextColour(rows[1].Caption), QColor(Qt::black));
+
+    QTest::mouseClick(m_dialog->Label10, Qt::LeftButton); // cancelled
+    QCOMPARE(m_os.ColorDialogs, 3);
+    QCOMPARE(m_dialog->Text2->text(), QString());
+    QCOMPARE(m_dialog->Label10->text(), QString()); // "Select" goes, cancelled or not
+    QCOMPARE(m_dialog->Label12->text(), QStringLiteral("Select"));
+
+    m_dialog->Text2->setText(QStringLiteral("00ff00"));
+    QCOMPARE(BackColour(m_dialog->Label10), QColor(Qt::green));
+    m_dialog->Text1->setText(QStringLiteral("ff"));
+    QCOMPARE(BackColour(m_dialog->SSPanel1), QColor(255, 0, 0));
+    m_dialog->Text1->clear();
+    QCOMPARE(BackColour(m_dialog->Label9), QColor(192, 192, 192));
+}
+
+void tst_PagePropertiesDialog::doubleClickResetsColourLook()
+{
+    m_os.ChosenColors << 0x000080L << 0x00FF00L;
+    QTest::mouseClick(m_dialog->Label9, Qt::LeftButton);
+    QTest::mouseClick(m_dialog->Label10, Qt::LeftButton);
+    m_dialog->Text5->setText(QStringLiteral("Kept"));
+    m_dialog->Text9->setText(QStringLiteral("sky.gif"));
+    m_dialog->Text12->setText(QStringLiteral("4"));
+    m_dialog->SSCheck1->setChecked(true);
+    const QPoint background(2, 2);
+    QVERIFY(!m_dialog->childAt(background));
+    QTest::mouseDClick(m_dialog.get(), Qt::LeftButton, {}, background);
+
+    const QColor grey(192, 192, 192);
+    QCOMPARE(BackColour(m_dialog->SSPanel1), grey);
+    for (const auto &row : m_dialog->ColourRows()) {
+        QCOMPARE(row.Box->text(), QString());
+        QCOMPARE(BackColour(row.Caption), grey);
+        QCOMPARE(TextColour(row.Caption), QColor(Qt::black));
+        QCOMPARE(BackColour(row.Swatch), grey);
+    }
+    QCOMPARE(m_dialog->Text9->text(), QString());
+    QCOMPARE(m_dialog->Text5->text(), QStringLiteral("Kept"));
+    QCOMPARE(m_dialog->Text12->text(), QStringLiteral("4"));
+    QVERIFY(m_dialog->SSCheck1->isChecked());
+    QCOMPARE(m_dialog->Label9->text(), QString());
+    QCOMPARE(m_dialog->Label11->text(), QStringLiteral("Select"));
+}
+
+void tst_PagePropertiesDialog::browseFillsBackgroundField()
+{
+    m_os.ChosenFiles << QStringLiteral("/pics/Sky.GIF");
+    m_dialog->SSCommand2->click();
+    QCOMPARE(m_dialog->Text9->text(), QStringLiteral("sky.gif"));
+    QCOMPARE(m_os.FileDialogs.size(), 1);
+    QCOMPARE(m_os.FileDialogs.first().Settings.FilterIndex, 2);
+}
+
+void tst_PagePropertiesDialog::advancedBuildsMetaLines()
+{
+    bool splashFieldsOffAtLoad = false;
+    bool splashFieldsOnWhenChecked = false;
+    ModalWatch<MetaTagsDialog> watch([&](MetaTagsDialog *meta) {
+        splashFieldsOffAtLoad = !meta->Text3->isEnabled() && !meta->Text4->isEnabled();
+        meta->Check1->click();
+        splashFieldsOnWhenChecked = meta->Text3->isEnabled() && meta->Text4->isEnabled();
+        meta->Text1->setPlainText(QStringLiteral("Pies"));
+        meta->Text3->setText(QStringLiteral(" 5 "));
+        meta->Text4->setText(QStringLiteral("next.htm"));
+        QTest::keyClick(meta->Text2, Qt::Key_Return); // confirms, no new line
+    });
+    m_dialog->Command3->click();
+    QVERIFY(watch.WasShown());
+    QVERIFY(splashFieldsOffAtLoad);
+    QVERIFY(splashFieldsOnWhenChecked);
+    QCOMPARE(m_state.Page.MetaDescriptionLine, QStringLiteral("<META Name=\"description\" Content=\"Pies\">\r\n"));
+    QCOMPARE(m_state.Page.MetaKeywordsLine, QString());
+    QCOMPARE(m_state.Page.MetaRefreshLine,
+             QStringLiteral("<META HTTP-EQUIV=\"Refresh\" Content=\"5;URL=next.htm\">\r\n"));
+    QCOMPARE(m_dialog->focusWidget(), m_dialog->Command2);
+    QVERIFY(m_dialog->isVisible());
+}
+
+void tst_PagePropertiesDialog::advancedCancelKeepsMetaLines()
+{
+    m_state.Page.MetaKeywordsLine = QStringLiteral("kept\r\n");
+    ModalWatch<MetaTagsDialog> watch([](MetaTagsDialog *meta) {
+        meta->Text2->setPlainText(QStringLiteral("new"));
+        meta->Command2->click();
+    });
+    m_dialog->Command3->click();
+    QVERIFY(watch.WasShown());
+    QCOMPARE(m_state.Page.MetaKeywordsLine, QStringLiteral("kept\r\n"));
+}
+
+void tst_PagePropertiesDialog::menuCommandEditsPage()
+{
+    m_dialog.reset();
+    ModalWatch<PagePropertiesDialog> watch([](PagePropertiesDialog *dialog) {
+        dialog->Text5->setText(QStringLiteral("New"));
+        dialog->Text1->setText(QStringLiteral("FFFFFF"));
+        dialog->Command2->click();
+    });
+    ShowPageProperties(*m_context, m_editor.get(), nullptr);
+    QVERIFY(watch.WasShown());
+    QCOMPARE(m_editor->Text(), EditedPage);
+    QCOMPARE(m_state.Tags.UndoText, Page);
+}
+
+QTEST_MAIN(tst_PagePropertiesDialog)
+#include "tst_pagepropertiesdialog.moc"
