@@ -5,6 +5,8 @@
 #include "core/platform.h"
 #include "search/searchstate.h"
 
+#include <vector>
+
 namespace {
 bool IsTagLookup(const QString &text)
 {
@@ -32,6 +34,36 @@ void SelectMatch(Editor &editor, int position, int length)
 {
     editor.SetSelStart(position);
     editor.SetSelLength(length);
+}
+
+// Replaces every match from `start` on, each search going on right after
+// the previous match, exactly as one step after another would. All the
+// matches are found first and replaced in one edit of the stretch they
+// span, so a long document is not rewritten once per match. The caret
+// ends after the last replacement. Returns the number of matches.
+int ReplaceMatchesDownward(Editor &editor, const QString &needle, const QString &replacement,
+                           int start, bool matchCase)
+{
+    std::vector<int> matches;
+    for (int found = editor.FindText(needle, start, true, matchCase); found >= 0;
+         found = editor.FindText(needle, found + int(needle.size()), true, matchCase))
+        matches.push_back(found);
+    if (matches.empty())
+        return 0;
+    const int spanStart = matches.front();
+    const int spanEnd = matches.back() + int(needle.size());
+    SelectMatch(editor, spanStart, spanEnd - spanStart);
+    const QString span = editor.SelText();
+    QString replaced;
+    replaced.reserve(span.size() + int(matches.size()) * (replacement.size() - needle.size()));
+    int copied = spanStart;
+    for (int match : matches) {
+        replaced += QStringView(span).mid(copied - spanStart, match - copied);
+        replaced += replacement;
+        copied = match + int(needle.size());
+    }
+    editor.SetSelText(replaced);
+    return int(matches.size());
 }
 } // namespace
 
@@ -65,33 +97,52 @@ QString ReplaceSummaryText(int count)
            QStringLiteral(" replacements were made");
 }
 
+namespace {
+// Downwards every match is found first and replaced in one edit; the
+// closing step finds nothing more and reports the summary.
+int ReplaceAllDown(SearchState &search, Editor &editor, Platform &platform,
+                   const QString &replacement)
+{
+    const int count = ReplaceMatchesDownward(editor, search.SearchText, replacement,
+                                             StartPosition(search, editor), search.MatchCase != 0);
+    search.ReplaceCount = count;
+    if (count > 0)
+        search.ReplaceSummary = ReplaceSummaryText(count);
+    search.LastFoundPosition = -1;
+    FindNext(search, &editor, platform);
+    return count;
+}
+
+// Upwards step by step, each search going on before the replaced text, so
+// that it never finds what was inserted.
+int ReplaceAllUp(SearchState &search, Editor &editor, Platform &platform, const QString &replacement)
+{
+    while (true) {
+        editor.SetFocus();
+        FindNext(search, &editor, platform);
+        editor.SetFocus();
+        if (search.SearchDone == 1)
+            return search.ReplaceCount;
+        ++search.ReplaceCount;
+        search.ReplaceSummary = ReplaceSummaryText(search.ReplaceCount);
+        const int matchStart = editor.SelStart();
+        editor.SetSelText(replacement);
+        editor.SetSelStart(matchStart);
+        search.LastFoundPosition = matchStart;
+    }
+}
+} // namespace
+
 int ReplaceAllInDocument(SearchState &search, Editor *editor, Platform &platform,
                          const QString &replacement)
 {
     search.ReplaceCount = 0;
     if (!editor || search.SearchText.isEmpty())
         return 0;
-    const bool down = search.SearchDirection == 1;
-    while (true) {
-        editor->SetFocus();
-        FindNext(search, editor, platform);
-        editor->SetFocus();
-        if (search.SearchDone == 1)
-            break;
-        ++search.ReplaceCount;
-        search.ReplaceSummary = ReplaceSummaryText(search.ReplaceCount);
-        const int matchStart = editor->SelStart();
-        editor->SetSelText(replacement);
-        if (down) {
-            // Go on right after the inserted text, also when it is empty.
-            search.LastFoundPosition = -1;
-        } else {
-            // Go on before the replaced text, never into what was inserted.
-            editor->SetSelStart(matchStart);
-            search.LastFoundPosition = matchStart;
-        }
-    }
-    const int count = search.ReplaceCount;
+    editor->SetFocus();
+    const int count = search.SearchDirection == 1
+                          ? ReplaceAllDown(search, *editor, platform, replacement)
+                          : ReplaceAllUp(search, *editor, platform, replacement);
     search.ReplaceCount = 0;
     search.SearchDone = 0;
     return count;
@@ -104,23 +155,12 @@ int ReplaceAllInBuffer(SearchState &search, Editor &buffer, const QString &findT
     search.SearchDone = 0;
     search.SearchText = findText;
     search.LastSearchText = findText;
-    // Each buffer is searched from its first character.
-    search.LastFoundPosition = -1;
     if (findText.isEmpty())
         return 0;
-    int count = 0;
-    while (true) {
-        const int found = Search(search, buffer, StartPosition(search, buffer), true);
-        search.FirstSearch = false;
-        if (found < 0) {
-            search.SearchDone = 1;
-            search.LastFoundPosition = buffer.SelStart();
-            break;
-        }
-        SelectMatch(buffer, found, findText.size());
-        buffer.SetSelText(replacement);
-        search.LastFoundPosition = -1; // go on right after the inserted text
-        ++count;
-    }
+    // Each buffer is searched from its first character.
+    const int count = ReplaceMatchesDownward(buffer, findText, replacement, 0, search.MatchCase != 0);
+    search.FirstSearch = false;
+    search.SearchDone = 1;
+    search.LastFoundPosition = buffer.SelStart();
     return count;
 }
