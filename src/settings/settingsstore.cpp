@@ -1,6 +1,7 @@
 #include "settings/settingsstore.h"
 
-#include <QStringList>
+#include "settings/inifile.h"
+
 
 namespace {
 QString KeyPath(const QString &section, const QString &key)
@@ -10,13 +11,13 @@ QString KeyPath(const QString &section, const QString &key)
 } // namespace
 
 SettingsStore::SettingsStore()
-    : m_settings(std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
+    : m_settings(std::make_unique<QSettings>(TessalyIniFormat(), QSettings::UserScope,
                                              QStringLiteral("Tessaly"), QStringLiteral("Tessaly")))
 {
 }
 
 SettingsStore::SettingsStore(const QString &iniFile)
-    : m_settings(std::make_unique<QSettings>(iniFile, QSettings::IniFormat))
+    : m_settings(std::make_unique<QSettings>(iniFile, TessalyIniFormat()))
 {
 }
 
@@ -26,9 +27,6 @@ QString SettingsStore::Get(const QString &section, const QString &key,
     const QVariant value = m_settings->value(KeyPath(section, key));
     if (!value.isValid())
         return defaultValue;
-    // A value edited by hand with an unquoted comma reads as a list.
-    if (value.userType() == QMetaType::QStringList)
-        return value.toStringList().join(QLatin1Char(','));
     return value.toString();
 }
 

@@ -25,6 +25,7 @@ private slots:
     void windowPlacementValues();
     void awkwardValuesRoundTrip_data();
     void awkwardValuesRoundTrip();
+    void fileShowsNamesAsTheyAre();
     void placementIsWrittenWithLeadingBlank();
     void customSwitchesAreReadOnlyForCustomLevel();
     void missingDirectoryMessages_data();
@@ -131,6 +132,9 @@ void tst_Settings::awkwardValuesRoundTrip_data()
     QTest::newRow("at sign") << "@Variant(x)";
     QTest::newRow("latin-1 and unicode") << "caf\u00e9 \u20ac";
     QTest::newRow("empty") << "";
+    QTest::newRow("quoted whole") << "\"all in quotes\"";
+    QTest::newRow("line ends") << "one\r\ntwo\\n";
+    QTest::newRow("tab at the end") << "tab\t";
 }
 
 void tst_Settings::awkwardValuesRoundTrip()
@@ -145,6 +149,39 @@ void tst_Settings::awkwardValuesRoundTrip()
     SettingsStore reread(file);
     QCOMPARE(reread.Get(QStringLiteral("Favorite URLs"), QStringLiteral("URL1"), QStringLiteral("x")),
              value);
+}
+
+// Sections and keys stand in the file exactly as named, and a file written
+// by hand reads as expected.
+void tst_Settings::fileShowsNamesAsTheyAre()
+{
+    const QString file = IniFile(QStringLiteral("names"));
+    {
+        SettingsStore store(file);
+        store.Put(QStringLiteral("Favorite URLs"), QStringLiteral("URL1"), QStringLiteral("http://a/"));
+        store.Put(QStringLiteral("Window"), QStringLiteral("LeftXCoord"), QStringLiteral(" 1500"));
+        store.Sync();
+    }
+    // The user's store lives in the configuration folder.
+    QCOMPARE(SettingsStore().FileName(),
+             QString::fromLocal8Bit(qgetenv("XDG_CONFIG_HOME")) + QStringLiteral("/Tessaly/Tessaly.ini"));
+
+    QFile written(file);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    const QByteArray text = written.readAll();
+    QVERIFY(text.contains("[Favorite URLs]\nURL1=http://a/\n"));
+    QVERIFY(text.contains("[Window]\nLeftXCoord=\" 1500\"\n"));
+
+    const QString handWritten = IniFile(QStringLiteral("hand"));
+    QFile hand(handWritten);
+    QVERIFY(hand.open(QIODevice::WriteOnly));
+    hand.write("; my settings\r\n[Apps]\r\nBrowser = /usr/bin/firefox\r\n[Directory]\r\n"
+               "WorkingDirectory=/home/me/pages/\r\n");
+    hand.close();
+    SettingsStore store(handWritten);
+    QCOMPARE(store.Get(QStringLiteral("Apps"), QStringLiteral("Browser"), {}), QStringLiteral("/usr/bin/firefox"));
+    QCOMPARE(store.Get(QStringLiteral("Directory"), QStringLiteral("WorkingDirectory"), {}),
+             QStringLiteral("/home/me/pages/"));
 }
 
 void tst_Settings::placementIsWrittenWithLeadingBlank()
