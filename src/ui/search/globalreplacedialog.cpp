@@ -8,7 +8,7 @@
 #include "ui/widgets/folderlist.h"
 
 #include <QCheckBox>
-#include <QGridLayout>
+#include <QBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -65,20 +65,27 @@ GlobalReplaceDialog::GlobalReplaceDialog(AppContext &context, QWidget *parent)
     CancelButton = new QPushButton(QStringLiteral("&Cancel"), this);
     CancelButton->setObjectName(QStringLiteral("Command2"));
 
-    auto *layout = new QGridLayout(this);
-    layout->addWidget(explanation, 0, 0, 1, 2);
-    layout->addWidget(findLabel, 1, 0);
-    layout->addWidget(FindBox, 2, 0);
-    layout->addWidget(replaceLabel, 3, 0);
-    layout->addWidget(ReplaceBox, 4, 0);
-    layout->addWidget(MatchCaseCheck, 5, 0);
-    layout->addWidget(Drive1, 1, 1);
-    layout->addWidget(Dir1, 2, 1, 2, 1);
-    layout->addWidget(File1, 4, 1, 3, 1);
+    auto *texts = new QVBoxLayout;
+    texts->addWidget(findLabel);
+    texts->addWidget(FindBox);
+    texts->addWidget(replaceLabel);
+    texts->addWidget(ReplaceBox);
+    texts->addWidget(MatchCaseCheck);
+    texts->addStretch(1);
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(ReplaceButton);
     buttons->addWidget(CancelButton);
-    layout->addLayout(buttons, 6, 0);
+    texts->addLayout(buttons);
+    auto *files = new QVBoxLayout;
+    files->addWidget(Drive1);
+    files->addWidget(Dir1, 1);
+    files->addWidget(File1, 1);
+    auto *columns = new QHBoxLayout;
+    columns->addLayout(texts, 1);
+    columns->addLayout(files, 1);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(explanation);
+    layout->addLayout(columns, 1);
     setMinimumSize(620, 420);
 
     File1->SetPattern(HtmlPattern);
