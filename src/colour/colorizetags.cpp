@@ -1,10 +1,12 @@
 #include "colour/colorizetags.h"
 
 #include "colour/tagscan.h"
+#include "core/busypointer.h"
 #include "core/editor.h"
 #include "core/platform.h"
 #include "core/statuspanels.h"
 #include "settings/settingsvalues.h"
+#include "settings/switches.h"
 
 namespace {
 
@@ -15,12 +17,12 @@ const QString kMissingQuote =
 
 bool ColouringSwitchedOff(const SettingsValues &settings)
 {
-    return settings.ColorTags.compare(u"off", Qt::CaseInsensitive) == 0;
+    return SwitchIsOff(settings.ColorTags);
 }
 
 TagScanOptions ScanOptions(const SettingsValues &settings)
 {
-    return {ColourSwitchIsOn(settings.TableColorTags), ColourSwitchIsOn(settings.QuoteColorTags)};
+    return {SwitchIsOnOrEmpty(settings.TableColorTags), SwitchIsOnOrEmpty(settings.QuoteColorTags)};
 }
 
 void PaintRanges(Editor &editor, const QList<PaintedRange> &ranges)
@@ -39,14 +41,17 @@ void ColorizeWithScan(Editor &editor, const SettingsValues &settings, Platform &
 {
     const int caret = editor.SelStart();
     const QString text = editor.Text();
-    platform.SetBusy(true);
-    PaintAllPlain(editor, int(text.size()));
-    panels.SetPanelText(StatusPanel::Panel3D2, kWaitHint);
-    const TagScanResult scan = ScanTags(text, ScanOptions(settings));
-    PaintRanges(editor, scan.Ranges);
+    TagScanResult scan;
+    {
+        BusyPointer busy(platform);
+        PaintAllPlain(editor, int(text.size()));
+        panels.SetPanelText(StatusPanel::Panel3D2, kWaitHint);
+        scan = ScanTags(text, ScanOptions(settings));
+        PaintRanges(editor, scan.Ranges);
+    }
+    // The messages come with the normal pointer, one per unclosed value.
     for (qsizetype i = 0; i < scan.MissingQuoteAt.size(); ++i)
         platform.ShowMessage(kMissingQuote);
-    platform.SetBusy(false);
     editor.SetSelLength(0);
     editor.SetSelStart(caret);
     panels.SetPanelText(StatusPanel::Panel3D2, kIdleHint);

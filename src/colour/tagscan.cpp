@@ -130,10 +130,6 @@ qsizetype QuickScanTag(QStringView text, qsizetype at, RangeList &ranges)
 
 } // namespace
 
-bool ColourSwitchIsOn(const QString &value)
-{
-    return value.isEmpty() || value.compare(u"on", Qt::CaseInsensitive) == 0;
-}
 
 TagScanResult ScanTags(QStringView text, const TagScanOptions &options)
 {

@@ -12,10 +12,6 @@ inline constexpr Rgb kTagColour{255, 0, 50};
 inline constexpr Rgb kTableTagColour{0, 160, 42};
 inline constexpr Rgb kQuotedColour{0, 0, 255};
 
-// A colouring switch of the settings: "on" in any letter case, or empty,
-// means on; every other value means off.
-bool ColourSwitchIsOn(const QString &value);
-
 struct TagScanOptions {
     bool TableColours = true; // table tags in their own colour
     bool QuoteColours = true; // quoted values, quotes included, in blue

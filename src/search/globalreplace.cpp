@@ -1,5 +1,6 @@
 #include "search/globalreplace.h"
 
+#include "core/busypointer.h"
 #include "core/latin1text.h"
 #include "core/memoryeditor.h"
 #include "core/platform.h"
@@ -59,7 +60,7 @@ int GlobalReplaceFiles(SearchState &search, Platform &platform, const QStringLis
     search.MatchCase = matchCase ? 1 : 0;
     MemoryEditor buffer;
     int rewritten = 0;
-    platform.SetBusy(true);
+    BusyPointer busy(platform);
     for (const QString &path : paths) {
         if (!ReadReplaceBuffer(buffer, path, platform))
             continue;
@@ -68,6 +69,5 @@ int GlobalReplaceFiles(SearchState &search, Platform &platform, const QStringLis
         if (WriteReplaceBuffer(buffer, path, platform))
             ++rewritten;
     }
-    platform.SetBusy(false);
     return rewritten;
 }

@@ -1,6 +1,7 @@
 #include "ui/filecommands.h"
 
 #include "colour/colorizetags.h"
+#include "core/busypointer.h"
 #include "core/latin1text.h"
 #include "core/programstate.h"
 #include "core/programtitle.h"
@@ -14,18 +15,6 @@
 #include "ui/mainwindow.h"
 #include "ui/scintillaeditor.h"
 #include "ui/usermenus.h"
-
-namespace {
-// Shows the busy pointer for as long as it lives.
-class BusyPointer {
-public:
-    explicit BusyPointer(Platform &platform) : m_platform(platform) { m_platform.SetBusy(true); }
-    ~BusyPointer() { m_platform.SetBusy(false); }
-
-private:
-    Platform &m_platform;
-};
-} // namespace
 
 FileCommands::FileCommands(MainWindow &main, AppContext &context)
     : m_main(main), m_context(context)

@@ -2,6 +2,7 @@
 // document with LF line ends.
 #include "ui/filecommands.h"
 
+#include "core/busypointer.h"
 #include "core/latin1text.h"
 #include "core/programstate.h"
 #include "files/filedialogs.h"
@@ -34,13 +35,15 @@ DocumentWindow *FileCommands::OpenUnixFile(const QString &path)
         m_context.Os.ShowMessage(CannotOpenFileMessage + path);
         return nullptr;
     }
-    m_context.Os.SetBusy(true);
-    DocumentWindow *window = OpenFileWindow(path);
-    window->RichTextBox1->SetText(UnixImportText(FromDocumentBytes(file.Bytes)));
-    window->Record().Modified = false;
-    window->showMaximized();
-    window->ShowDocumentSize();
-    m_context.Os.SetBusy(false);
+    DocumentWindow *window = nullptr;
+    {
+        BusyPointer busy(m_context.Os);
+        window = OpenFileWindow(path);
+        window->RichTextBox1->SetText(UnixImportText(FromDocumentBytes(file.Bytes)));
+        window->Record().Modified = false;
+        window->showMaximized();
+        window->ShowDocumentSize();
+    }
     const SettingsValues &settings = m_context.State.Settings;
     window->RichTextBox1->SetFontSize(settings.WorkingFontSize);
     window->RichTextBox1->SetFontName(settings.WorkingFontName);
@@ -56,10 +59,11 @@ void FileCommands::SaveAsUnix()
     PrepareUnixSaveDialog(m_context.State.Files.CommonDialog);
     const FileDialogResult chosen = ShowFileDialog(FileDialogMode::Save);
     if (!chosen.Cancelled) {
-        m_context.Os.SetBusy(true);
-        const FileWriteResult written =
-            WriteWholeFile(chosen.FileName, ToDocumentBytes(UnixExportText(editor->Text())));
-        m_context.Os.SetBusy(false);
+        FileWriteResult written;
+        {
+            BusyPointer busy(m_context.Os);
+            written = WriteWholeFile(chosen.FileName, ToDocumentBytes(UnixExportText(editor->Text())));
+        }
         if (written.Opened && !written.Written)
             m_context.Os.ShowMessage(UnixSaveErrorMessage, MessageButtons::Ok,
                                      MessageIcon::Warning, OpenErrorTitle);

@@ -1,4 +1,5 @@
 #include "colour/tagscan.h"
+#include "settings/switches.h"
 
 #include <QtTest>
 
@@ -145,7 +146,7 @@ void tst_TagScan::colourSwitch()
 {
     QFETCH(QString, value);
     QFETCH(bool, on);
-    QCOMPARE(ColourSwitchIsOn(value), on);
+    QCOMPARE(SwitchIsOnOrEmpty(value), on);
 }
 
 QTEST_GUILESS_MAIN(tst_TagScan)
