@@ -84,3 +84,14 @@ void QuickColorizeTags(Editor *editor)
     editor->SetSelLength(0);
     editor->SetSelStart(0);
 }
+
+void ColorizeTagsHidden(Editor *editor, const SettingsValues &settings, Platform &platform,
+                        StatusPanels &panels)
+{
+    if (!editor)
+        return;
+    editor->SetVisible(false);
+    ColorizeTags(editor, settings, platform, panels);
+    editor->SetVisible(true);
+    editor->SetFocus(); // a hidden editor could not take the focus
+}

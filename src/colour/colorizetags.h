@@ -13,6 +13,11 @@ struct SettingsValues;
 void ColorizeTags(Editor *editor, const SettingsValues &settings, Platform &platform,
                   StatusPanels &panels);
 
+// The full pass with the editor hidden meanwhile, so that it does not
+// repaint at every range.
+void ColorizeTagsHidden(Editor *editor, const SettingsValues &settings, Platform &platform,
+                        StatusPanels &panels);
+
 // The light pass over a fresh page skeleton: tags in the tag colour and
 // quoted values blue, over the colours already there, with the editor
 // hidden meanwhile; the caret ends at the start. Does nothing without an

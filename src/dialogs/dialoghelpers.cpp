@@ -2,6 +2,8 @@
 
 #include "core/platform.h"
 #include "core/programstate.h"
+#include "files/documentnames.h"
+#include "files/filedialogs.h"
 
 namespace {
 const QString GreyComponent = QStringLiteral("192");
@@ -37,13 +39,13 @@ void BrowseForFile(ProgramState &state, Platform &platform)
     FileDialogSettings &dialog = state.Files.CommonDialog;
     dialog.DialogTitle = QStringLiteral("Browse...");
     dialog.FileName.clear();
-    const FileDialogResult result = platform.ShowFileDialog(FileDialogMode::Open, dialog);
+    const FileDialogResult result = ShowCommonFileDialog(state.Files, platform, FileDialogMode::Open);
     if (result.Cancelled || result.FileName.isEmpty() || result.FileTitle.isEmpty())
         return;
     DialogState &browsed = state.Dialogs;
     browsed.BrowsedFileName = result.FileTitle;
     browsed.BrowsedFilePath = result.FileName;
-    browsed.BrowsedFolder = result.FileName.left(result.FileName.size() - result.FileTitle.size());
+    browsed.BrowsedFolder = FolderOfChosenFile(result.FileName, result.FileTitle);
 }
 
 QString ColorNumberToHex(long colour)

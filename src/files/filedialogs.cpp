@@ -1,6 +1,6 @@
 #include "files/filedialogs.h"
 
-#include "core/platform.h"
+#include "core/programstate.h"
 
 namespace {
 const QString TextAndHtmlFilter = QStringLiteral(
@@ -40,6 +40,14 @@ void PrepareUnixOpenDialog(FileDialogSettings &dialog, const QString &workingDir
     dialog.Filter = QStringLiteral("All Files (*.*)|*.*|UNIX HTML Files (*.htm, *.html)|*.htm;*.html");
     dialog.FilterIndex = 2;
     dialog.InitDir = workingDirectory;
+}
+
+FileDialogResult ShowCommonFileDialog(FileState &files, Platform &platform, FileDialogMode mode)
+{
+    const FileDialogResult chosen = platform.ShowFileDialog(mode, files.CommonDialog);
+    if (!chosen.Cancelled)
+        files.CommonDialog.FileName = chosen.FileName;
+    return chosen;
 }
 
 void PrepareUnixSaveDialog(FileDialogSettings &dialog)

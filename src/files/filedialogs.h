@@ -1,7 +1,8 @@
 #pragma once
 
-struct FileDialogSettings;
-class QString;
+#include "core/platform.h"
+
+struct FileState;
 
 // How each file command sets up the shared file dialog before showing it.
 // Settings a command does not name stay as the previous dialog left them.
@@ -10,3 +11,7 @@ void PrepareSaveAsDialog(FileDialogSettings &dialog, const QString &lastSaveFold
 void PrepareInsertFileDialog(FileDialogSettings &dialog);
 void PrepareUnixOpenDialog(FileDialogSettings &dialog, const QString &workingDirectory);
 void PrepareUnixSaveDialog(FileDialogSettings &dialog);
+
+// Shows the shared dialog as the last command set it up; a chosen file
+// stays its file name for the next dialog.
+FileDialogResult ShowCommonFileDialog(FileState &files, Platform &platform, FileDialogMode mode);

@@ -104,17 +104,9 @@ void MainWindow::BuildFileCommands()
                    [&files, entry] { files.OpenRecentFile(entry); });
 }
 
-// The full colouring pass with the editor hidden, so that it does not
-// repaint at every range.
 void MainWindow::RefreshTagColors()
 {
-    Editor *editor = ActiveEditor();
-    if (!editor)
-        return;
-    editor->SetVisible(false);
-    ColorizeTags(editor, m_context.State.Settings, m_context.Os, m_context.Panels);
-    editor->SetVisible(true);
-    editor->SetFocus();
+    ColorizeTagsHidden(ActiveEditor(), m_context.State.Settings, m_context.Os, m_context.Panels);
 }
 
 void MainWindow::BuildSearchCommands()

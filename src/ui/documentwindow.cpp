@@ -41,6 +41,13 @@ QAction *DocumentWindow::MenuItem(const QString &name) const
     return MenuAction(const_cast<DocumentWindow *>(this), name);
 }
 
+void DocumentWindow::UseWorkingFont(const SettingsValues &settings)
+{
+    RichTextBox1->SetSelFontSize(settings.WorkingFontSize);
+    RichTextBox1->SetSelFontName(settings.WorkingFontName);
+    RichTextBox1->SetSelBold(false);
+}
+
 void DocumentWindow::ShowDocumentSize()
 {
     ::ShowDocumentSize(*RichTextBox1, m_context.Panels);

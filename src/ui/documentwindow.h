@@ -11,6 +11,7 @@ class QAction;
 class QMenu;
 class ScintillaEditor;
 struct DocumentRecord;
+struct SettingsValues;
 
 // A document window: one edit control holding the page source, and the
 // full menu tree of the program, which the main window's menu bar shows
@@ -35,6 +36,9 @@ public:
 
     // Asked before the window closes; returning false keeps it open.
     void SetCloseQuery(std::function<bool(DocumentWindow &)> query) { m_closeQuery = std::move(query); }
+
+    // Gives the editor the working font of the settings, not bold.
+    void UseWorkingFont(const SettingsValues &settings);
 
     // Shows the document length in the size panel (on activation).
     void ShowDocumentSize();

@@ -23,11 +23,7 @@ FileCommands::FileCommands(MainWindow &main, AppContext &context)
 
 FileDialogResult FileCommands::ShowFileDialog(FileDialogMode mode)
 {
-    FileDialogSettings &dialog = m_context.State.Files.CommonDialog;
-    const FileDialogResult chosen = m_context.Os.ShowFileDialog(mode, dialog);
-    if (!chosen.Cancelled)
-        dialog.FileName = chosen.FileName;
-    return chosen;
+    return ShowCommonFileDialog(m_context.State.Files, m_context.Os, mode);
 }
 
 void FileCommands::FollowChosenFolder(const FileDialogResult &chosen)
@@ -74,17 +70,11 @@ DocumentWindow *FileCommands::OpenDocumentFile(const QString &path)
     }
     BusyPointer busy(m_context.Os);
     DocumentWindow *window = OpenFileWindow(path);
-    const SettingsValues &settings = m_context.State.Settings;
+    window->UseWorkingFont(m_context.State.Settings);
     ScintillaEditor *editor = window->RichTextBox1;
-    editor->SetSelFontSize(settings.WorkingFontSize);
-    editor->SetSelFontName(settings.WorkingFontName);
-    editor->SetSelBold(false);
     editor->SetText(FromDocumentBytes(file.Bytes));
-    if (SwitchIsOnOrEmpty(m_context.State.Settings.ColorTags)) {
-        editor->SetVisible(false);
-        ColorizeTags(editor, m_context.State.Settings, m_context.Os, m_context.Panels);
-        editor->SetVisible(true);
-    }
+    if (SwitchIsOnOrEmpty(m_context.State.Settings.ColorTags))
+        ColorizeTagsHidden(editor, m_context.State.Settings, m_context.Os, m_context.Panels);
     window->Record().Modified = false;
     window->showMaximized();
     window->ShowDocumentSize();

@@ -60,6 +60,11 @@ QList<QMenu *> BuildMenus(const std::vector<MenuEntry> &tree, QWidget *owner)
     return menus;
 }
 
+QString LiteralMenuText(QString text)
+{
+    return text.replace(QLatin1Char('&'), QLatin1String("&&"));
+}
+
 QAction *MenuAction(QWidget *owner, const QString &name)
 {
     return owner ? owner->findChild<QAction *>(name) : nullptr;

@@ -19,6 +19,10 @@ class QWidget;
 // name finds its action with owner->findChild<QAction *>(name).
 QList<QMenu *> BuildMenus(const std::vector<MenuEntry> &tree, QWidget *owner);
 
+// A caption for a menu item made from a path or a window title: any "&"
+// stands for itself instead of marking an access key.
+QString LiteralMenuText(QString text);
+
 // The action of a menu item, separator, submenu or menu built by BuildMenus
 // under owner; nullptr for an unknown name.
 QAction *MenuAction(QWidget *owner, const QString &name);

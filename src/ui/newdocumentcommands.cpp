@@ -13,15 +13,6 @@
 
 #include <QAction>
 
-namespace {
-void UseWorkingFont(ScintillaEditor &editor, const SettingsValues &settings)
-{
-    editor.SetSelFontSize(settings.WorkingFontSize);
-    editor.SetSelFontName(settings.WorkingFontName);
-    editor.SetSelBold(false);
-}
-} // namespace
-
 NewDocumentCommands::NewDocumentCommands(MainWindow &main, AppContext &context)
     : m_main(main), m_context(context)
 {
@@ -35,7 +26,7 @@ DocumentWindow *NewDocumentCommands::NewDocument()
     const int slot = state.Documents.AllocateDocumentSlot();
     state.Shell.NewDocumentSlot = slot;
     DocumentWindow *window = m_main.OpenDocumentWindow(slot, QStringLiteral("Untitled:") + QString::number(slot));
-    UseWorkingFont(*window->RichTextBox1, state.Settings);
+    window->UseWorkingFont(state.Settings);
     ApplyUserLevelMenus(*window, state.Settings);
     return window;
 }
@@ -81,7 +72,7 @@ void NewDocumentCommands::FillWithSkeleton(DocumentWindow &window, Skeleton skel
 DocumentWindow *NewDocumentCommands::OpenStartupWindow()
 {
     DocumentWindow *window = m_main.OpenDocumentWindow(1, QStringLiteral("Untitled:1"));
-    UseWorkingFont(*window->RichTextBox1, m_context.State.Settings);
+    window->UseWorkingFont(m_context.State.Settings);
     window->RichTextBox1->SetFocus();
     return window;
 }

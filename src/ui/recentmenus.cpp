@@ -24,8 +24,7 @@ void ShowEntries(QWidget *owner, const std::array<QString, 5> &entries)
         if (QAction *separator = RecentItem(owner, 0))
             separator->setVisible(true);
         if (QAction *item = RecentItem(owner, entry)) {
-            QString caption = entries[entry];
-            item->setText(caption.replace(QLatin1Char('&'), QLatin1String("&&")));
+            item->setText(LiteralMenuText(entries[entry]));
             item->setData(entries[entry]);
             item->setVisible(true);
         }

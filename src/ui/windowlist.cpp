@@ -1,5 +1,7 @@
 #include "ui/windowlist.h"
 
+#include "ui/menubuilder.h"
+
 #include <QAction>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -39,9 +41,7 @@ void FillWindowList(QMenu *menu, const QList<QMdiSubWindow *> &windows, QMdiSubW
         ++number;
         const QString prefix = number < 10 ? QStringLiteral("&%1 ").arg(number)
                                            : QStringLiteral("%1 ").arg(number);
-        QString caption = window->windowTitle();
-        caption.replace(QLatin1Char('&'), QLatin1String("&&"));
-        QAction *entry = AddEntry(menu, prefix + caption);
+        QAction *entry = AddEntry(menu, prefix + LiteralMenuText(window->windowTitle()));
         entry->setCheckable(true);
         entry->setChecked(window == active);
         QPointer<QMdiSubWindow> target(window);

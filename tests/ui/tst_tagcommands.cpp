@@ -1,7 +1,7 @@
 #include "core/programstate.h"
 #include "settings/settingsstore.h"
 #include "support/modaldialogs.h"
-#include "support/scriptedplatform.h"
+#include "support/testprogram.h"
 #include "ui/documentwindow.h"
 #include "ui/mainwindow.h"
 #include "ui/scintillaeditor.h"
@@ -22,12 +22,9 @@ class tst_TagCommands : public QObject {
 
 private:
     QTemporaryDir m_dir;
-    ProgramState m_state;
-    ScriptedPlatform m_os;
-    std::unique_ptr<SettingsStore> m_store;
-    std::unique_ptr<MainWindow> m_window;
+    std::unique_ptr<TestProgram> m_program;
 
-    ScintillaEditor *Editor() const { return m_window->ActiveDocumentWindow()->RichTextBox1; }
+    ScintillaEditor *Editor() const { return m_program->Window.ActiveDocumentWindow()->RichTextBox1; }
     void Trigger(const QString &item) const;
 
 private slots:
@@ -43,19 +40,16 @@ private slots:
 
 void tst_TagCommands::initTestCase()
 {
-    m_store = std::make_unique<SettingsStore>(m_dir.filePath(QStringLiteral("t.ini")));
-    m_store->Put(QStringLiteral("Miscellaneous"), QStringLiteral("MainMenuBox"), QStringLiteral("off"));
-    m_store->Put(QStringLiteral("Miscellaneous"), QStringLiteral("DocumentStartBox"), QStringLiteral("off"));
+    m_program = std::make_unique<TestProgram>(m_dir.filePath(QStringLiteral("t.ini")));
     // Keep the rarely used items too, so that every tag item can be driven.
-    m_store->Put(QStringLiteral("Menu"), QStringLiteral("HTML3Menu"), QStringLiteral("on"));
-    m_window = std::make_unique<MainWindow>(m_state, m_os, *m_store);
-    m_window->StartUp(QString());
-    QVERIFY(m_window->ActiveDocumentWindow());
+    m_program->Store.Put(QStringLiteral("Menu"), QStringLiteral("HTML3Menu"), QStringLiteral("on"));
+    m_program->Window.StartUp(QString());
+    QVERIFY(m_program->Window.ActiveDocumentWindow());
 }
 
 void tst_TagCommands::Trigger(const QString &item) const
 {
-    QAction *action = m_window->ActiveDocumentWindow()->MenuItem(item);
+    QAction *action = m_program->Window.ActiveDocumentWindow()->MenuItem(item);
     QVERIFY2(action, qPrintable(item));
     QVERIFY2(action->isEnabled(), qPrintable(item));
     action->trigger();
@@ -117,8 +111,8 @@ void tst_TagCommands::pairItems()
                                  QStringLiteral(" now"));
     QCOMPARE(editor->SelStart(), 4 + int(open.size()));
     QCOMPARE(editor->SelLength(), 7);
-    QCOMPARE(m_state.Tags.UndoText, QStringLiteral("say hel\r\nlo now"));
-    QCOMPARE(m_state.Tags.UndoCaret, 4);
+    QCOMPARE(m_program->State.Tags.UndoText, QStringLiteral("say hel\r\nlo now"));
+    QCOMPARE(m_program->State.Tags.UndoCaret, 4);
 }
 
 void tst_TagCommands::singleTagItems_data()
@@ -139,7 +133,7 @@ void tst_TagCommands::singleTagItems()
     QFETCH(QString, text);
     const QString item = QString::fromLatin1(QTest::currentDataTag());
     ScintillaEditor *editor = Editor();
-    m_state.Tags.UndoText = QStringLiteral("untouched");
+    m_program->State.Tags.UndoText = QStringLiteral("untouched");
 
     editor->SetText(QStringLiteral("ab"));
     editor->SetSelStart(1);
@@ -154,7 +148,7 @@ void tst_TagCommands::singleTagItems()
     QCOMPARE(editor->Text(), QStringLiteral("say ") + text + QStringLiteral(" now"));
     QCOMPARE(editor->SelStart(), 4 + int(text.size()));
     QCOMPARE(editor->SelLength(), 0);
-    QCOMPARE(m_state.Tags.UndoText, QStringLiteral("untouched")); // no snapshot
+    QCOMPARE(m_program->State.Tags.UndoText, QStringLiteral("untouched")); // no snapshot
 }
 
 // The items that build their tag from the chosen entry, on "ab" with the
