@@ -4,7 +4,7 @@
 #include "core/editor.h"
 #include "core/numbertext.h"
 #include "core/platform.h"
-#include "core/programstate.h"
+#include "core/tagstate.h"
 #include "core/taginsertion.h"
 
 #include <array>

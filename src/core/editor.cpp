@@ -1,6 +1,6 @@
 #include "core/editor.h"
 
-#include "search/textsearch.h"
+#include "core/textsearch.h"
 
 #include <atomic>
 

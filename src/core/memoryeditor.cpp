@@ -1,7 +1,7 @@
 #include "core/memoryeditor.h"
 
 #include "core/latin1text.h"
-#include "search/textsearch.h"
+#include "core/textsearch.h"
 
 #include <algorithm>
 

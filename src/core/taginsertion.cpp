@@ -1,7 +1,7 @@
 #include "core/taginsertion.h"
 
 #include "core/editor.h"
-#include "core/programstate.h"
+#include "core/tagstate.h"
 
 void SaveUndoSnapshot(TagState &tags, const Editor *editor)
 {

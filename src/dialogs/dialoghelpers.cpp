@@ -1,7 +1,8 @@
 #include "dialogs/dialoghelpers.h"
 
 #include "core/platform.h"
-#include "core/programstate.h"
+#include "dialogs/dialogstate.h"
+#include "files/filestate.h"
 #include "files/documentnames.h"
 #include "files/filedialogs.h"
 
@@ -34,15 +35,14 @@ QString ComponentText(const QString &digits, int first)
 }
 } // namespace
 
-void BrowseForFile(ProgramState &state, Platform &platform)
+void BrowseForFile(FileState &files, DialogState &browsed, Platform &platform)
 {
-    FileDialogSettings &dialog = state.Files.CommonDialog;
+    FileDialogSettings &dialog = files.CommonDialog;
     dialog.DialogTitle = QStringLiteral("Browse...");
     dialog.FileName.clear();
-    const FileDialogResult result = ShowCommonFileDialog(state.Files, platform, FileDialogMode::Open);
+    const FileDialogResult result = ShowCommonFileDialog(files, platform, FileDialogMode::Open);
     if (result.Cancelled || result.FileName.isEmpty() || result.FileTitle.isEmpty())
         return;
-    DialogState &browsed = state.Dialogs;
     browsed.BrowsedFileName = result.FileTitle;
     browsed.BrowsedFilePath = result.FileName;
     browsed.BrowsedFolder = FolderOfChosenFile(result.FileName, result.FileTitle);

@@ -4,7 +4,7 @@
 
 class Platform;
 struct DialogState;
-struct ProgramState;
+struct FileState;
 
 // The services that the tag dialogs and the builders share: choosing a
 // file, choosing a colour and turning colour digits into components.
@@ -20,7 +20,7 @@ struct RgbTexts {
 // On OK the browse results name the chosen file, its full path and its
 // folder (ending with the separator); a cancel changes nothing. The caller
 // sets the filter, the preselected filter and the initial folder first.
-void BrowseForFile(ProgramState &state, Platform &platform);
+void BrowseForFile(FileState &files, DialogState &browsed, Platform &platform);
 
 // A colour number (red in the low byte, blue in the third) as six upper-case
 // hexadecimal digits RRGGBB, leading zeros included.

@@ -1,7 +1,7 @@
 #include "dialogs/pageproperties.h"
 
 #include "core/editor.h"
-#include "core/programstate.h"
+#include "program/programstate.h"
 #include "core/taginsertion.h"
 #include "dialogs/dialoghelpers.h"
 #include "search/findnext.h"
@@ -147,7 +147,7 @@ QString BrowseForBackgroundImage(ProgramState &state, Platform &platform)
     dialog.Filter = BackgroundImageFilter;
     dialog.FilterIndex = 2;
     dialog.InitDir = state.Settings.ImageDirectory;
-    BrowseForFile(state, platform);
+    BrowseForFile(state.Files, state.Dialogs, platform);
     // Before the first successful browse there is no folder to move to.
     if (!state.Dialogs.BrowsedFolder.isEmpty())
         state.Settings.ImageDirectory = state.Dialogs.BrowsedFolder;

@@ -1,6 +1,6 @@
 #include "files/filedialogs.h"
 
-#include "core/programstate.h"
+#include "files/filestate.h"
 
 namespace {
 const QString TextAndHtmlFilter = QStringLiteral(

@@ -1,7 +1,7 @@
 #include "files/skeletons.h"
 
 #include "core/clocktext.h"
-#include "core/programstate.h"
+#include "dialogs/pagestate.h"
 
 namespace {
 const QString CrLf = QStringLiteral("\r\n");

@@ -6,7 +6,7 @@
 #include "core/editcommands.h"
 #include "core/editor.h"
 #include "core/fixedtags.h"
-#include "core/programstate.h"
+#include "program/programstate.h"
 #include "core/taginsertion.h"
 #include "ui/dialogs/pagepropertiesdialog.h"
 #include "ui/documentwindow.h"

@@ -2,7 +2,7 @@
 
 #include "core/documentevents.h"
 #include "core/menutree.h"
-#include "core/programstate.h"
+#include "program/programstate.h"
 #include "ui/menubuilder.h"
 #include "ui/scintillaeditor.h"
 #include "ui/twips.h"

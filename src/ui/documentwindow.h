@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/appcontext.h"
+#include "program/appcontext.h"
 
 #include <QList>
 

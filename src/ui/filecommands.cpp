@@ -3,7 +3,7 @@
 #include "colour/colorizetags.h"
 #include "core/busypointer.h"
 #include "core/latin1text.h"
-#include "core/programstate.h"
+#include "program/programstate.h"
 #include "core/programtitle.h"
 #include "files/documentnames.h"
 #include "files/filedialogs.h"

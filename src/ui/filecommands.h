@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/platform.h"
-#include "ui/appcontext.h"
+#include "program/appcontext.h"
 
 #include <QString>
 

@@ -2,7 +2,7 @@
 
 #include "core/documenttools.h"
 #include "core/menutree.h"
-#include "core/programstate.h"
+#include "program/programstate.h"
 #include "core/programtitle.h"
 #include "settings/windowplacement.h"
 #include "ui/aboutdialog.h"

@@ -1,7 +1,7 @@
 #include "ui/newdocumentcommands.h"
 
 #include "colour/colorizetags.h"
-#include "core/programstate.h"
+#include "program/programstate.h"
 #include "settings/switches.h"
 #include "ui/dialogs/pagepropertiesdialog.h"
 #include "ui/documentwindow.h"

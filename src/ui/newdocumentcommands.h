@@ -1,7 +1,7 @@
 #pragma once
 
 #include "files/skeletons.h"
-#include "ui/appcontext.h"
+#include "program/appcontext.h"
 
 class DocumentWindow;
 class MainWindow;

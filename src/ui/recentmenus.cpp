@@ -1,7 +1,7 @@
 // The recent-files list at the foot of the File menus.
 #include "ui/filecommands.h"
 
-#include "core/programstate.h"
+#include "program/programstate.h"
 #include "files/recentfiles.h"
 #include "ui/documentwindow.h"
 #include "ui/mainwindow.h"

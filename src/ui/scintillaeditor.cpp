@@ -1,7 +1,7 @@
 #include "ui/scintillaeditor.h"
 
 #include "core/latin1text.h"
-#include "search/textsearch.h"
+#include "core/textsearch.h"
 
 #include <Qsci/qscicommand.h>
 #include <Qsci/qscicommandset.h>

@@ -2,7 +2,7 @@
 // the step before it did.
 #include "ui/mainwindow.h"
 
-#include "core/programstate.h"
+#include "program/programstate.h"
 #include "settings/loadsettings.h"
 #include "settings/settingsstore.h"
 #include "shell/startscreen.h"

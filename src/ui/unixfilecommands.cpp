@@ -4,7 +4,7 @@
 
 #include "core/busypointer.h"
 #include "core/latin1text.h"
-#include "core/programstate.h"
+#include "program/programstate.h"
 #include "files/filedialogs.h"
 #include "files/filemessages.h"
 #include "files/lineends.h"

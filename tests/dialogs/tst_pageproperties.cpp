@@ -1,5 +1,5 @@
 #include "core/memoryeditor.h"
-#include "core/programstate.h"
+#include "program/programstate.h"
 #include "dialogs/dialoghelpers.h"
 #include "dialogs/pageproperties.h"
 #include "support/scriptedplatform.h"
@@ -220,7 +220,7 @@ void tst_PageProperties::browseForFile()
     ProgramState state;
     state.Files.CommonDialog.FileName = QStringLiteral("old.htm");
     state.Files.CommonDialog.Filter = QStringLiteral("GIF Files (*.gif)|*.gif");
-    BrowseForFile(state, platform);
+    BrowseForFile(state.Files, state.Dialogs, platform);
     QCOMPARE(platform.FileDialogs.size(), 1);
     const auto &shown = platform.FileDialogs.first();
     QCOMPARE(shown.Mode, FileDialogMode::Open);
@@ -235,7 +235,7 @@ void tst_PageProperties::browseForFile()
     };
     QCOMPARE(results(), chosen);
 
-    BrowseForFile(state, platform); // cancelled
+    BrowseForFile(state.Files, state.Dialogs, platform); // cancelled
     QCOMPARE(results(), chosen);
 }
 

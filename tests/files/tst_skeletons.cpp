@@ -1,4 +1,4 @@
-#include "core/programstate.h"
+#include "program/programstate.h"
 #include "files/skeletons.h"
 
 #include <QtTest>

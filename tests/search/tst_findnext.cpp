@@ -1,7 +1,7 @@
 #include "core/memoryeditor.h"
 #include "search/findnext.h"
 #include "search/searchstate.h"
-#include "search/textsearch.h"
+#include "core/textsearch.h"
 #include "support/scriptedplatform.h"
 
 #include <QtTest>

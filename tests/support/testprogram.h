@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/programstate.h"
+#include "program/programstate.h"
 #include "settings/settingsstore.h"
 #include "support/scriptedplatform.h"
 #include "ui/mainwindow.h"

@@ -1,6 +1,6 @@
 #include "core/menulevels.h"
 #include "core/menutree.h"
-#include "core/programstate.h"
+#include "program/programstate.h"
 #include "settings/settingsstore.h"
 #include "support/modaldialogs.h"
 #include "support/scriptedplatform.h"

@@ -1,10 +1,10 @@
 #include "core/memoryeditor.h"
-#include "core/programstate.h"
+#include "program/programstate.h"
 #include "core/statuspanels.h"
 #include "settings/settingsstore.h"
 #include "support/modaldialogs.h"
 #include "support/scriptedplatform.h"
-#include "ui/appcontext.h"
+#include "program/appcontext.h"
 #include "ui/dialogs/metatagsdialog.h"
 #include "ui/dialogs/pagepropertiesdialog.h"
 

@@ -1,4 +1,4 @@
-#include "core/programstate.h"
+#include "program/programstate.h"
 #include "settings/settingsstore.h"
 #include "support/modaldialogs.h"
 #include "support/testprogram.h"

@@ -1,6 +1,6 @@
 #include "ui/dialogs/metatagsdialog.h"
 
-#include "core/programstate.h"
+#include "dialogs/pagestate.h"
 #include "dialogs/pageproperties.h"
 
 #include <QCheckBox>

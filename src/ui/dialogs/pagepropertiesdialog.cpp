@@ -1,9 +1,9 @@
 #include "ui/dialogs/pagepropertiesdialog.h"
 
-#include "core/programstate.h"
+#include "program/programstate.h"
 #include "dialogs/dialoghelpers.h"
 #include "dialogs/pageproperties.h"
-#include "ui/appcontext.h"
+#include "program/appcontext.h"
 #include "ui/dialogs/metatagsdialog.h"
 
 #include <QCheckBox>

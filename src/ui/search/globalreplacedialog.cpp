@@ -1,7 +1,7 @@
 #include "ui/search/globalreplacedialog.h"
 
 #include "core/latin1text.h"
-#include "core/programstate.h"
+#include "program/programstate.h"
 #include "search/globalreplace.h"
 #include "ui/widgets/drivelist.h"
 #include "ui/widgets/filelist.h"

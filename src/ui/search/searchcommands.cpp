@@ -2,7 +2,7 @@
 
 #include "core/editor.h"
 #include "core/latin1text.h"
-#include "core/programstate.h"
+#include "program/programstate.h"
 #include "core/statuspanels.h"
 #include "search/findnext.h"
 #include "ui/mainwindow.h"

@@ -1,4 +1,4 @@
-#include "search/textsearch.h"
+#include "core/textsearch.h"
 
 #include <QChar>
 #include <QVarLengthArray>

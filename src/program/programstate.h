@@ -1,0 +1,25 @@
+#pragma once
+
+#include "core/documenttable.h"
+#include "core/tagstate.h"
+#include "dialogs/dialogstate.h"
+#include "dialogs/pagestate.h"
+#include "files/filestate.h"
+#include "search/searchstate.h"
+#include "settings/settingsvalues.h"
+#include "shell/shellstate.h"
+
+// Every program-wide value, owned by the main window and handed by
+// reference to the routines that need it. Tests build a fresh one. Each
+// routine includes only the state it works on; only the places that hand
+// the whole state around include this header.
+struct ProgramState {
+    SettingsValues Settings;
+    DocumentTable Documents;
+    TagState Tags;
+    ShellState Shell;
+    FileState Files;
+    SearchState Search;
+    PageState Page;
+    DialogState Dialogs;
+};
