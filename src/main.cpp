@@ -2,6 +2,7 @@
 #include "settings/settingsstore.h"
 #include "ui/mainwindow.h"
 #include "ui/qtplatform.h"
+#include "ui/startup.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -23,6 +24,6 @@ int main(int argc, char *argv[])
 
     // The whole command line, its arguments joined by blanks, is one path.
     const QStringList arguments = QApplication::arguments().mid(1);
-    window.StartUp(arguments.join(QLatin1Char(' ')));
+    StartUp(window.Context(), window, arguments.join(QLatin1Char(' ')));
     return QApplication::exec();
 }

@@ -1,5 +1,10 @@
 #include "files/documentnames.h"
 
+QString UntitledCaption(int slot)
+{
+    return QStringLiteral("Untitled:") + QString::number(slot);
+}
+
 bool IsUntitledCaption(const QString &caption)
 {
     return caption.left(8).compare(QLatin1String("Untitled"), Qt::CaseInsensitive) == 0;
@@ -8,7 +13,7 @@ bool IsUntitledCaption(const QString &caption)
 QString OpenedFileCaption(const QString &path, int slot)
 {
     if (path.right(3).toUpper() == QLatin1String("TSL"))
-        return QStringLiteral("Untitled:") + QString::number(slot);
+        return UntitledCaption(slot);
     return path;
 }
 

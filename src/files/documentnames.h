@@ -2,6 +2,9 @@
 
 #include <QString>
 
+// The caption of a document without a file: "Untitled:" and its slot.
+QString UntitledCaption(int slot);
+
 // A window captioned "Untitled" (any case) has no file yet.
 bool IsUntitledCaption(const QString &caption);
 

@@ -41,11 +41,23 @@ QAction *DocumentWindow::MenuItem(const QString &name) const
     return MenuAction(const_cast<DocumentWindow *>(this), name);
 }
 
-void DocumentWindow::UseWorkingFont(const SettingsValues &settings)
+Editor &DocumentWindow::DocumentEditor()
 {
-    RichTextBox1->SetSelFontSize(settings.WorkingFontSize);
-    RichTextBox1->SetSelFontName(settings.WorkingFontName);
-    RichTextBox1->SetSelBold(false);
+    return *RichTextBox1;
+}
+
+void DocumentWindow::HideMenuItems(const QStringList &names)
+{
+    for (const QString &name : names) {
+        if (QAction *item = MenuItem(name))
+            item->setVisible(false);
+    }
+}
+
+void DocumentWindow::SetMenuItemChecked(const QString &name, bool checked)
+{
+    if (QAction *item = MenuItem(name))
+        item->setChecked(checked);
 }
 
 void DocumentWindow::ShowDocumentSize()

@@ -1,22 +1,22 @@
 #pragma once
 
+#include "core/document.h"
 #include "program/appcontext.h"
 
 #include <QList>
+#include <QMdiSubWindow>
 
 #include <functional>
-#include <QMdiSubWindow>
 
 class QAction;
 class QMenu;
 class ScintillaEditor;
 struct DocumentRecord;
-struct SettingsValues;
 
 // A document window: one edit control holding the page source, and the
 // full menu tree of the program, which the main window's menu bar shows
 // while this window is active. Its Tag is the decimal text of its slot.
-class DocumentWindow : public QMdiSubWindow {
+class DocumentWindow : public QMdiSubWindow, public Document {
     Q_OBJECT
 public:
     DocumentWindow(AppContext &context, int slot, QWidget *parent = nullptr);
@@ -24,8 +24,16 @@ public:
     ScintillaEditor *RichTextBox1;
 
     QString Tag() const { return m_tag; }
-    int Slot() const { return m_tag.toInt(); }
     DocumentRecord &Record() const;
+
+    Editor &DocumentEditor() override;
+    int Slot() const override { return m_tag.toInt(); }
+    QString Caption() const override { return windowTitle(); }
+    void SetCaption(const QString &caption) override { setWindowTitle(caption); }
+    void HideMenuItems(const QStringList &names) override;
+    void SetMenuItemChecked(const QString &name, bool checked) override;
+    void FocusWindow() override { setFocus(); }
+    bool CloseDocument() override { return close(); }
 
     // True once the window has closed and freed its slot.
     bool IsUnloaded() const { return m_unloaded; }
@@ -36,9 +44,6 @@ public:
 
     // Asked before the window closes; returning false keeps it open.
     void SetCloseQuery(std::function<bool(DocumentWindow &)> query) { m_closeQuery = std::move(query); }
-
-    // Gives the editor the working font of the settings, not bold.
-    void UseWorkingFont(const SettingsValues &settings);
 
     // Shows the document length in the size panel (on activation).
     void ShowDocumentSize();

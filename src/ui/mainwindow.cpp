@@ -2,15 +2,13 @@
 
 #include "core/documenttools.h"
 #include "core/menutree.h"
-#include "program/programstate.h"
 #include "core/programtitle.h"
+#include "program/programstate.h"
 #include "settings/windowplacement.h"
-#include "ui/aboutdialog.h"
+#include "ui/commandregistry.h"
 #include "ui/documentwindow.h"
-#include "ui/filecommands.h"
-#include "ui/newdocumentcommands.h"
-#include "ui/search/searchcommands.h"
 #include "ui/menubuilder.h"
+#include "ui/recentmenus.h"
 #include "ui/scintillaeditor.h"
 #include "ui/statusband.h"
 #include "ui/twips.h"
@@ -19,6 +17,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -55,15 +54,12 @@ MainWindow::MainWindow(ProgramState &state, Platform &platform, SettingsStore &s
     column->addWidget(m_statusBand);
     setCentralWidget(frame);
 
-    m_files = std::make_unique<FileCommands>(*this, m_context);
-    m_search = std::make_unique<SearchCommands>(*this, m_context);
-    m_newDocuments = std::make_unique<NewDocumentCommands>(*this, m_context);
-    BuildCommands();
+    RegisterAllCommands(m_commands, m_context, *this);
     m_ownMenuOwner = new QWidget(this);
     m_ownMenuOwner->setObjectName(QStringLiteral("MainMenus"));
     m_ownMenuOwner->hide();
     m_ownMenus = BuildMenus(MainMenuTree(), m_ownMenuOwner);
-    BindCommands(m_ownMenuOwner, m_ownMenuCommands);
+    BindCommands(m_ownMenuOwner, MenuTree::Main);
     ShowMenusOf(nullptr);
     connect(m_mdiArea, &QMdiArea::subWindowActivated, this, &MainWindow::ShowMenusOf);
 }
@@ -92,16 +88,14 @@ QWidget *MainWindow::BuildFileBrowserPane()
     return pane;
 }
 
-void MainWindow::BindCommands(QWidget *owner,
-                              const QHash<QString, std::function<void()>> &overrides)
+// Every item runs the command of its name; an item without one is disabled.
+void MainWindow::BindCommands(QWidget *owner, MenuTree tree)
 {
     for (QAction *action : owner->findChildren<QAction *>()) {
         if (action->isSeparator() || action->menu())
             continue;
-        auto command = overrides.constFind(action->objectName());
-        if (command == overrides.constEnd())
-            command = m_commands.constFind(action->objectName());
-        if (command == m_commands.constEnd()) {
+        const CommandTable::Command *command = m_commands.Find(action->objectName(), tree);
+        if (!command) {
             action->setEnabled(false);
             continue;
         }
@@ -111,10 +105,7 @@ void MainWindow::BindCommands(QWidget *owner,
         QMenu *menu = windowMenu->menu();
         connect(menu, &QMenu::aboutToShow, this, [this, menu] { ListWindowsIn(menu); });
     }
-    for (int index = 0; index <= 4; ++index) {
-        if (QAction *recent = MenuAction(owner, QStringLiteral("mnuRecentFile(%1)").arg(index)))
-            recent->setVisible(false);
-    }
+    HideRecentFileItems(owner);
 }
 
 void MainWindow::ShowMenusOf(QMdiSubWindow *window)
@@ -137,20 +128,36 @@ DocumentWindow *MainWindow::ActiveDocumentWindow() const
     return qobject_cast<DocumentWindow *>(m_mdiArea->currentSubWindow());
 }
 
-Editor *MainWindow::ActiveEditor() const
+Document *MainWindow::ActiveDocument() const
 {
-    DocumentWindow *window = ActiveDocumentWindow();
-    return window ? window->RichTextBox1 : nullptr;
+    return ActiveDocumentWindow();
 }
 
-DocumentWindow *MainWindow::OpenDocumentWindow(int slot, const QString &caption)
+std::vector<Document *> MainWindow::OpenDocuments() const
+{
+    const std::vector<DocumentWindow *> windows = m_windows.Open();
+    return std::vector<Document *>(windows.begin(), windows.end());
+}
+
+void MainWindow::AddDocumentWindowHook(std::function<void(DocumentWindow &)> hook)
+{
+    m_windowHooks.push_back(std::move(hook));
+}
+
+void MainWindow::ShowRecentFiles(const std::array<QString, 5> &entries)
+{
+    ShowRecentFileEntries(m_ownMenuOwner, entries);
+    for (DocumentWindow *window : m_windows.Open())
+        ShowRecentFileEntries(window, entries);
+}
+
+Document &MainWindow::OpenDocumentWindow(int slot, const QString &caption)
 {
     auto *window = new DocumentWindow(m_context, slot);
     m_windows.Set(slot, window);
-    BindCommands(window);
-    window->SetCloseQuery([this](DocumentWindow &closing) { return m_files->ConfirmClose(closing); });
-    connect(window->RichTextBox1, &ScintillaEditor::editorGotFocus, this,
-            [this] { m_search->BringDialogToFront(); });
+    BindCommands(window, MenuTree::Document);
+    for (const auto &hook : m_windowHooks)
+        hook(*window);
     connect(window, &DocumentWindow::unloaded, this,
             [this](int, bool lastDocument) { OnDocumentUnloaded(lastDocument); });
     m_mdiArea->addSubWindow(window);
@@ -158,7 +165,7 @@ DocumentWindow *MainWindow::OpenDocumentWindow(int slot, const QString &caption)
     window->showMaximized();
     m_mdiArea->setActiveSubWindow(window);
     window->RichTextBox1->setFocus();
-    return window;
+    return *window;
 }
 
 void MainWindow::OnDocumentUnloaded(bool lastDocument)
@@ -261,8 +268,12 @@ void MainWindow::RestoreWindowPlacement()
     resize(placement.size());
 }
 
-void MainWindow::ShowAbout()
+void MainWindow::ShowAtStoredPlacement()
 {
-    AboutDialog about(this);
-    about.exec();
+    RestoreWindowPlacement();
+    show();
+    // The window manager frames the window only once it is shown; placing
+    // it again then puts the frame, not the client area, at the stored place.
+    QCoreApplication::processEvents();
+    RestoreWindowPlacement();
 }

@@ -1,10 +1,6 @@
 // The recent-files list at the foot of the File menus.
-#include "ui/filecommands.h"
+#include "ui/recentmenus.h"
 
-#include "program/programstate.h"
-#include "files/recentfiles.h"
-#include "ui/documentwindow.h"
-#include "ui/mainwindow.h"
 #include "ui/menubuilder.h"
 
 #include <QAction>
@@ -14,9 +10,9 @@ QAction *RecentItem(QWidget *owner, int entry)
 {
     return MenuAction(owner, QStringLiteral("mnuRecentFile(%1)").arg(entry));
 }
+} // namespace
 
-// Shows the filled entries; an entry is only ever shown here, never hidden.
-void ShowEntries(QWidget *owner, const std::array<QString, 5> &entries)
+void ShowRecentFileEntries(QWidget *owner, const std::array<QString, 5> &entries)
 {
     for (int entry = 1; entry <= 4; ++entry) {
         if (entries[entry].isEmpty())
@@ -30,26 +26,11 @@ void ShowEntries(QWidget *owner, const std::array<QString, 5> &entries)
         }
     }
 }
-} // namespace
 
-void FileCommands::AddRecentFile(const QString &path)
+void HideRecentFileItems(QWidget *owner)
 {
-    ::AddRecentFile(m_context.Store, path);
-    RefreshRecentMenus();
-}
-
-void FileCommands::RefreshRecentMenus()
-{
-    const std::array<QString, 5> entries = RecentFileEntries(m_context.Store);
-    ShowEntries(m_main.OwnMenuOwner(), entries);
-    for (DocumentWindow *window : m_main.Windows().Open())
-        ShowEntries(window, entries);
-}
-
-void FileCommands::OpenRecentFile(int entry)
-{
-    const QString path = RecentFileEntries(m_context.Store).at(entry);
-    if (!path.isEmpty())
-        OpenDocumentFile(path);
-    RefreshRecentMenus();
+    for (int entry = 0; entry <= 4; ++entry) {
+        if (QAction *item = RecentItem(owner, entry))
+            item->setVisible(false);
+    }
 }

@@ -4,6 +4,7 @@
 #include "settings/settingsstore.h"
 #include "support/scriptedplatform.h"
 #include "ui/mainwindow.h"
+#include "ui/startup.h"
 
 // A whole program on a store of its own, with a scripted platform. With
 // `skipStartScreen` the store already says to show neither the start
@@ -13,6 +14,9 @@ struct TestProgram {
         : Store(iniFile), Window((Prepare(Store, skipStartScreen), State), Os, Store)
     {
     }
+
+    // The start-up sequence, as the program runs it.
+    void StartUp(const QString &commandLine = QString()) { ::StartUp(Window.Context(), Window, commandLine); }
 
     ProgramState State;
     ScriptedPlatform Os;

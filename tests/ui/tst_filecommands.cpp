@@ -1,6 +1,6 @@
 #include "support/testprogram.h"
 #include "ui/documentwindow.h"
-#include "ui/filecommands.h"
+#include "files/documentfiles.h"
 #include "ui/menubuilder.h"
 #include "ui/scintillaeditor.h"
 
@@ -24,7 +24,11 @@ private:
     QString Path(const QString &name) const { return m_dir->filePath(name); }
     void MakeFile(const QString &name, const QByteArray &bytes) const;
     QByteArray Bytes(const QString &name) const;
-    FileCommands &Files() { return m_program->Window.Files(); }
+    DocumentFiles Files() { return DocumentFiles(m_program->Window.Context(), m_program->Window); }
+    DocumentWindow *OpenWindow(const QString &path)
+    {
+        return dynamic_cast<DocumentWindow *>(Files().OpenDocumentFile(path));
+    }
     DocumentWindow *Active() const { return m_program->Window.ActiveDocumentWindow(); }
     int OpenWindows() const { return int(m_program->Window.Windows().Open().size()); }
     QStringList Messages() const { return m_program->Os.MessageTexts(); }
@@ -57,7 +61,7 @@ void tst_FileCommands::init()
     m_program = std::make_unique<TestProgram>(Path(QStringLiteral("store.ini")));
     m_program->Store.Put(QStringLiteral("Directory"), QStringLiteral("WorkingDirectory"),
                          m_dir->path() + QLatin1Char('/'));
-    m_program->Window.StartUp(QString());
+    m_program->StartUp(QString());
 }
 
 void tst_FileCommands::cleanup()
@@ -96,7 +100,7 @@ void tst_FileCommands::openSaveRoundTrip()
 {
     QFETCH(QByteArray, bytes);
     MakeFile(QStringLiteral("page.htm"), bytes);
-    DocumentWindow *window = Files().OpenDocumentFile(Path(QStringLiteral("page.htm")));
+    DocumentWindow *window = OpenWindow(Path(QStringLiteral("page.htm")));
     QVERIFY(window);
     QCOMPARE(window->windowTitle(), Path(QStringLiteral("page.htm")));
     QCOMPARE(window->RichTextBox1->TextLength(), bytes.size());
@@ -123,7 +127,7 @@ void tst_FileCommands::sizeLimit()
     QFETCH(int, size);
     QFETCH(bool, opens);
     MakeFile(QStringLiteral("big.htm"), QByteArray(size, 'x'));
-    DocumentWindow *window = Files().OpenDocumentFile(Path(QStringLiteral("big.htm")));
+    DocumentWindow *window = OpenWindow(Path(QStringLiteral("big.htm")));
     QCOMPARE(window != nullptr, opens);
     QCOMPARE(OpenWindows(), opens ? 2 : 1);
     QCOMPARE(Messages(), opens ? QStringList()
@@ -142,7 +146,7 @@ void tst_FileCommands::badInputOpensNoWindow()
 {
     QFETCH(QString, name);
     QDir(m_dir->path()).mkpath(QStringLiteral("folder"));
-    QVERIFY(!Files().OpenDocumentFile(Path(name)));
+    QVERIFY(!OpenWindow(Path(name)));
     QCOMPARE(Messages(), QStringList{QStringLiteral("Can't open file: ") + Path(name)});
     QCOMPARE(OpenWindows(), 1);
 }
@@ -150,7 +154,7 @@ void tst_FileCommands::badInputOpensNoWindow()
 void tst_FileCommands::templateOpensUntitled()
 {
     MakeFile(QStringLiteral("page.tsl"), "<HTML></HTML>");
-    DocumentWindow *window = Files().OpenDocumentFile(Path(QStringLiteral("page.tsl")));
+    DocumentWindow *window = OpenWindow(Path(QStringLiteral("page.tsl")));
     QVERIFY(window);
     QCOMPARE(window->windowTitle(), QStringLiteral("Untitled:2"));
     QCOMPARE(window->RichTextBox1->Text(), QStringLiteral("<HTML></HTML>"));
@@ -178,7 +182,7 @@ void tst_FileCommands::failedSaveKeepsFileAndState()
     QFETCH(QString, message);
     QDir(m_dir->path()).mkpath(QStringLiteral("folder"));
     MakeFile(QStringLiteral("page.htm"), "old\r\n");
-    DocumentWindow *window = Files().OpenDocumentFile(Path(QStringLiteral("page.htm")));
+    DocumentWindow *window = OpenWindow(Path(QStringLiteral("page.htm")));
     window->RichTextBox1->SetText(QStringLiteral("new"));
     window->Record().Modified = true;
 
@@ -279,7 +283,7 @@ void tst_FileCommands::unixImportAndExport()
     QVERIFY(window->Record().Modified);
 
     MakeFile(QStringLiteral("dos.htm"), "a\r\nb");
-    QCOMPARE(Files().OpenUnixFile(Path(QStringLiteral("dos.htm")))->RichTextBox1->Text(),
+    QCOMPARE(Files().OpenUnixFile(Path(QStringLiteral("dos.htm")))->DocumentEditor().Text(),
              QStringLiteral("a\r\r\nb"));
 }
 
@@ -324,7 +328,7 @@ void tst_FileCommands::commandLineFileOpensAfterUntitled()
 {
     MakeFile(QStringLiteral("page one.htm"), "<P>");
     TestProgram program(Path(QStringLiteral("second.ini")));
-    program.Window.StartUp(Path(QStringLiteral("page one.htm")));
+    program.StartUp(Path(QStringLiteral("page one.htm")));
     const std::vector<DocumentWindow *> windows = program.Window.Windows().Open();
     QCOMPARE(int(windows.size()), 2);
     QCOMPARE(windows[0]->windowTitle(), QStringLiteral("Untitled:1"));

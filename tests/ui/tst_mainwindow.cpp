@@ -66,7 +66,7 @@ std::unique_ptr<Program> tst_MainWindow::Start(bool dontShowAgain)
     // "Open an Existing HTML Document?", then the Open dialog is cancelled:
     // an empty Untitled:1.
     ModalWatch<StartChooserDialog> chooser([](StartChooserDialog *dialog) { dialog->OpenButton->click(); });
-    program->Window.StartUp(QString());
+    program->StartUp(QString());
     m_startScreenShown = startScreen.WasShown();
     m_chooserShown = chooser.WasShown();
     return program;
@@ -104,7 +104,7 @@ void tst_MainWindow::dontShowAgainSkipsStartScreenNextTime()
     ModalWatch<StartScreenDialog> startScreen([](StartScreenDialog *dialog) { dialog->reject(); }, 500);
     ModalWatch<StartChooserDialog> chooser([](StartChooserDialog *dialog) { dialog->reject(); });
     auto second = std::make_unique<Program>(m_ini);
-    second->Window.StartUp(QString());
+    second->StartUp(QString());
     QVERIFY(!startScreen.WasShown());
     QVERIFY(second->Window.ActiveDocumentWindow());
 }
@@ -211,7 +211,8 @@ void tst_MainWindow::userLevelTrimsFirstWindowOnly()
     }
     // A window opened some other way than as a new document keeps every item.
     const int slot = program->State.Documents.AllocateDocumentSlot();
-    DocumentWindow *second = program->Window.OpenDocumentWindow(slot, QStringLiteral("page.htm"));
+    program->Window.OpenDocumentWindow(slot, QStringLiteral("page.htm"));
+    DocumentWindow *second = program->Window.Windows().At(slot);
     QVERIFY(second->MenuItem(QStringLiteral("mnuTab"))->isVisible());
     QCOMPARE(program->Window.ActiveDocumentWindow(), second);
 }

@@ -52,7 +52,7 @@ void tst_NewDocuments::startANewDocumentFromTheChooser()
         dialog->Text1->setText(QStringLiteral("FFFFCC"));
         dialog->Command2->click();
     });
-    program.Window.StartUp(QString());
+    program.StartUp(QString());
     QVERIFY(chooser.WasShown());
     QVERIFY(properties.WasShown());
     QVERIFY(newPageMode);
@@ -86,7 +86,7 @@ void tst_NewDocuments::startupPageWithoutChooser()
     QFETCH(bool, coloured);
     TestProgram program(Ini());
     program.Store.Put(QStringLiteral("Miscellaneous"), QStringLiteral("ColorTags"), colorTags);
-    program.Window.StartUp(QString());
+    program.StartUp(QString());
     ScintillaEditor *editor = program.Window.ActiveDocumentWindow()->RichTextBox1;
     QVERIFY(editor->Text().contains(QStringLiteral("<TITLE>Document Title should go here</TITLE>")));
     QVERIFY(editor->Text().contains(QStringLiteral("<BODY>")));
@@ -97,7 +97,7 @@ void tst_NewDocuments::startupPageWithoutChooser()
 void tst_NewDocuments::newPagesTakeLowestFreeSlot()
 {
     TestProgram program(Ini());
-    program.Window.StartUp(QString());
+    program.StartUp(QString());
     program.State.Page.PageTitle.clear();
     auto newPage = [&program] {
         ModalWatch<PagePropertiesDialog> properties([](PagePropertiesDialog *d) { d->Command1->click(); });
@@ -119,7 +119,7 @@ void tst_NewDocuments::mainWindowNewWhenNoDocumentIsOpen()
 {
     TestProgram program(Ini());
     program.Store.Put(QStringLiteral("Menu"), QStringLiteral("MenuSystem"), QStringLiteral("beginner"));
-    program.Window.StartUp(QString());
+    program.StartUp(QString());
     program.Window.ActiveDocumentWindow()->close();
     QCoreApplication::processEvents();
     QVERIFY(!program.Window.ActiveDocumentWindow());

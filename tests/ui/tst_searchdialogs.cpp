@@ -31,7 +31,7 @@ private:
     {
         m_program->Window.ActiveDocumentWindow()->MenuItem(QLatin1String(item))->trigger();
     }
-    SearchCommands &Search() const { return m_program->Window.Search(); }
+    SearchCommands &Search() const { return *m_program->Window.findChild<SearchCommands *>(); }
 
 private slots:
     void init();
@@ -48,7 +48,7 @@ void tst_SearchDialogs::init()
     m_dir = std::make_unique<QTemporaryDir>();
     m_program = std::make_unique<TestProgram>(m_dir->filePath(QStringLiteral("store.ini")));
     m_program->Store.Put(QStringLiteral("Directory"), QStringLiteral("WorkingDirectory"), m_dir->path());
-    m_program->Window.StartUp(QString());
+    m_program->StartUp(QString());
 }
 
 void tst_SearchDialogs::findWithAndWithoutMatchCase()

@@ -43,7 +43,7 @@ void tst_TagCommands::initTestCase()
     m_program = std::make_unique<TestProgram>(m_dir.filePath(QStringLiteral("t.ini")));
     // Keep the rarely used items too, so that every tag item can be driven.
     m_program->Store.Put(QStringLiteral("Menu"), QStringLiteral("HTML3Menu"), QStringLiteral("on"));
-    m_program->Window.StartUp(QString());
+    m_program->StartUp(QString());
     QVERIFY(m_program->Window.ActiveDocumentWindow());
 }
 

@@ -5,7 +5,11 @@
 #include "program/programstate.h"
 #include "core/statuspanels.h"
 #include "search/findnext.h"
-#include "ui/mainwindow.h"
+#include "core/commandtable.h"
+#include "ui/commandregistry.h"
+#include "ui/documentwindow.h"
+#include "ui/scintillaeditor.h"
+#include "ui/windowhost.h"
 #include "ui/search/directionbox.h"
 #include "ui/search/finddialog.h"
 #include "ui/search/globalreplacedialog.h"
@@ -32,9 +36,24 @@ void ConnectSharedControls(Dialog *dialog, QObject *receiver, AppContext &contex
 }
 } // namespace
 
-SearchCommands::SearchCommands(MainWindow &main, AppContext &context)
-    : m_main(main), m_context(context)
+SearchCommands::SearchCommands(AppContext &context, WindowHost &host)
+    : QObject(host.Frame()), m_context(context), m_host(host)
 {
+    setObjectName(QStringLiteral("SearchCommands"));
+}
+
+void RegisterSearchCommands(CommandTable &table, AppContext &context, WindowHost &host)
+{
+    auto *search = new SearchCommands(context, host);
+    table.Add(QStringLiteral("mnuSFind"), [search] { search->ShowFind(); });
+    table.Add(QStringLiteral("mnuSFindNext"), [search] { search->FindAgain(); });
+    table.Add(QStringLiteral("mnuReplace"), [search] { search->ShowReplace(); });
+    table.Add(QStringLiteral("mnuGlobalReplace"), [search] { search->ShowGlobalReplace(); });
+    // Find or Replace comes back to the front when the user returns to a document.
+    host.AddDocumentWindowHook([search](DocumentWindow &window) {
+        QObject::connect(window.RichTextBox1, &ScintillaEditor::editorGotFocus, search,
+                         &SearchCommands::BringDialogToFront);
+    });
 }
 
 FindDialog *SearchCommands::Find() const
@@ -49,7 +68,7 @@ ReplaceDialog *SearchCommands::Replace() const
 
 QString SearchCommands::SelectionOrLastSearch() const
 {
-    const Editor *editor = m_main.ActiveEditor();
+    const Editor *editor = m_host.ActiveEditor();
     const QString selection = editor ? editor->SelText() : QString();
     return selection.isEmpty() ? m_context.State.Search.LastSearchText : selection;
 }
@@ -63,7 +82,7 @@ void SearchCommands::TakeSearchText(const QString &text)
 
 void SearchCommands::FocusEditor()
 {
-    if (Editor *editor = m_main.ActiveEditor())
+    if (Editor *editor = m_host.ActiveEditor())
         editor->SetFocus();
 }
 
@@ -71,10 +90,10 @@ FindDialog *SearchCommands::FindDialogInstance()
 {
     if (m_find)
         return m_find;
-    m_find = new FindDialog(&m_main);
-    ConnectSharedControls(m_find.data(), &m_main, m_context);
-    QObject::connect(m_find, &FindDialog::findRequested, &m_main, [this] { OnFind(); });
-    QObject::connect(m_find, &FindDialog::cancelRequested, &m_main, [this] { OnFindCancel(); });
+    m_find = new FindDialog(m_host.Frame());
+    ConnectSharedControls(m_find.data(), this, m_context);
+    QObject::connect(m_find, &FindDialog::findRequested, this, [this] { OnFind(); });
+    QObject::connect(m_find, &FindDialog::cancelRequested, this, [this] { OnFindCancel(); });
     return m_find;
 }
 
@@ -99,7 +118,7 @@ void SearchCommands::FindAgain()
 
 void SearchCommands::RunFindNext()
 {
-    if (FindNext(m_context.State.Search, m_main.ActiveEditor(), m_context.Os) == FindOutcome::NotFound)
+    if (FindNext(m_context.State.Search, m_host.ActiveEditor(), m_context.Os) == FindOutcome::NotFound)
         CloseDialogs();
 }
 
@@ -131,18 +150,18 @@ ReplaceDialog *SearchCommands::ReplaceDialogInstance()
 {
     if (m_replace)
         return m_replace;
-    m_replace = new ReplaceDialog(&m_main);
-    ConnectSharedControls(m_replace.data(), &m_main, m_context);
-    QObject::connect(m_replace, &ReplaceDialog::findNextRequested, &m_main, [this] { OnReplaceFindNext(); });
-    QObject::connect(m_replace, &ReplaceDialog::replaceRequested, &m_main, [this] { OnReplace(); });
-    QObject::connect(m_replace, &ReplaceDialog::replaceAllRequested, &m_main, [this] { OnReplaceAll(); });
-    QObject::connect(m_replace, &ReplaceDialog::cancelRequested, &m_main, [this] { OnReplaceCancel(); });
+    m_replace = new ReplaceDialog(m_host.Frame());
+    ConnectSharedControls(m_replace.data(), this, m_context);
+    QObject::connect(m_replace, &ReplaceDialog::findNextRequested, this, [this] { OnReplaceFindNext(); });
+    QObject::connect(m_replace, &ReplaceDialog::replaceRequested, this, [this] { OnReplace(); });
+    QObject::connect(m_replace, &ReplaceDialog::replaceAllRequested, this, [this] { OnReplaceAll(); });
+    QObject::connect(m_replace, &ReplaceDialog::cancelRequested, this, [this] { OnReplaceCancel(); });
     return m_replace;
 }
 
 void SearchCommands::ShowReplace()
 {
-    const Editor *editor = m_main.ActiveEditor();
+    const Editor *editor = m_host.ActiveEditor();
     const QString selection = editor ? editor->SelText() : QString();
     ReplaceDialog *dialog = ReplaceDialogInstance();
     if (!selection.isEmpty()) {
@@ -167,7 +186,7 @@ void SearchCommands::OnReplaceFindNext()
 
 void SearchCommands::OnReplace()
 {
-    Editor *editor = m_main.ActiveEditor();
+    Editor *editor = m_host.ActiveEditor();
     if (editor && !editor->SelText().isEmpty())
         editor->SetSelText(m_replace->Text2->text());
     else
@@ -181,7 +200,7 @@ void SearchCommands::OnReplaceAll()
     TakeSearchText(m_replace->Text1->text());
     const QString replacement = ToDocumentText(m_replace->Text2->text());
     m_replace->hide();
-    ReplaceAllInDocument(search, m_main.ActiveEditor(), m_context.Os, replacement);
+    ReplaceAllInDocument(search, m_host.ActiveEditor(), m_context.Os, replacement);
     // The last step found nothing, reported the summary and asked to close.
     CloseDialogs();
 }
@@ -196,7 +215,7 @@ void SearchCommands::OnReplaceCancel()
 
 void SearchCommands::ShowGlobalReplace()
 {
-    GlobalReplaceDialog dialog(m_context, &m_main);
+    GlobalReplaceDialog dialog(m_context, m_host.Frame());
     dialog.exec();
 }
 

@@ -2,17 +2,20 @@
 
 #include "program/appcontext.h"
 
+#include <QObject>
 #include <QPointer>
 
 class FindDialog;
-class MainWindow;
 class ReplaceDialog;
+class WindowHost;
 
 // Find, Find Next, Replace and Global Replace on the active document. Find
-// and Replace are modeless and single: opening one again reuses it.
-class SearchCommands {
+// and Replace are modeless and single: opening one again reuses it. The
+// commands live as a child of the main window, which parents the dialogs.
+class SearchCommands : public QObject {
+    Q_OBJECT
 public:
-    SearchCommands(MainWindow &main, AppContext &context);
+    SearchCommands(AppContext &context, WindowHost &host);
 
     void ShowFind();
     void FindAgain();
@@ -41,8 +44,8 @@ private:
     void CloseDialogs();
     void FocusEditor();
 
-    MainWindow &m_main;
     AppContext &m_context;
+    WindowHost &m_host;
     QPointer<FindDialog> m_find;
     QPointer<ReplaceDialog> m_replace;
 };

@@ -1,61 +1,58 @@
 // UNIX text: opening a file with LF line ends as a document, and saving a
 // document with LF line ends.
-#include "ui/filecommands.h"
+#include "files/documentfiles.h"
 
 #include "core/busypointer.h"
+#include "core/document.h"
+#include "core/documentevents.h"
+#include "core/documenthost.h"
+#include "core/editor.h"
 #include "core/latin1text.h"
-#include "program/programstate.h"
+#include "files/documentslots.h"
 #include "files/filedialogs.h"
 #include "files/filemessages.h"
 #include "files/lineends.h"
 #include "files/wholefile.h"
-#include "ui/documentwindow.h"
-#include "ui/mainwindow.h"
-#include "ui/scintillaeditor.h"
-#include "ui/usermenus.h"
+#include "program/appcontext.h"
+#include "program/programstate.h"
 
-void FileCommands::ShowUnixOpenDialog()
+void DocumentFiles::ShowUnixOpenDialog()
 {
     PrepareUnixOpenDialog(m_context.State.Files.CommonDialog, m_context.State.Settings.WorkingDirectory);
     const FileDialogResult chosen = ShowFileDialog(FileDialogMode::Open);
-    if (chosen.Cancelled) {
-        if (DocumentWindow *window = m_main.ActiveDocumentWindow())
-            ApplyUserLevelMenus(*window, m_context.State.Settings);
-        return;
-    }
-    OpenUnixFile(chosen.FileName);
-    AddRecentFile(chosen.FileName);
-    FollowChosenFolder(chosen);
+    if (chosen.Cancelled)
+        KeepActiveDocumentAfterCancel(false);
+    else
+        OpenChosenFile(chosen, &DocumentFiles::OpenUnixFile);
 }
 
-DocumentWindow *FileCommands::OpenUnixFile(const QString &path)
+Document *DocumentFiles::OpenUnixFile(const QString &path)
 {
     const FileReadResult file = ReadWholeFile(path);
     if (!file.Opened) {
         m_context.Os.ShowMessage(CannotOpenFileMessage + path);
         return nullptr;
     }
-    DocumentWindow *window = nullptr;
+    ProgramState &state = m_context.State;
+    Document *document = nullptr;
     {
         BusyPointer busy(m_context.Os);
-        window = OpenFileWindow(path);
-        window->RichTextBox1->SetText(UnixImportText(FromDocumentBytes(file.Bytes)));
-        window->Record().Modified = false;
-        window->showMaximized();
-        window->ShowDocumentSize();
+        document = &OpenFileDocument(m_host, state.Documents, path);
+        document->DocumentEditor().SetText(UnixImportText(FromDocumentBytes(file.Bytes)));
+        state.Documents.Record(document->Slot()).Modified = false;
+        ShowDocumentSize(document->DocumentEditor(), m_context.Panels);
     }
-    const SettingsValues &settings = m_context.State.Settings;
-    window->RichTextBox1->SetFontSize(settings.WorkingFontSize);
-    window->RichTextBox1->SetFontName(settings.WorkingFontName);
-    return window;
+    Editor &editor = document->DocumentEditor();
+    editor.SetFontSize(state.Settings.WorkingFontSize);
+    editor.SetFontName(state.Settings.WorkingFontName);
+    return document;
 }
 
-void FileCommands::SaveAsUnix()
+void DocumentFiles::SaveAsUnix()
 {
-    DocumentWindow *window = m_main.ActiveDocumentWindow();
-    if (!window)
+    Editor *editor = m_host.ActiveEditor();
+    if (!editor)
         return;
-    ScintillaEditor *editor = window->RichTextBox1;
     PrepareUnixSaveDialog(m_context.State.Files.CommonDialog);
     const FileDialogResult chosen = ShowFileDialog(FileDialogMode::Save);
     if (!chosen.Cancelled) {

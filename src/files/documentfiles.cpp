@@ -1,0 +1,183 @@
+#include "files/documentfiles.h"
+
+#include "colour/colorizetags.h"
+#include "core/busypointer.h"
+#include "core/document.h"
+#include "core/documentevents.h"
+#include "core/documenthost.h"
+#include "core/editor.h"
+#include "core/latin1text.h"
+#include "core/programtitle.h"
+#include "core/usermenus.h"
+#include "core/workingfont.h"
+#include "files/documentnames.h"
+#include "files/documentslots.h"
+#include "files/filedialogs.h"
+#include "files/filemessages.h"
+#include "files/lineends.h"
+#include "files/wholefile.h"
+#include "program/appcontext.h"
+#include "program/programstate.h"
+#include "settings/switches.h"
+
+DocumentFiles::DocumentFiles(AppContext &context, DocumentHost &host)
+    : m_context(context), m_host(host)
+{
+}
+
+FileDialogResult DocumentFiles::ShowFileDialog(FileDialogMode mode)
+{
+    return ShowCommonFileDialog(m_context.State.Files, m_context.Os, mode);
+}
+
+void DocumentFiles::FollowChosenFolder(const FileDialogResult &chosen)
+{
+    m_context.State.Settings.WorkingDirectory = FolderOfChosenFile(chosen.FileName, chosen.FileTitle);
+}
+
+// A chosen file opens, joins the recent files and its folder becomes the
+// working folder.
+void DocumentFiles::OpenChosenFile(const FileDialogResult &chosen,
+                                   Document *(DocumentFiles::*open)(const QString &))
+{
+    (this->*open)(chosen.FileName);
+    AddRecentFile(chosen.FileName);
+    FollowChosenFolder(chosen);
+}
+
+// A cancelled open dialog leaves the active document trimmed to the level.
+void DocumentFiles::KeepActiveDocumentAfterCancel(bool focusEditor)
+{
+    Document *document = m_host.ActiveDocument();
+    if (!document)
+        return;
+    if (focusEditor)
+        document->DocumentEditor().SetFocus();
+    ApplyUserLevelMenus(*document, m_context.State.Settings);
+}
+
+void DocumentFiles::ShowOpenDialog()
+{
+    PrepareOpenDialog(m_context.State.Files.CommonDialog, m_context.State.Settings.WorkingDirectory);
+    const FileDialogResult chosen = ShowFileDialog(FileDialogMode::Open);
+    if (chosen.Cancelled)
+        KeepActiveDocumentAfterCancel(true);
+    else
+        OpenChosenFile(chosen, &DocumentFiles::OpenDocumentFile);
+}
+
+Document *DocumentFiles::OpenDocumentFile(const QString &path)
+{
+    const FileReadResult file = ReadWholeFile(path, OpenSizeLimit);
+    if (!file.Opened) {
+        m_context.Os.ShowMessage(CannotOpenFileMessage + path);
+        return nullptr;
+    }
+    if (file.Size > OpenSizeLimit) {
+        m_context.Os.ShowMessage(OpenTooLargeMessage);
+        return nullptr;
+    }
+    ProgramState &state = m_context.State;
+    BusyPointer busy(m_context.Os);
+    Document &document = OpenFileDocument(m_host, state.Documents, path);
+    Editor &editor = document.DocumentEditor();
+    UseWorkingFont(editor, state.Settings);
+    editor.SetText(FromDocumentBytes(file.Bytes));
+    if (SwitchIsOnOrEmpty(state.Settings.ColorTags))
+        ColorizeTagsHidden(&editor, state.Settings, m_context.Os, m_context.Panels);
+    state.Documents.Record(document.Slot()).Modified = false;
+    ShowDocumentSize(editor, m_context.Panels);
+    return &document;
+}
+
+QString DocumentFiles::AskSaveFileName()
+{
+    FileState &files = m_context.State.Files;
+    PrepareSaveAsDialog(files.CommonDialog, files.LastSaveFolder);
+    const FileDialogResult chosen = ShowFileDialog(FileDialogMode::Save);
+    if (chosen.Cancelled)
+        return QString();
+    files.LastSaveFolder = FolderOfChosenFile(chosen.FileName, chosen.FileTitle);
+    return chosen.FileName;
+}
+
+bool DocumentFiles::WriteDocumentFile(Document &document, const QString &path)
+{
+    Editor &editor = document.DocumentEditor();
+    FileWriteResult written;
+    {
+        BusyPointer busy(m_context.Os);
+        written = WriteWholeFile(path, ToDocumentBytes(SavedFileText(editor.Text())));
+    }
+    if (!written.Opened)
+        m_context.Os.ShowMessage(ReadOnlyFileMessage);
+    else if (!written.Written)
+        m_context.Os.ShowMessage(written.Error, MessageButtons::Ok, MessageIcon::Warning);
+    else {
+        document.SetCaption(path);
+        m_context.State.Documents.Record(document.Slot()).Modified = false;
+    }
+    editor.SetFocus();
+    return written.Written;
+}
+
+void DocumentFiles::Save()
+{
+    Document *document = m_host.ActiveDocument();
+    if (!document)
+        return;
+    const QString caption = document->Caption();
+    const QString name = IsUntitledCaption(caption) ? AskSaveFileName() : caption;
+    if (!name.isEmpty())
+        WriteDocumentFile(*document, name);
+}
+
+void DocumentFiles::SaveAs()
+{
+    Document *document = m_host.ActiveDocument();
+    if (!document)
+        return;
+    const QString name = AskSaveFileName();
+    if (name.isEmpty())
+        return;
+    if (WriteDocumentFile(*document, name))
+        AddRecentFile(name);
+}
+
+void DocumentFiles::InsertFile()
+{
+    Editor *editor = m_host.ActiveEditor();
+    if (!editor)
+        return;
+    PrepareInsertFileDialog(m_context.State.Files.CommonDialog);
+    const FileDialogResult chosen = ShowFileDialog(FileDialogMode::Open);
+    const FileReadResult file = chosen.Cancelled ? FileReadResult{} : ReadWholeFile(chosen.FileName);
+    if (file.Opened && file.Bytes.size() != file.Size)
+        m_context.Os.ShowMessage(InsertFileErrorMessage, MessageButtons::Ok, MessageIcon::Warning,
+                                 OpenErrorTitle);
+    else if (file.Opened)
+        editor->SetSelText(FromDocumentBytes(file.Bytes));
+    editor->SetFocus();
+}
+
+void DocumentFiles::Close()
+{
+    if (Document *document = m_host.ActiveDocument())
+        document->CloseDocument();
+}
+
+bool DocumentFiles::ConfirmClose(Document &document)
+{
+    if (!m_context.State.Documents.Record(document.Slot()).Modified)
+        return true;
+    const MessageAnswer answer = m_context.Os.ShowMessage(
+        SaveChangesPromptText(document.Caption()), MessageButtons::YesNoCancel,
+        MessageIcon::Warning, MainWindowCaption);
+    if (answer == MessageAnswer::No)
+        return true;
+    if (answer != MessageAnswer::Yes)
+        return false;
+    const QString name = AskSaveFileName();
+    // A failed write keeps the document, so the text is not lost.
+    return !name.isEmpty() && WriteDocumentFile(document, name);
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "core/platform.h"
+
+#include <QString>
+
+class Document;
+class DocumentHost;
+struct AppContext;
+
+// Opening, saving and closing documents, UNIX text and the recent-files
+// list, on the host's documents. It holds nothing of its own, so a command
+// makes one whenever it needs it.
+class DocumentFiles {
+public:
+    DocumentFiles(AppContext &context, DocumentHost &host);
+
+    void ShowOpenDialog();
+    // Reads a file into a new document; null when it cannot be opened.
+    Document *OpenDocumentFile(const QString &path);
+    // The Save As dialog: the chosen path, or "" when cancelled.
+    QString AskSaveFileName();
+    // Writes the document's text; on success it takes the path as caption
+    // and counts as unchanged. False when nothing was written.
+    bool WriteDocumentFile(Document &document, const QString &path);
+
+    void Save();
+    void SaveAs();
+    void InsertFile();
+    void Close();
+    // The question asked before a changed document closes; false keeps it.
+    bool ConfirmClose(Document &document);
+
+    void ShowUnixOpenDialog();
+    Document *OpenUnixFile(const QString &path);
+    void SaveAsUnix();
+
+    void AddRecentFile(const QString &path);
+    void RefreshRecentMenus();
+    void OpenRecentFile(int entry);
+
+private:
+    FileDialogResult ShowFileDialog(FileDialogMode mode);
+    void FollowChosenFolder(const FileDialogResult &chosen);
+    void OpenChosenFile(const FileDialogResult &chosen, Document *(DocumentFiles::*open)(const QString &));
+    void KeepActiveDocumentAfterCancel(bool focusEditor);
+
+    AppContext &m_context;
+    DocumentHost &m_host;
+};

@@ -1,0 +1,113 @@
+#include "files/newpages.h"
+
+#include "colour/colorizetags.h"
+#include "core/document.h"
+#include "core/documentevents.h"
+#include "core/documenthost.h"
+#include "core/editor.h"
+#include "core/usermenus.h"
+#include "core/workingfont.h"
+#include "files/documentfiles.h"
+#include "files/documentslots.h"
+#include "program/appcontext.h"
+#include "program/programstate.h"
+#include "settings/switches.h"
+
+NewPages::NewPages(AppContext &context, DocumentHost &host, NewPageForms forms)
+    : m_context(context), m_host(host), m_forms(std::move(forms))
+{
+}
+
+Document &NewPages::NewDocument()
+{
+    ProgramState &state = m_context.State;
+    Document &document = OpenUntitledDocument(m_host, state.Documents);
+    state.Shell.NewDocumentSlot = document.Slot();
+    UseWorkingFont(document.DocumentEditor(), state.Settings);
+    ApplyUserLevelMenus(document, state.Settings);
+    return document;
+}
+
+// The document window's New and the palette's New leave the toolbox off.
+void NewPages::LeaveToolbox()
+{
+    Document *active = m_host.ActiveDocument();
+    if (!active)
+        return;
+    active->SetMenuItemChecked(QStringLiteral("mnuToolbox"), false);
+    m_context.State.Shell.ToolboxShown = 0;
+    active->FocusWindow();
+}
+
+void NewPages::NewPage(Skeleton skeleton)
+{
+    if (skeleton != Skeleton::NewFromMainWindow)
+        LeaveToolbox();
+    PageState &page = m_context.State.Page;
+    page.NewPageMode = 1;
+    page.BodyAttributes.clear();
+    Document &document = NewDocument();
+    document.DocumentEditor().SetFocus();
+    m_forms.AskPageProperties();
+    FillWithSkeleton(document, skeleton);
+    FinishPage(document, skeleton, SwitchIsOn(m_context.State.Settings.ColorTags));
+    page.NewPageMode = 0;
+}
+
+void NewPages::FillWithSkeleton(Document &document, Skeleton skeleton)
+{
+    Editor &editor = document.DocumentEditor();
+    editor.SetText(PageSkeleton(skeleton, m_context.State.Page, m_context.Os.Now()));
+    ShowDocumentSize(editor, m_context.Panels);
+}
+
+// A fresh page counts as unchanged, with the keyboard in its editor and the
+// caret at the skeleton's place.
+void NewPages::FinishPage(Document &document, Skeleton skeleton, bool colour)
+{
+    Editor &editor = document.DocumentEditor();
+    if (colour)
+        QuickColorizeTags(&editor);
+    m_context.State.Documents.Record(document.Slot()).Modified = false;
+    editor.SetFocus();
+    editor.SetSelStart(editor.TextLength() - SkeletonCaretFromEnd(skeleton));
+}
+
+Document &NewPages::OpenStartupWindow()
+{
+    Document &document = OpenStartupDocument(m_host);
+    UseWorkingFont(document.DocumentEditor(), m_context.State.Settings);
+    document.DocumentEditor().SetFocus();
+    return document;
+}
+
+void NewPages::CreateStartupDocument(DocumentFiles &files)
+{
+    ProgramState &state = m_context.State;
+    if (!SwitchIsOn(state.Settings.DocumentStartBox) || !state.Shell.WebWizardRequested.isEmpty()) {
+        BuildStartupPage(Skeleton::StartupDefault);
+        return;
+    }
+    if (!m_forms.AskStartWithNewPage()) {
+        OpenStartupWindow();
+        files.ShowOpenDialog();
+        return;
+    }
+    state.Page.NewPageMode = 1;
+    m_forms.AskPageProperties();
+    BuildStartupPage(Skeleton::StartupNew);
+    state.Page.NewPageMode = 0;
+}
+
+void NewPages::BuildStartupPage(Skeleton skeleton)
+{
+    const SettingsValues &settings = m_context.State.Settings;
+    Document &document = OpenStartupWindow();
+    FillWithSkeleton(document, skeleton);
+    const bool colour = SwitchIsOn(settings.ColorTags) ||
+                        (skeleton == Skeleton::StartupNew && settings.ColorTags.isEmpty());
+    FinishPage(document, skeleton, colour);
+    ApplyUserLevelMenus(document, settings);
+    if (SwitchIsOffOrEmpty(settings.HTML3Menu))
+        HideRarelyUsedItems(document);
+}

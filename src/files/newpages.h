@@ -1,0 +1,46 @@
+#pragma once
+
+#include "files/skeletons.h"
+
+#include <functional>
+
+class Document;
+class DocumentHost;
+class DocumentFiles;
+struct AppContext;
+
+// The forms a new page asks its questions in. The interface shows the real
+// dialogs; logic tests answer them.
+struct NewPageForms {
+    // The page properties dialog; in new-page mode it only stores answers.
+    std::function<void()> AskPageProperties;
+    // The start chooser: true for a new page, false to open an existing one.
+    std::function<bool()> AskStartWithNewPage;
+};
+
+// New documents: the empty untitled document, the new-page commands with
+// their page skeletons, and the first document at start-up.
+class NewPages {
+public:
+    NewPages(AppContext &context, DocumentHost &host, NewPageForms forms);
+
+    // An empty untitled document in the lowest free slot, trimmed to the
+    // user's level; it becomes the active document.
+    Document &NewDocument();
+    // The page properties dialog, then a new page built from its answers.
+    void NewPage(Skeleton skeleton);
+    // The first document, in slot 1, through the start chooser or directly;
+    // opening an existing one goes through `files`.
+    void CreateStartupDocument(DocumentFiles &files);
+
+private:
+    Document &OpenStartupWindow();
+    void BuildStartupPage(Skeleton skeleton);
+    void FillWithSkeleton(Document &document, Skeleton skeleton);
+    void FinishPage(Document &document, Skeleton skeleton, bool colour);
+    void LeaveToolbox();
+
+    AppContext &m_context;
+    DocumentHost &m_host;
+    NewPageForms m_forms;
+};

@@ -1,0 +1,32 @@
+// The commands of the Window menu, Exit and About.
+#include "core/commandtable.h"
+#include "ui/aboutdialog.h"
+#include "ui/commandregistry.h"
+#include "ui/windowhost.h"
+
+#include <QWidget>
+
+void RegisterWindowCommands(CommandTable &table, AppContext &, WindowHost &host)
+{
+    const struct {
+        const char *Name;
+        Arrangement Layout;
+    } arrangements[] = {
+        {"cascademnu", Arrangement::Cascade},
+        {"TileHoriz", Arrangement::TileHorizontally},
+        {"TileVert", Arrangement::TileVertically},
+        {"ArrangeIcon", Arrangement::Icons},
+    };
+    for (const auto &arrangement : arrangements) {
+        const Arrangement layout = arrangement.Layout;
+        table.Add(QLatin1String(arrangement.Name), [&host, layout] { host.ArrangeDocuments(layout); });
+    }
+    table.Add(QStringLiteral("mnuCloseAll"), [&host] { host.CloseAllDocuments(); });
+    auto exit = [&host] { host.Frame()->close(); };
+    table.Add(QStringLiteral("mnuFileExit"), exit);
+    table.Add(QStringLiteral("FileExit"), exit);
+    table.Add(QStringLiteral("About"), [&host] {
+        AboutDialog about(host.Frame());
+        about.exec();
+    });
+}

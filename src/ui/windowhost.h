@@ -1,0 +1,25 @@
+#pragma once
+
+#include "core/documenthost.h"
+#include "ui/windowarrangement.h"
+
+#include <functional>
+
+class DocumentWindow;
+class QWidget;
+
+// The document host as the interface's commands see it: the main window
+// that parents every dialog, and the document windows themselves.
+class WindowHost : public DocumentHost {
+public:
+    // The main window, parent of the program's dialogs.
+    virtual QWidget *Frame() = 0;
+    // The active document window, looked up afresh; null while none is open.
+    virtual DocumentWindow *ActiveDocumentWindow() const = 0;
+    virtual void ArrangeDocuments(Arrangement arrangement) = 0;
+    // Runs for every document window as it opens, so a feature can hook
+    // into its events.
+    virtual void AddDocumentWindowHook(std::function<void(DocumentWindow &)> hook) = 0;
+    // Places the main window as the settings say and shows it.
+    virtual void ShowAtStoredPlacement() = 0;
+};
