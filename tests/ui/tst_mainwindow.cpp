@@ -7,6 +7,7 @@
 #include "support/testprogram.h"
 #include "ui/documentwindow.h"
 #include "ui/mainwindow.h"
+#include "ui/menubuilder.h"
 #include "ui/scintillaeditor.h"
 #include "ui/startchooserdialog.h"
 #include "ui/startscreendialog.h"
@@ -16,6 +17,7 @@
 #include <QCheckBox>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -47,6 +49,8 @@ private slots:
     void editorEventsUpdateStatusBar();
     void menuBarFollowsActiveDocument();
     void unbuiltCommandsAreDisabled();
+    void commandsMatchMenuItems_data();
+    void commandsMatchMenuItems();
     void userLevelTrimsFirstWindowOnly();
     void closeAllStopsAtRefusedClose();
 };
@@ -191,6 +195,46 @@ void tst_MainWindow::unbuiltCommandsAreDisabled()
     QVERIFY(!document->MenuItem(QStringLiteral("mnuTableMaker"))->isEnabled());
     QVERIFY(document->MenuItem(QStringLiteral("mnuTable"))->isEnabled()); // submenus stay open
     QVERIFY(!document->MenuItem(QStringLiteral("mnuRecentFile(1)"))->isVisible());
+}
+
+void tst_MainWindow::commandsMatchMenuItems_data()
+{
+    QTest::addColumn<int>("tree");
+    QTest::newRow("document window menus") << int(MenuTree::Document);
+    QTest::newRow("main window's own menu") << int(MenuTree::Main);
+}
+
+// A misspelt registration would look exactly like an unbuilt item, so every
+// registered name must name an item of its tree, and every item is enabled
+// exactly when it has a command.
+void tst_MainWindow::commandsMatchMenuItems()
+{
+    QFETCH(int, tree);
+    auto program = Start();
+    const MenuTree menuTree = MenuTree(tree);
+    const std::vector<MenuEntry> &entries =
+        menuTree == MenuTree::Main ? MainMenuTree() : DocumentMenuTree();
+    QWidget *owner = menuTree == MenuTree::Main
+                         ? program->Window.OwnMenuOwner()
+                         : static_cast<QWidget *>(program->Window.ActiveDocumentWindow());
+    QSet<QString> everyItem;
+    for (const auto *anyTree : {&DocumentMenuTree(), &MainMenuTree()}) {
+        for (const MenuEntry &entry : *anyTree)
+            everyItem.insert(QLatin1String(entry.Name));
+    }
+    const CommandTable &commands = program->Window.Commands();
+    for (const QString &name : commands.Names(menuTree))
+        QVERIFY2(everyItem.contains(name), qPrintable(name));
+    for (const MenuEntry &entry : entries) {
+        const QString name = QLatin1String(entry.Name);
+        QAction *action = MenuAction(owner, name);
+        QVERIFY2(action, qPrintable(name));
+        if (action->isSeparator() || action->menu())
+            continue;
+        // A hidden item (an unused recent file) reports itself disabled.
+        const bool enabled = action->isEnabled() || !action->isVisible();
+        QVERIFY2(enabled == (commands.Find(name, menuTree) != nullptr), qPrintable(name));
+    }
 }
 
 void tst_MainWindow::userLevelTrimsFirstWindowOnly()
