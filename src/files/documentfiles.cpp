@@ -35,11 +35,16 @@ void DocumentFiles::FollowChosenFolder(const FileDialogResult &chosen)
     m_context.State.Settings.WorkingDirectory = FolderOfChosenFile(chosen.FileName, chosen.FileTitle);
 }
 
-// A chosen file opens, joins the recent files and its folder becomes the
-// working folder.
-void DocumentFiles::OpenChosenFile(const FileDialogResult &chosen,
-                                   Document *(DocumentFiles::*open)(const QString &))
+// The Open dialog of a command: a chosen file opens, joins the recent files
+// and its folder becomes the working folder.
+void DocumentFiles::RunOpenDialog(PrepareRoutine prepare, OpenRoutine open, bool focusOnCancel)
 {
+    prepare(m_context.State.Files.CommonDialog, m_context.State.Settings.WorkingDirectory);
+    const FileDialogResult chosen = ShowFileDialog(FileDialogMode::Open);
+    if (chosen.Cancelled) {
+        KeepActiveDocumentAfterCancel(focusOnCancel);
+        return;
+    }
     (this->*open)(chosen.FileName);
     AddRecentFile(chosen.FileName);
     FollowChosenFolder(chosen);
@@ -58,31 +63,34 @@ void DocumentFiles::KeepActiveDocumentAfterCancel(bool focusEditor)
 
 void DocumentFiles::ShowOpenDialog()
 {
-    PrepareOpenDialog(m_context.State.Files.CommonDialog, m_context.State.Settings.WorkingDirectory);
-    const FileDialogResult chosen = ShowFileDialog(FileDialogMode::Open);
-    if (chosen.Cancelled)
-        KeepActiveDocumentAfterCancel(true);
-    else
-        OpenChosenFile(chosen, &DocumentFiles::OpenDocumentFile);
+    RunOpenDialog(PrepareOpenDialog, &DocumentFiles::OpenDocumentFile, true);
+}
+
+std::optional<QByteArray> DocumentFiles::ReadFileToOpen(const QString &path, qint64 sizeLimit)
+{
+    FileReadResult file = ReadWholeFile(path, sizeLimit);
+    if (!file.Opened) {
+        m_context.Os.ShowMessage(CannotOpenFileMessage + path);
+        return std::nullopt;
+    }
+    if (sizeLimit >= 0 && file.Size > sizeLimit) {
+        m_context.Os.ShowMessage(OpenTooLargeMessage);
+        return std::nullopt;
+    }
+    return std::move(file.Bytes);
 }
 
 Document *DocumentFiles::OpenDocumentFile(const QString &path)
 {
-    const FileReadResult file = ReadWholeFile(path, OpenSizeLimit);
-    if (!file.Opened) {
-        m_context.Os.ShowMessage(CannotOpenFileMessage + path);
+    const std::optional<QByteArray> bytes = ReadFileToOpen(path, OpenSizeLimit);
+    if (!bytes)
         return nullptr;
-    }
-    if (file.Size > OpenSizeLimit) {
-        m_context.Os.ShowMessage(OpenTooLargeMessage);
-        return nullptr;
-    }
     ProgramState &state = m_context.State;
     BusyPointer busy(m_context.Os);
     Document &document = OpenFileDocument(m_host, state.Documents, path);
     Editor &editor = document.DocumentEditor();
     UseWorkingFont(editor, state.Settings);
-    editor.SetText(FromDocumentBytes(file.Bytes));
+    editor.SetText(FromDocumentBytes(*bytes));
     if (SwitchIsOnOrEmpty(state.Settings.ColorTags))
         ColorizeTagsHidden(&editor, state.Settings, m_context.Os, m_context.Panels);
     state.Documents.Record(document.Slot()).Modified = false;

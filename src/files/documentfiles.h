@@ -2,7 +2,10 @@
 
 #include "core/platform.h"
 
+#include <QByteArray>
 #include <QString>
+
+#include <optional>
 
 class Document;
 class DocumentHost;
@@ -42,8 +45,12 @@ public:
 private:
     FileDialogResult ShowFileDialog(FileDialogMode mode);
     void FollowChosenFolder(const FileDialogResult &chosen);
-    void OpenChosenFile(const FileDialogResult &chosen, Document *(DocumentFiles::*open)(const QString &));
+    using OpenRoutine = Document *(DocumentFiles::*)(const QString &path);
+    using PrepareRoutine = void (*)(FileDialogSettings &dialog, const QString &workingDirectory);
+    void RunOpenDialog(PrepareRoutine prepare, OpenRoutine open, bool focusOnCancel);
     void KeepActiveDocumentAfterCancel(bool focusEditor);
+    // Reads a file to open; on failure tells the user and gives nothing.
+    std::optional<QByteArray> ReadFileToOpen(const QString &path, qint64 sizeLimit);
 
     AppContext &m_context;
     DocumentHost &m_host;

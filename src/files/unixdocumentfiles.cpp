@@ -18,27 +18,21 @@
 
 void DocumentFiles::ShowUnixOpenDialog()
 {
-    PrepareUnixOpenDialog(m_context.State.Files.CommonDialog, m_context.State.Settings.WorkingDirectory);
-    const FileDialogResult chosen = ShowFileDialog(FileDialogMode::Open);
-    if (chosen.Cancelled)
-        KeepActiveDocumentAfterCancel(false);
-    else
-        OpenChosenFile(chosen, &DocumentFiles::OpenUnixFile);
+    RunOpenDialog(PrepareUnixOpenDialog, &DocumentFiles::OpenUnixFile, false);
 }
 
+// A UNIX file opens whatever its size.
 Document *DocumentFiles::OpenUnixFile(const QString &path)
 {
-    const FileReadResult file = ReadWholeFile(path);
-    if (!file.Opened) {
-        m_context.Os.ShowMessage(CannotOpenFileMessage + path);
+    const std::optional<QByteArray> bytes = ReadFileToOpen(path, -1);
+    if (!bytes)
         return nullptr;
-    }
     ProgramState &state = m_context.State;
     Document *document = nullptr;
     {
         BusyPointer busy(m_context.Os);
         document = &OpenFileDocument(m_host, state.Documents, path);
-        document->DocumentEditor().SetText(UnixImportText(FromDocumentBytes(file.Bytes)));
+        document->DocumentEditor().SetText(UnixImportText(FromDocumentBytes(*bytes)));
         state.Documents.Record(document->Slot()).Modified = false;
         ShowDocumentSize(document->DocumentEditor(), m_context.Panels);
     }

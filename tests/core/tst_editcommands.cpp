@@ -1,6 +1,6 @@
 #include "core/editcommands.h"
 #include "core/memoryeditor.h"
-#include "program/programstate.h"
+#include "core/tagstate.h"
 #include "core/taginsertion.h"
 #include "support/scriptedplatform.h"
 

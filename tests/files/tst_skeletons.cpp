@@ -1,4 +1,4 @@
-#include "program/programstate.h"
+#include "dialogs/pagestate.h"
 #include "files/skeletons.h"
 
 #include <QtTest>
