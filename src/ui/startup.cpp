@@ -5,6 +5,7 @@
 #include "program/programstate.h"
 #include "settings/loadsettings.h"
 #include "settings/settingsstore.h"
+#include "settings/workingfont.h"
 #include "shell/startscreen.h"
 #include "ui/documentwindow.h"
 #include "ui/filecommands.h"
@@ -18,7 +19,8 @@ void MainWindow::StartUp(const QString &commandLine)
 {
     ProgramState &state = m_context.State;
     state.Shell.StartupComplete = 0;
-    LoadSettings(state.Settings, m_context.Store, m_context.Os, ActiveEditor());
+    state.Settings = LoadSettings(m_context.Store, m_context.Os, state.Settings);
+    ApplyWorkingFont(ActiveEditor(), state.Settings, m_context.Store);
     RestoreWindowPlacement();
     show();
     // The window manager frames the window only once it is shown; placing
@@ -34,7 +36,8 @@ void MainWindow::StartUp(const QString &commandLine)
     state.Documents.Reset();
     m_newDocuments->CreateStartupDocument();
     m_files->RefreshRecentMenus();
-    LoadSettings(state.Settings, m_context.Store, m_context.Os, ActiveEditor());
+    state.Settings = LoadSettings(m_context.Store, m_context.Os, state.Settings);
+    ApplyWorkingFont(ActiveEditor(), state.Settings, m_context.Store);
     state.Shell.StartupComplete = 1;
     if (!commandLine.isEmpty())
         m_files->OpenDocumentFile(commandLine);

@@ -5,6 +5,7 @@
 #include "settings/settingsstore.h"
 #include "settings/settingsvalues.h"
 #include "settings/windowplacement.h"
+#include "settings/workingfont.h"
 #include "support/scriptedplatform.h"
 
 #include <QTemporaryDir>
@@ -42,7 +43,8 @@ void tst_Settings::emptyStoreGivesDefaults()
     ScriptedPlatform platform;
     SettingsValues values;
     MemoryEditor editor;
-    LoadSettings(values, store, platform, &editor);
+    values = LoadSettings(store, platform, values);
+    ApplyWorkingFont(&editor, values, store);
 
     QCOMPARE(values.WorkingFontName, QStringLiteral("MS Sans Serif"));
     QCOMPARE(values.WorkingFontSize, 10);
@@ -115,7 +117,7 @@ void tst_Settings::windowPlacementValues()
     store.Put(QStringLiteral("Window"), QStringLiteral("WindowXSize"), width);
     ScriptedPlatform platform;
     SettingsValues values;
-    LoadSettings(values, store, platform, nullptr);
+    values = LoadSettings(store, platform, values);
     // An out-of-range value leaves the program-wide value as it was (0),
     // which then reads as "use the screen's size".
     QCOMPARE(values.WindowWidth, expected == 0 ? platform.ScreenTwips.width() : expected);
@@ -196,7 +198,7 @@ void tst_Settings::placementIsWrittenWithLeadingBlank()
 
     ScriptedPlatform platform;
     SettingsValues values;
-    LoadSettings(values, SettingsStore(file), platform, nullptr);
+    values = LoadSettings(SettingsStore(file), platform, values);
     QCOMPARE(QRect(values.WindowLeft, values.WindowTop, values.WindowWidth, values.WindowHeight),
              QRect(1500, -30, 9000, 6000));
 }
@@ -208,11 +210,11 @@ void tst_Settings::customSwitchesAreReadOnlyForCustomLevel()
     store.Put(QStringLiteral("Menu"), QStringLiteral("FormsMenu"), QStringLiteral("on"));
     ScriptedPlatform platform;
     SettingsValues values;
-    LoadSettings(values, store, platform, nullptr);
+    values = LoadSettings(store, platform, values);
     QCOMPARE(values.FormsMenu, QString()); // "Custom" is not exactly "custom"
 
     store.Put(QStringLiteral("Menu"), QStringLiteral("MenuSystem"), QStringLiteral("custom"));
-    LoadSettings(values, store, platform, nullptr);
+    values = LoadSettings(store, platform, values);
     QCOMPARE(values.FormsMenu, QStringLiteral("on"));
     QCOMPARE(values.JavaMenu, QStringLiteral("off"));
 }
@@ -237,7 +239,7 @@ void tst_Settings::missingDirectoryMessages()
     store.Put(QStringLiteral("Directory"), QStringLiteral("ImageDirectory"), image);
     ScriptedPlatform platform;
     SettingsValues values;
-    LoadSettings(values, store, platform, nullptr);
+    values = LoadSettings(store, platform, values);
     QCOMPARE(platform.MessageTexts(), messages);
     for (const ScriptedPlatform::Message &message : platform.Messages)
         QCOMPARE(message.Title, QStringLiteral("Tessaly 97 Shareware"));
