@@ -5,7 +5,7 @@
 #include "settings/settingsvalues.h"
 #include "support/scriptedplatform.h"
 
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

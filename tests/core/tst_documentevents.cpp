@@ -6,8 +6,9 @@
 #include "core/statuspanels.h"
 #include "support/scriptedplatform.h"
 
+#include <QDateTime>
 #include <QMap>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 class RecordingPanels : public StatusPanels {

@@ -10,8 +10,12 @@
 #include "settings/workingfont.h"
 #include "support/scriptedplatform.h"
 
+#include <QDir>
+#include <QFile>
+#include <QMap>
+#include <QRect>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 // Every value the settings table fills, as text by "Section/Key" (numbered
