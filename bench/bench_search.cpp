@@ -1,5 +1,5 @@
 // Replace All in a large document and global replace over many files.
-#include "core/programstate.h"
+#include "program/programstate.h"
 #include "search/findnext.h"
 #include "search/globalreplace.h"
 #include "ui/scintillaeditor.h"

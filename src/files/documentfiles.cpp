@@ -9,7 +9,7 @@
 #include "core/latin1text.h"
 #include "core/programtitle.h"
 #include "core/usermenus.h"
-#include "core/workingfont.h"
+#include "settings/workingfont.h"
 #include "files/documentnames.h"
 #include "files/documentslots.h"
 #include "files/filedialogs.h"

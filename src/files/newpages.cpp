@@ -6,7 +6,7 @@
 #include "core/documenthost.h"
 #include "core/editor.h"
 #include "core/usermenus.h"
-#include "core/workingfont.h"
+#include "settings/workingfont.h"
 #include "files/documentfiles.h"
 #include "files/documentslots.h"
 #include "program/appcontext.h"

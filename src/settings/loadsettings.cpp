@@ -1,89 +1,45 @@
 #include "settings/loadsettings.h"
 
-#include "core/editor.h"
 #include "core/platform.h"
 #include "settings/lenientnumber.h"
-#include "settings/menuswitches.h"
+#include "settings/settingskeys.h"
 #include "settings/settingsstore.h"
-#include "settings/settingsvalues.h"
-
-#include <QDir>
 
 namespace {
-const QString On = QStringLiteral("on");
-const QString Off = QStringLiteral("off");
-
-void LoadFont(SettingsValues &values, const SettingsStore &store, Editor *activeEditor)
+// A value outside the 16-bit range leaves the member as it was.
+void ReadNumber(SettingsValues &values, const SettingsStore &store, const Setting &setting)
 {
-    const QString name = store.Get(QStringLiteral("Font"), QStringLiteral("FontName"),
-                                   QStringLiteral("MS Sans Serif"));
-    if (activeEditor)
-        activeEditor->SetFontName(name);
-    values.WorkingFontName = name;
+    if (const std::optional<int> number = ParseLenientInt16(StoredText(store, setting)))
+        values.*setting.Number = *number;
+}
 
-    const std::optional<int> points = ParseLenientInt16(
-        store.Get(QStringLiteral("Font"), QStringLiteral("FontSize"), QStringLiteral("10")));
-    if (!points)
+void ReadNumbered(SettingsValues &values, const SettingsStore &store, const Setting &setting)
+{
+    for (int number = setting.First; number <= setting.Last; ++number)
+        setting.Element(values, number) =
+            store.Get(SectionName(setting.Where), KeyName(setting, number), DefaultOf(setting));
+}
+
+void ReadSetting(SettingsValues &values, const SettingsStore &store, const Setting &setting)
+{
+    switch (setting.Form) {
+    case SettingForm::Number:
+        ReadNumber(values, store, setting);
         return;
-    if (activeEditor)
-        activeEditor->SetFontSize(*points);
-    values.WorkingFontSize = *points;
-}
-
-void LoadPaths(SettingsValues &values, const SettingsStore &store)
-{
-    const QString directory = QStringLiteral("Directory");
-    values.WorkingDirectory = store.Get(directory, QStringLiteral("WorkingDirectory"), DefaultDirectory());
-    values.ImageDirectory = store.Get(directory, QStringLiteral("ImageDirectory"), DefaultDirectory());
-
-    const QString apps = QStringLiteral("Apps");
-    values.Browser = store.Get(apps, QStringLiteral("Browser"), UnsetProgramPath);
-    values.Browser2 = store.Get(apps, QStringLiteral("Browser2"), UnsetProgramPath);
-    values.ImageMapper = store.Get(apps, QStringLiteral("ImageMapper"), UnsetProgramPath);
-    values.FTPClient = store.Get(apps, QStringLiteral("FTPClient"), UnsetProgramPath);
-    values.PrinterProgram = store.Get(apps, QStringLiteral("PrinterProgram"), UnsetProgramPath);
-}
-
-// A value outside the 16-bit range leaves the placement as it was.
-void LoadCoordinate(int &target, const SettingsStore &store, const QString &key,
-                    const QString &defaultValue)
-{
-    if (const std::optional<int> value =
-            ParseLenientInt16(store.Get(QStringLiteral("Window"), key, defaultValue)))
-        target = *value;
-}
-
-void LoadPlacement(SettingsValues &values, const SettingsStore &store)
-{
-    LoadCoordinate(values.WindowLeft, store, QStringLiteral("LeftXCoord"), QStringLiteral("0"));
-    LoadCoordinate(values.WindowTop, store, QStringLiteral("LeftYCoord"), QStringLiteral("0"));
-    LoadCoordinate(values.WindowWidth, store, QStringLiteral("WindowXSize"), QStringLiteral("5000"));
-    LoadCoordinate(values.WindowHeight, store, QStringLiteral("WindowYSize"), QStringLiteral("5000"));
-}
-
-void LoadSwitches(SettingsValues &values, const SettingsStore &store)
-{
-    const QString misc = QStringLiteral("Miscellaneous");
-    values.DocumentStartBox = store.Get(misc, QStringLiteral("DocumentStartBox"), On);
-    values.ColorTags = store.Get(misc, QStringLiteral("ColorTags"), On);
-    values.TableColorTags = store.Get(misc, QStringLiteral("TableColorTags"), On);
-    values.QuoteColorTags = store.Get(misc, QStringLiteral("QuoteColorTags"), On);
-
-    const QString menu = QStringLiteral("Menu");
-    values.UserLevel = store.Get(menu, QStringLiteral("MenuSystem"), QString());
-    values.HTML3Menu = store.Get(menu, QStringLiteral("HTML3Menu"), Off);
-    if (values.UserLevel != QLatin1String("custom"))
+    case SettingForm::Numbered:
+        ReadNumbered(values, store, setting);
         return;
-    // HTML3Menu, the first switch, is read for every level above.
-    for (auto it = MenuSwitches.begin() + 1; it != MenuSwitches.end(); ++it)
-        values.*it->Value = store.Get(menu, QLatin1String(it->Key), Off);
-}
-
-void LoadFavoriteUrls(SettingsValues &values, const SettingsStore &store)
-{
-    for (int n = 1; n <= 15; ++n)
-        values.FavoriteUrls[n] =
-            store.Get(QStringLiteral("Favorite URLs"), QStringLiteral("URL%1").arg(n), QString());
+    case SettingForm::CustomSwitch:
+        // Exactly "custom": "Custom" leaves the switches as they were.
+        if (values.UserLevel != QLatin1String("custom"))
+            return;
+        break;
+    case SettingForm::Text:
+    case SettingForm::Folder:
+    case SettingForm::MenuSwitch:
+        break;
+    }
+    values.*setting.Text = StoredText(store, setting);
 }
 
 void ReplaceZeroSizeByScreen(SettingsValues &values, Platform &platform)
@@ -102,35 +58,15 @@ void ReportMissingDirectories(const SettingsValues &values, Platform &platform)
     else if (values.ImageDirectory.isEmpty())
         platform.ShowMessage(NoImageDirectoryMessage);
 }
-
-void LoadToolbox(SettingsValues &values, const SettingsStore &store)
-{
-    const QString toolbox = QStringLiteral("Toolbox");
-    for (int n = 4; n <= 8; ++n) {
-        values.CustomButtonCaptions[n - 4] =
-            store.Get(toolbox, QStringLiteral("ButtonText%1").arg(n), QString());
-        values.ToolboxInsertText[n] =
-            store.Get(toolbox, QStringLiteral("ButtonInsText%1").arg(n), QString());
-    }
-}
 } // namespace
 
-QString DefaultDirectory()
+SettingsValues LoadSettings(const SettingsStore &store, Platform &platform, SettingsValues current)
 {
-    return QDir::homePath() + QLatin1Char('/');
-}
-
-void LoadSettings(SettingsValues &values, const SettingsStore &store, Platform &platform,
-                  Editor *activeEditor)
-{
-    values.WorkingDirectory = platform.ProgramFolder();
-    values.ImageDirectory = platform.ProgramFolder();
-    LoadFont(values, store, activeEditor);
-    LoadPaths(values, store);
-    LoadPlacement(values, store);
-    LoadSwitches(values, store);
-    LoadFavoriteUrls(values, store);
-    ReplaceZeroSizeByScreen(values, platform);
-    ReportMissingDirectories(values, platform);
-    LoadToolbox(values, store);
+    current.WorkingDirectory = platform.ProgramFolder();
+    current.ImageDirectory = platform.ProgramFolder();
+    for (const Setting &setting : SettingsTable)
+        ReadSetting(current, store, setting);
+    ReplaceZeroSizeByScreen(current, platform);
+    ReportMissingDirectories(current, platform);
+    return current;
 }

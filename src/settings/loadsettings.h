@@ -1,24 +1,22 @@
 #pragma once
 
+#include "settings/settingsvalues.h"
+
 #include <QString>
 
-class Editor;
 class Platform;
 class SettingsStore;
-struct SettingsValues;
-
-// The stored default of the five program paths, also their "not set" marker.
-inline const QString UnsetProgramPath = QStringLiteral("c:\\");
-
-// The default of the working and image folders: the user's home folder.
-QString DefaultDirectory();
 
 inline const QString NoWorkingDirectoryMessage =
     QStringLiteral("Working Directory statements not found in INI file.");
 inline const QString NoImageDirectoryMessage =
     QStringLiteral("Image Directory statements not found in INI file.");
 
-// Copies the store into the program-wide values. The active document's
-// editor, when there is one, gets the working font.
-void LoadSettings(SettingsValues &values, const SettingsStore &store, Platform &platform,
-                  Editor *activeEditor);
+// The program-wide values read from the store by the settings table,
+// starting from `current`: a number that does not parse as a 16-bit value
+// and the custom-level switches below another level keep their value from
+// `current`. A zero window size becomes the screen's; a missing working or
+// image folder is reported. The editor's font is the caller's to apply
+// (ApplyWorkingFont).
+SettingsValues LoadSettings(const SettingsStore &store, Platform &platform,
+                            SettingsValues current = {});

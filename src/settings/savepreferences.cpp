@@ -1,6 +1,7 @@
 #include "settings/savepreferences.h"
 
 #include "settings/menuswitches.h"
+#include "settings/settingskeys.h"
 #include "settings/settingsstore.h"
 #include "settings/settingsvalues.h"
 
@@ -8,46 +9,45 @@ namespace {
 const QString On = QStringLiteral("on");
 const QString Off = QStringLiteral("off");
 
-void PutUnlessEmpty(SettingsStore &store, const char *section, const char *key,
-                    const QString &value)
+template <typename Member>
+void PutUnlessEmpty(SettingsStore &store, Member SettingsValues::*member, const QString &value)
 {
     if (!value.isEmpty())
-        store.Put(QLatin1String(section), QLatin1String(key), value);
+        store.Put(KeyOf(member), value);
 }
 
-void PutChoice(SettingsStore &store, const char *key, OnOffChoice choice)
+void PutChoice(SettingsStore &store, QString SettingsValues::*member, OnOffChoice choice)
 {
     if (choice != OnOffChoice::Neither)
-        store.Put(QStringLiteral("Miscellaneous"), QLatin1String(key),
-                  choice == OnOffChoice::On ? On : Off);
+        store.Put(KeyOf(member), choice == OnOffChoice::On ? On : Off);
 }
 
 // An indeterminate box writes nothing.
-void PutCheck(SettingsStore &store, const char *section, const char *key, CheckState state,
+void PutCheck(SettingsStore &store, QString SettingsValues::*member, CheckState state,
               const QString &whenChecked, const QString &whenClear)
 {
     if (state != CheckState::Indeterminate)
-        store.Put(QLatin1String(section), QLatin1String(key),
-                  state == CheckState::Checked ? whenChecked : whenClear);
+        store.Put(KeyOf(member), state == CheckState::Checked ? whenChecked : whenClear);
 }
 } // namespace
 
 void SavePreferences(SettingsStore &store, const SettingsPageFields &fields)
 {
-    PutUnlessEmpty(store, "Directory", "WorkingDirectory", fields.WorkingDirectory);
-    PutUnlessEmpty(store, "Directory", "ImageDirectory", fields.ImageDirectory);
-    PutUnlessEmpty(store, "Font", "FontName", fields.WorkingFont);
-    PutUnlessEmpty(store, "Font", "FontSize", fields.FontSize);
-    PutUnlessEmpty(store, "Apps", "Browser", fields.Browser1);
-    PutUnlessEmpty(store, "Apps", "Browser2", fields.Browser2);
-    PutUnlessEmpty(store, "Apps", "ImageMapper", fields.GraphicsApp);
-    PutUnlessEmpty(store, "Apps", "FTPClient", fields.FtpClient);
-    PutUnlessEmpty(store, "Apps", "PrinterProgram", fields.PrintProgram);
-    PutChoice(store, "DocumentStartBox", fields.DocumentStart);
-    PutChoice(store, "ColorTags", fields.ColoredTags);
-    PutCheck(store, "Miscellaneous", "QuoteColorTags", fields.QuotedItems, On, Off);
-    PutCheck(store, "Miscellaneous", "TableColorTags", fields.DifferentiateTableTags, On, Off);
-    PutCheck(store, "Menu", "HTML3Menu", fields.HideRarelyUsedItems, Off, On);
+    PutUnlessEmpty(store, &SettingsValues::WorkingDirectory, fields.WorkingDirectory);
+    PutUnlessEmpty(store, &SettingsValues::ImageDirectory, fields.ImageDirectory);
+    PutUnlessEmpty(store, &SettingsValues::WorkingFontName, fields.WorkingFont);
+    PutUnlessEmpty(store, &SettingsValues::WorkingFontSize, fields.FontSize);
+    PutUnlessEmpty(store, &SettingsValues::Browser, fields.Browser1);
+    PutUnlessEmpty(store, &SettingsValues::Browser2, fields.Browser2);
+    PutUnlessEmpty(store, &SettingsValues::ImageMapper, fields.GraphicsApp);
+    PutUnlessEmpty(store, &SettingsValues::FTPClient, fields.FtpClient);
+    PutUnlessEmpty(store, &SettingsValues::PrinterProgram, fields.PrintProgram);
+    PutChoice(store, &SettingsValues::DocumentStartBox, fields.DocumentStart);
+    PutChoice(store, &SettingsValues::ColorTags, fields.ColoredTags);
+    PutCheck(store, &SettingsValues::QuoteColorTags, fields.QuotedItems, On, Off);
+    PutCheck(store, &SettingsValues::TableColorTags, fields.DifferentiateTableTags, On, Off);
+    // Ticking "hide rarely-used items" switches the HTML 3 menu off.
+    PutCheck(store, &SettingsValues::HTML3Menu, fields.HideRarelyUsedItems, Off, On);
 }
 
 void SaveMenuLevel(SettingsStore &store, SettingsValues &values, MenuLevelChoice choice)
@@ -59,10 +59,9 @@ void SaveMenuLevel(SettingsStore &store, SettingsValues &values, MenuLevelChoice
     case MenuLevelChoice::Custom: values.UserLevel = QStringLiteral("custom"); break;
     case MenuLevelChoice::None: break;
     }
-    const QString menu = QStringLiteral("Menu");
     if (values.UserLevel == QLatin1String("custom")) {
         for (const MenuSwitch &menuSwitch : MenuSwitches)
-            store.Put(menu, QLatin1String(menuSwitch.Key), values.*menuSwitch.Value);
+            store.Put(KeyOf(menuSwitch.Value), values.*menuSwitch.Value);
     }
-    store.Put(menu, QStringLiteral("MenuSystem"), values.UserLevel);
+    store.Put(KeyOf(&SettingsValues::UserLevel), values.UserLevel);
 }

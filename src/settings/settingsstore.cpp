@@ -1,7 +1,7 @@
 #include "settings/settingsstore.h"
 
 #include "settings/inifile.h"
-
+#include "settings/settingskeys.h"
 
 namespace {
 QString KeyPath(const QString &section, const QString &key)
@@ -33,6 +33,16 @@ QString SettingsStore::Get(const QString &section, const QString &key,
 void SettingsStore::Put(const QString &section, const QString &key, const QString &value)
 {
     m_settings->setValue(KeyPath(section, key), value);
+}
+
+QString SettingsStore::Get(const SettingsKey &key, const QString &defaultValue) const
+{
+    return Get(SectionName(key), KeyName(key), defaultValue);
+}
+
+void SettingsStore::Put(const SettingsKey &key, const QString &value)
+{
+    Put(SectionName(key), KeyName(key), value);
 }
 
 void SettingsStore::Sync()

@@ -5,6 +5,8 @@
 
 #include <memory>
 
+struct SettingsKey;
+
 // The per-user settings store of application "Tessaly": string values
 // addressed by section and key, in an INI file. Every value reads back
 // exactly as written, commas, backslashes, quotes and blanks included.
@@ -17,6 +19,9 @@ public:
 
     QString Get(const QString &section, const QString &key, const QString &defaultValue) const;
     void Put(const QString &section, const QString &key, const QString &value);
+    // The same by a key of the settings table.
+    QString Get(const SettingsKey &key, const QString &defaultValue) const;
+    void Put(const SettingsKey &key, const QString &value);
     // Writes pending values to disk.
     void Sync();
     QString FileName() const;

@@ -4,7 +4,8 @@
 
 #include <array>
 
-// The program-wide values that LoadSettings fills from the settings store.
+// The program-wide values that LoadSettings fills from the settings store;
+// settingskeys.h names the section, key and default of each.
 struct SettingsValues {
     QString WorkingFontName;
     int WorkingFontSize = 0;

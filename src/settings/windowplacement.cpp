@@ -1,14 +1,14 @@
 #include "settings/windowplacement.h"
 
 #include "core/numbertext.h"
+#include "settings/settingskeys.h"
 #include "settings/settingsstore.h"
 
 void SaveWindowPlacement(SettingsStore &store, const QRect &twips)
 {
-    const QString window = QStringLiteral("Window");
-    store.Put(window, QStringLiteral("LeftXCoord"), SignedNumberText(twips.left()));
-    store.Put(window, QStringLiteral("LeftYCoord"), SignedNumberText(twips.top()));
-    store.Put(window, QStringLiteral("WindowXSize"), SignedNumberText(twips.width()));
-    store.Put(window, QStringLiteral("WindowYSize"), SignedNumberText(twips.height()));
+    store.Put(KeyOf(&SettingsValues::WindowLeft), SignedNumberText(twips.left()));
+    store.Put(KeyOf(&SettingsValues::WindowTop), SignedNumberText(twips.top()));
+    store.Put(KeyOf(&SettingsValues::WindowWidth), SignedNumberText(twips.width()));
+    store.Put(KeyOf(&SettingsValues::WindowHeight), SignedNumberText(twips.height()));
     store.Sync();
 }

@@ -1,19 +1,18 @@
 #include "shell/startscreen.h"
 
+#include "settings/settingskeys.h"
 #include "settings/settingsstore.h"
 #include "settings/switches.h"
 
 bool ShouldShowStartScreen(const SettingsStore &store)
 {
-    const QString value =
-        store.Get(QStringLiteral("Miscellaneous"), QStringLiteral("MainMenuBox"), QString());
-    return SwitchIsOnOrEmpty(value);
+    return SwitchIsOnOrEmpty(store.Get(StartScreenKey, QString()));
 }
 
 void RecordStartScreenClosed(SettingsStore &store, bool dontShowAgain)
 {
     if (!dontShowAgain)
         return;
-    store.Put(QStringLiteral("Miscellaneous"), QStringLiteral("MainMenuBox"), QStringLiteral("off"));
+    store.Put(StartScreenKey, QStringLiteral("off"));
     store.Sync();
 }

@@ -6,6 +6,7 @@
 #include "program/programstate.h"
 #include "settings/loadsettings.h"
 #include "settings/settingsstore.h"
+#include "settings/workingfont.h"
 #include "shell/startscreen.h"
 #include "ui/filecommands.h"
 #include "ui/startscreendialog.h"
@@ -28,7 +29,8 @@ void StartUp(AppContext &context, WindowHost &host, const QString &commandLine)
 {
     ProgramState &state = context.State;
     state.Shell.StartupComplete = 0;
-    LoadSettings(state.Settings, context.Store, context.Os, host.ActiveEditor());
+    state.Settings = LoadSettings(context.Store, context.Os, state.Settings);
+    ApplyWorkingFont(host.ActiveEditor(), state.Settings, context.Store);
     host.ShowAtStoredPlacement();
     QDir::setCurrent(state.Settings.WorkingDirectory);
     state.Files.LastSaveFolder = state.Settings.WorkingDirectory;
@@ -40,7 +42,8 @@ void StartUp(AppContext &context, WindowHost &host, const QString &commandLine)
     DocumentFiles files(context, host);
     NewPages(context, host, DialogPageForms(context, host)).CreateStartupDocument(files);
     files.RefreshRecentMenus();
-    LoadSettings(state.Settings, context.Store, context.Os, host.ActiveEditor());
+    state.Settings = LoadSettings(context.Store, context.Os, state.Settings);
+    ApplyWorkingFont(host.ActiveEditor(), state.Settings, context.Store);
     state.Shell.StartupComplete = 1;
     if (!commandLine.isEmpty())
         files.OpenDocumentFile(commandLine);

@@ -1,11 +1,11 @@
 #include "colour/colorizetags.h"
 #include "colour/tagscan.h"
 #include "core/memoryeditor.h"
-#include "core/statuspanels.h"
 #include "settings/settingsvalues.h"
+#include "support/recordingpanels.h"
 #include "support/scriptedplatform.h"
 
-#include <QtTest>
+#include <QTest>
 
 namespace {
 
@@ -14,16 +14,6 @@ const QString kMissingQuote =
 // A table data tag between plain text: "<" at 1, quotes at 11 and 14, ">" at 15.
 const QString kDocument = QStringLiteral("a<TD WIDTH=\"50\">b");
 const Rgb kOldColour{1, 2, 3};
-
-class HintRecorder : public StatusPanels {
-public:
-    void SetPanelText(StatusPanel panel, const QString &text) override
-    {
-        if (panel == StatusPanel::Panel3D2)
-            Hints << text;
-    }
-    QStringList Hints;
-};
 
 class BusyRecorder : public ScriptedPlatform {
 public:
@@ -112,7 +102,7 @@ void tst_ColorizeTags::fullPass()
     settings.TableColorTags = tableColorTags;
     settings.QuoteColorTags = quoteColorTags;
     ScriptedPlatform platform;
-    HintRecorder panels;
+    RecordingPanels panels;
     MemoryEditor editor;
     Prepare(editor, kDocument);
 
@@ -134,14 +124,15 @@ void tst_ColorizeTags::fullPass()
 void tst_ColorizeTags::fullPassTalksToTheUser()
 {
     BusyRecorder platform;
-    HintRecorder panels;
+    RecordingPanels panels;
     MemoryEditor editor;
     Prepare(editor, kDocument);
 
     ColorizeTags(&editor, SettingsValues(), platform, panels);
 
-    QCOMPARE(panels.Hints, QStringList({QStringLiteral("Please wait while tags are being colorized..."),
-                                        QStringLiteral("Press F1 for help")}));
+    QCOMPARE(panels.History.value(StatusPanel::Panel3D2),
+             QStringList({QStringLiteral("Please wait while tags are being colorized..."),
+                          QStringLiteral("Press F1 for help")}));
     QCOMPARE(platform.BusyChanges, QList<bool>({true, false}));
     QCOMPARE(editor.FocusCount(), 1);
 }
@@ -149,7 +140,7 @@ void tst_ColorizeTags::fullPassTalksToTheUser()
 void tst_ColorizeTags::messageForEachUnclosedValue()
 {
     ScriptedPlatform platform;
-    HintRecorder panels;
+    RecordingPanels panels;
     MemoryEditor editor;
     Prepare(editor, QStringLiteral("<A B=\"x><C D=\"y\"><E F=\"z>"));
 
@@ -186,11 +177,11 @@ void tst_ColorizeTags::quickPass()
 void tst_ColorizeTags::nothingWithoutEditor()
 {
     ScriptedPlatform platform;
-    HintRecorder panels;
+    RecordingPanels panels;
     ColorizeTags(nullptr, SettingsValues(), platform, panels);
     QuickColorizeTags(nullptr);
     QVERIFY(platform.Messages.isEmpty());
-    QVERIFY(panels.Hints.isEmpty());
+    QVERIFY(panels.History.value(StatusPanel::Panel3D2).isEmpty());
 }
 
 QTEST_GUILESS_MAIN(tst_ColorizeTags)

@@ -1,7 +1,7 @@
 #include "colour/tagscan.h"
 #include "settings/switches.h"
 
-#include <QtTest>
+#include <QTest>
 
 using Ranges = QList<PaintedRange>;
 using Positions = QList<int>;

@@ -3,19 +3,11 @@
 #include "core/documenttable.h"
 #include "core/latin1text.h"
 #include "core/memoryeditor.h"
-#include "core/statuspanels.h"
+#include "support/recordingpanels.h"
 #include "support/scriptedplatform.h"
 
-#include <QMap>
-#include <QtTest>
-
-namespace {
-class RecordingPanels : public StatusPanels {
-public:
-    void SetPanelText(StatusPanel panel, const QString &text) override { Texts[panel] = text; }
-    QMap<StatusPanel, QString> Texts;
-};
-} // namespace
+#include <QDateTime>
+#include <QTest>
 
 class tst_DocumentEvents : public QObject {
     Q_OBJECT

@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QFile>
+#include <QKeySequence>
 #include <QMenu>
 #include <QTest>
 #include <QWidget>

@@ -1,6 +1,6 @@
 #include "core/documenttable.h"
 
-#include <QtTest>
+#include <QTest>
 
 class tst_DocumentTable : public QObject {
     Q_OBJECT

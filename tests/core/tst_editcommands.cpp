@@ -4,7 +4,7 @@
 #include "core/taginsertion.h"
 #include "support/scriptedplatform.h"
 
-#include <QtTest>
+#include <QTest>
 
 class tst_EditCommands : public QObject {
     Q_OBJECT

@@ -1,7 +1,7 @@
 #include "core/menulevels.h"
 #include "settings/menuswitches.h"
 
-#include <QtTest>
+#include <QTest>
 
 class tst_MenuLevels : public QObject {
     Q_OBJECT

@@ -4,7 +4,7 @@
 #include "dialogs/pageproperties.h"
 #include "support/scriptedplatform.h"
 
-#include <QtTest>
+#include <QTest>
 
 namespace {
 const QString Description = QStringLiteral("<META Name=\"description\" Content=\"Pies\">\r\n");

@@ -1,4 +1,3 @@
-#include "core/statuspanels.h"
 #include "core/usermenus.h"
 #include "core/menulevels.h"
 #include "files/documentfiles.h"
@@ -7,6 +6,7 @@
 #include "program/appcontext.h"
 #include "program/programstate.h"
 #include "settings/settingsstore.h"
+#include "support/recordingpanels.h"
 #include "support/scripteddocuments.h"
 #include "support/scriptedplatform.h"
 
@@ -15,13 +15,6 @@
 #include <QTest>
 
 #include <memory>
-
-namespace {
-class SilentPanels : public StatusPanels {
-public:
-    void SetPanelText(StatusPanel, const QString &) override {}
-};
-} // namespace
 
 // The open, save, close and new-page sequences on memory documents in a
 // scripted host, with the dialogs answered by the scripted platform.
@@ -33,7 +26,7 @@ private:
     std::unique_ptr<ProgramState> m_state;
     std::unique_ptr<ScriptedPlatform> m_os;
     std::unique_ptr<SettingsStore> m_store;
-    SilentPanels m_panels;
+    RecordingPanels m_panels;
     std::unique_ptr<AppContext> m_context;
     std::unique_ptr<ScriptedHost> m_host;
     // What the page properties form saw when it was asked.

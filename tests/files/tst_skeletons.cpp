@@ -1,7 +1,8 @@
 #include "dialogs/pagestate.h"
 #include "files/skeletons.h"
 
-#include <QtTest>
+#include <QDateTime>
+#include <QTest>
 
 // Every skeleton written out in full, with a fixed clock.
 class tst_Skeletons : public QObject {

@@ -4,7 +4,7 @@
 #include "core/textsearch.h"
 #include "support/scriptedplatform.h"
 
-#include <QtTest>
+#include <QTest>
 
 class tst_FindNext : public QObject {
     Q_OBJECT

@@ -2,11 +2,12 @@
 #include "search/searchstate.h"
 #include "support/scriptedplatform.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 // A folder of pages: one to change, one without matches, one too large,
 // one that cannot be read.

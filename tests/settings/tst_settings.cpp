@@ -1,14 +1,52 @@
 #include "core/memoryeditor.h"
 #include "settings/lenientnumber.h"
 #include "settings/loadsettings.h"
+#include "settings/menuswitches.h"
 #include "settings/savepreferences.h"
+#include "settings/settingskeys.h"
 #include "settings/settingsstore.h"
 #include "settings/settingsvalues.h"
 #include "settings/windowplacement.h"
+#include "settings/workingfont.h"
 #include "support/scriptedplatform.h"
 
+#include <QDir>
+#include <QFile>
+#include <QMap>
+#include <QRect>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
+
+namespace {
+// Every value the settings table fills, as text by "Section/Key" (numbered
+// keys with their number), read through the table's members.
+QMap<QString, QString> TableValues(SettingsValues values)
+{
+    QMap<QString, QString> texts;
+    for (const Setting &setting : SettingsTable) {
+        const QString section = SectionName(setting.Where) + QLatin1Char('/');
+        if (setting.Form == SettingForm::Numbered) {
+            for (int number = setting.First; number <= setting.Last; ++number)
+                texts[section + KeyName(setting, number)] = setting.Element(values, number);
+        } else if (setting.Form == SettingForm::Number) {
+            texts[section + KeyName(setting.Where)] = QString::number(values.*setting.Number);
+        } else {
+            texts[section + KeyName(setting.Where)] = values.*setting.Text;
+        }
+    }
+    return texts;
+}
+
+bool IsNumberKey(const QString &section, const QString &key)
+{
+    for (const Setting &setting : SettingsTable) {
+        if (setting.Form == SettingForm::Number && SectionName(setting.Where) == section
+            && KeyName(setting.Where) == key)
+            return true;
+    }
+    return false;
+}
+} // namespace
 
 class tst_Settings : public QObject {
     Q_OBJECT
@@ -34,6 +72,15 @@ private slots:
     void savePreferencesSwitches();
     void saveMenuLevel_data();
     void saveMenuLevel();
+    void tableNamesTheKeysOfTheFile();
+    void emptyStoreGivesTableDefaults();
+    void storedKeyReachesOnlyItsMember_data();
+    void storedKeyReachesOnlyItsMember();
+    void numberedKeysFillTheirElements();
+    void savedSettingsLoadBack();
+    void loadStartsFromCurrentValues();
+    void applyWorkingFont_data();
+    void applyWorkingFont();
 };
 
 void tst_Settings::emptyStoreGivesDefaults()
@@ -42,7 +89,8 @@ void tst_Settings::emptyStoreGivesDefaults()
     ScriptedPlatform platform;
     SettingsValues values;
     MemoryEditor editor;
-    LoadSettings(values, store, platform, &editor);
+    values = LoadSettings(store, platform, values);
+    ApplyWorkingFont(&editor, values, store);
 
     QCOMPARE(values.WorkingFontName, QStringLiteral("MS Sans Serif"));
     QCOMPARE(values.WorkingFontSize, 10);
@@ -115,7 +163,7 @@ void tst_Settings::windowPlacementValues()
     store.Put(QStringLiteral("Window"), QStringLiteral("WindowXSize"), width);
     ScriptedPlatform platform;
     SettingsValues values;
-    LoadSettings(values, store, platform, nullptr);
+    values = LoadSettings(store, platform, values);
     // An out-of-range value leaves the program-wide value as it was (0),
     // which then reads as "use the screen's size".
     QCOMPARE(values.WindowWidth, expected == 0 ? platform.ScreenTwips.width() : expected);
@@ -196,7 +244,7 @@ void tst_Settings::placementIsWrittenWithLeadingBlank()
 
     ScriptedPlatform platform;
     SettingsValues values;
-    LoadSettings(values, SettingsStore(file), platform, nullptr);
+    values = LoadSettings(SettingsStore(file), platform, values);
     QCOMPARE(QRect(values.WindowLeft, values.WindowTop, values.WindowWidth, values.WindowHeight),
              QRect(1500, -30, 9000, 6000));
 }
@@ -208,11 +256,11 @@ void tst_Settings::customSwitchesAreReadOnlyForCustomLevel()
     store.Put(QStringLiteral("Menu"), QStringLiteral("FormsMenu"), QStringLiteral("on"));
     ScriptedPlatform platform;
     SettingsValues values;
-    LoadSettings(values, store, platform, nullptr);
+    values = LoadSettings(store, platform, values);
     QCOMPARE(values.FormsMenu, QString()); // "Custom" is not exactly "custom"
 
     store.Put(QStringLiteral("Menu"), QStringLiteral("MenuSystem"), QStringLiteral("custom"));
-    LoadSettings(values, store, platform, nullptr);
+    values = LoadSettings(store, platform, values);
     QCOMPARE(values.FormsMenu, QStringLiteral("on"));
     QCOMPARE(values.JavaMenu, QStringLiteral("off"));
 }
@@ -237,7 +285,7 @@ void tst_Settings::missingDirectoryMessages()
     store.Put(QStringLiteral("Directory"), QStringLiteral("ImageDirectory"), image);
     ScriptedPlatform platform;
     SettingsValues values;
-    LoadSettings(values, store, platform, nullptr);
+    values = LoadSettings(store, platform, values);
     QCOMPARE(platform.MessageTexts(), messages);
     for (const ScriptedPlatform::Message &message : platform.Messages)
         QCOMPARE(message.Title, QStringLiteral("Tessaly 97 Shareware"));
@@ -306,6 +354,198 @@ void tst_Settings::saveMenuLevel()
     QCOMPARE(forms, switchesWritten ? QStringLiteral("off") : QStringLiteral("unset"));
     QCOMPARE(store.Get(QStringLiteral("Menu"), QStringLiteral("JavaMenu"), QStringLiteral("unset")),
              switchesWritten ? QString() : QStringLiteral("unset"));
+}
+
+// The table names exactly the keys that settings files hold, spelled as
+// they stand in the file.
+void tst_Settings::tableNamesTheKeysOfTheFile()
+{
+    QFile file(QStringLiteral(TESSALY_TEST_DATA "/settingskeys.tsv"));
+    QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
+    QStringList fileKeys;
+    while (!file.atEnd()) {
+        const QStringList fields = QString::fromUtf8(file.readLine()).trimmed().split(QLatin1Char('\t'));
+        fileKeys << fields.join(QLatin1Char('/'));
+    }
+    fileKeys.sort();
+    QCOMPARE(QStringList(TableValues(SettingsValues{}).keys()), fileKeys);
+}
+
+void tst_Settings::emptyStoreGivesTableDefaults()
+{
+    SettingsStore store(IniFile(QStringLiteral("table-empty")));
+    ScriptedPlatform platform;
+    QMap<QString, QString> expected;
+    for (const Setting &setting : SettingsTable) {
+        const QString section = SectionName(setting.Where) + QLatin1Char('/');
+        if (setting.Form == SettingForm::Numbered) {
+            for (int number = setting.First; number <= setting.Last; ++number)
+                expected[section + KeyName(setting, number)] = QString();
+        } else if (setting.Form == SettingForm::CustomSwitch) {
+            // Not read without the custom level: they stay empty.
+            expected[section + KeyName(setting.Where)] = QString();
+        } else if (setting.Form == SettingForm::Folder) {
+            expected[section + KeyName(setting.Where)] = QDir::homePath() + QLatin1Char('/');
+        } else {
+            expected[section + KeyName(setting.Where)] = QLatin1String(setting.Default);
+        }
+    }
+    QCOMPARE(TableValues(LoadSettings(store, platform)), expected);
+    QVERIFY(platform.Messages.isEmpty());
+}
+
+void tst_Settings::storedKeyReachesOnlyItsMember_data()
+{
+    QTest::addColumn<QString>("section");
+    QTest::addColumn<QString>("key");
+    for (const QString &path : TableValues(SettingsValues{}).keys()) {
+        if (path == QLatin1String("Menu/MenuSystem"))
+            continue; // it decides which switches are read; see customSwitchesAreReadOnlyForCustomLevel
+        const int slash = int(path.indexOf(QLatin1Char('/')));
+        QTest::newRow(qPrintable(path)) << path.left(slash) << path.mid(slash + 1);
+    }
+}
+
+// A value stored under one key of the table arrives in that key's member
+// and changes no other.
+void tst_Settings::storedKeyReachesOnlyItsMember()
+{
+    QFETCH(QString, section);
+    QFETCH(QString, key);
+    const QString value = IsNumberKey(section, key) ? QStringLiteral("1234")
+                                                    : QStringLiteral("value of ") + key;
+    SettingsStore store(IniFile(QStringLiteral("reach-") + QString::number(qHash(section + key))));
+    store.Put(QStringLiteral("Menu"), QStringLiteral("MenuSystem"), QStringLiteral("custom"));
+    ScriptedPlatform platform;
+    QMap<QString, QString> expected = TableValues(LoadSettings(store, platform));
+    expected[section + QLatin1Char('/') + key] = value;
+
+    store.Put(section, key, value);
+    QCOMPARE(TableValues(LoadSettings(store, platform)), expected);
+}
+
+void tst_Settings::numberedKeysFillTheirElements()
+{
+    SettingsStore store(IniFile(QStringLiteral("numbered")));
+    const QString urls = QStringLiteral("Favorite URLs");
+    const QString toolbox = QStringLiteral("Toolbox");
+    for (int n = 1; n <= 15; ++n)
+        store.Put(urls, QStringLiteral("URL%1").arg(n), QStringLiteral("http://%1/").arg(n));
+    for (int n = 4; n <= 8; ++n) {
+        store.Put(toolbox, QStringLiteral("ButtonText%1").arg(n), QStringLiteral("caption %1").arg(n));
+        store.Put(toolbox, QStringLiteral("ButtonInsText%1").arg(n), QStringLiteral("<insert %1>").arg(n));
+    }
+    ScriptedPlatform platform;
+    const SettingsValues values = LoadSettings(store, platform);
+    QCOMPARE(values.FavoriteUrls[0], QString());
+    for (int n = 1; n <= 15; ++n)
+        QCOMPARE(values.FavoriteUrls[n], QStringLiteral("http://%1/").arg(n));
+    // The Custom palette's buttons 0 to 4 hold ButtonText4 to ButtonText8.
+    for (int button = 0; button <= 4; ++button)
+        QCOMPARE(values.CustomButtonCaptions[button], QStringLiteral("caption %1").arg(button + 4));
+    for (int n = 0; n <= 3; ++n)
+        QCOMPARE(values.ToolboxInsertText[n], QString());
+    for (int n = 4; n <= 8; ++n)
+        QCOMPARE(values.ToolboxInsertText[n], QStringLiteral("<insert %1>").arg(n));
+}
+
+// What the preferences dialog, the menu level page and the main window save
+// is what the next start loads.
+void tst_Settings::savedSettingsLoadBack()
+{
+    SettingsStore store(IniFile(QStringLiteral("saved")));
+    SettingsPageFields fields;
+    fields.WorkingDirectory = QStringLiteral("/pages/");
+    fields.ImageDirectory = QStringLiteral("/pages/images/");
+    fields.WorkingFont = QStringLiteral("Courier");
+    fields.FontSize = QStringLiteral("14");
+    fields.Browser1 = QStringLiteral("/usr/bin/firefox");
+    fields.Browser2 = QStringLiteral("/usr/bin/lynx");
+    fields.GraphicsApp = QStringLiteral("/usr/bin/gimp");
+    fields.FtpClient = QStringLiteral("/usr/bin/ftp");
+    fields.PrintProgram = QStringLiteral("/usr/bin/lpr");
+    fields.DocumentStart = OnOffChoice::Off;
+    fields.ColoredTags = OnOffChoice::Off;
+    fields.QuotedItems = CheckState::Unchecked;
+    fields.DifferentiateTableTags = CheckState::Unchecked;
+    fields.HideRarelyUsedItems = CheckState::Unchecked;
+    SavePreferences(store, fields);
+    SettingsValues saved;
+    for (const MenuSwitch &menuSwitch : MenuSwitches)
+        saved.*menuSwitch.Value = QLatin1String(menuSwitch.Key) + QLatin1String(" value");
+    SaveMenuLevel(store, saved, MenuLevelChoice::Custom);
+    SaveWindowPlacement(store, QRect(-15, 30, 7000, 8000));
+
+    ScriptedPlatform platform;
+    const SettingsValues loaded = LoadSettings(store, platform);
+    QCOMPARE(loaded.WorkingDirectory, fields.WorkingDirectory);
+    QCOMPARE(loaded.ImageDirectory, fields.ImageDirectory);
+    QCOMPARE(loaded.WorkingFontName, fields.WorkingFont);
+    QCOMPARE(loaded.WorkingFontSize, 14);
+    QCOMPARE(QStringList({loaded.Browser, loaded.Browser2, loaded.ImageMapper, loaded.FTPClient,
+                          loaded.PrinterProgram}),
+             QStringList({fields.Browser1, fields.Browser2, fields.GraphicsApp, fields.FtpClient,
+                          fields.PrintProgram}));
+    QCOMPARE(QStringList({loaded.DocumentStartBox, loaded.ColorTags, loaded.QuoteColorTags,
+                          loaded.TableColorTags}),
+             QStringList({"off", "off", "off", "off"}));
+    QCOMPARE(loaded.UserLevel, QStringLiteral("custom"));
+    for (const MenuSwitch &menuSwitch : MenuSwitches)
+        QCOMPARE(loaded.*menuSwitch.Value, saved.*menuSwitch.Value);
+    QCOMPARE(QRect(loaded.WindowLeft, loaded.WindowTop, loaded.WindowWidth, loaded.WindowHeight),
+             QRect(-15, 30, 7000, 8000));
+}
+
+// Numbers that do not parse and the switches of a level other than custom
+// keep the values the load started from.
+void tst_Settings::loadStartsFromCurrentValues()
+{
+    SettingsStore store(IniFile(QStringLiteral("current")));
+    store.Put(QStringLiteral("Font"), QStringLiteral("FontSize"), QStringLiteral("99999"));
+    store.Put(QStringLiteral("Window"), QStringLiteral("LeftXCoord"), QStringLiteral("-40000"));
+    store.Put(QStringLiteral("Menu"), QStringLiteral("MenuSystem"), QStringLiteral("advanced"));
+    store.Put(QStringLiteral("Menu"), QStringLiteral("IEMenu"), QStringLiteral("off"));
+    SettingsValues current;
+    current.WorkingFontSize = 12;
+    current.WindowLeft = 300;
+    current.IEMenu = QStringLiteral("on");
+    current.Browser = QStringLiteral("/replaced");
+    ScriptedPlatform platform;
+    const SettingsValues loaded = LoadSettings(store, platform, current);
+    QCOMPARE(loaded.WorkingFontSize, 12);
+    QCOMPARE(loaded.WindowLeft, 300);
+    QCOMPARE(loaded.IEMenu, QStringLiteral("on"));
+    QCOMPARE(loaded.Browser, QStringLiteral("c:\\"));
+}
+
+void tst_Settings::applyWorkingFont_data()
+{
+    QTest::addColumn<QString>("storedSize");
+    QTest::addColumn<int>("editorSize");
+    QTest::newRow("stored size") << "14" << 14;
+    QTest::newRow("size with letters") << "16pt" << 16;
+    QTest::newRow("out of range keeps the editor's size") << "40000" << 9;
+}
+
+// The name always reaches the editor; the size only when the stored one parsed.
+void tst_Settings::applyWorkingFont()
+{
+    QFETCH(QString, storedSize);
+    QFETCH(int, editorSize);
+    SettingsStore store(IniFile(QStringLiteral("font-") + QTest::currentDataTag()));
+    store.Put(QStringLiteral("Font"), QStringLiteral("FontName"), QStringLiteral("Courier"));
+    store.Put(QStringLiteral("Font"), QStringLiteral("FontSize"), storedSize);
+    ScriptedPlatform platform;
+    SettingsValues current;
+    current.WorkingFontSize = 11;
+    const SettingsValues loaded = LoadSettings(store, platform, current);
+    MemoryEditor editor;
+    editor.SetFontName(QStringLiteral("Arial"));
+    editor.SetFontSize(9);
+    ApplyWorkingFont(&editor, loaded, store);
+    QCOMPARE(editor.FontName(), QStringLiteral("Courier"));
+    QCOMPARE(editor.FontSize(), editorSize);
+    ApplyWorkingFont(nullptr, loaded, store); // no editor: nothing to do
 }
 
 QTEST_GUILESS_MAIN(tst_Settings)

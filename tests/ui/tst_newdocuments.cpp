@@ -9,10 +9,12 @@
 #include "ui/startscreendialog.h"
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QDateTime>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 

@@ -1,8 +1,8 @@
 #include "core/memoryeditor.h"
 #include "program/programstate.h"
-#include "core/statuspanels.h"
 #include "settings/settingsstore.h"
 #include "support/modaldialogs.h"
+#include "support/recordingpanels.h"
 #include "support/scriptedplatform.h"
 #include "program/appcontext.h"
 #include "ui/dialogs/metatagsdialog.h"
@@ -10,24 +10,23 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QColor>
+#include <QDialog>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QToolButton>
-#include <QtTest>
 
 #include <memory>
 
 namespace {
 const QString Page = QStringLiteral("<HEAD><TITLE>Old</TITLE></HEAD><BODY>");
 const QString EditedPage = QStringLiteral("<HEAD><TITLE>New</TITLE></HEAD><BODY BGCOLOR=\"#FFFFFF\">");
-
-class SilentPanels : public StatusPanels {
-public:
-    void SetPanelText(StatusPanel, const QString &) override {}
-};
 
 // What a control shows: a window's caption, a frame's title, a label's or a button's text.
 QString CaptionOf(const QWidget *widget)
@@ -60,7 +59,7 @@ private:
     ProgramState m_state;
     ScriptedPlatform m_os;
     std::unique_ptr<SettingsStore> m_store;
-    SilentPanels m_panels;
+    RecordingPanels m_panels;
     std::unique_ptr<AppContext> m_context;
     std::unique_ptr<MemoryEditor> m_editor;
     std::unique_ptr<PagePropertiesDialog> m_dialog;

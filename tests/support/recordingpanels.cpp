@@ -1,0 +1,7 @@
+#include "support/recordingpanels.h"
+
+void RecordingPanels::SetPanelText(StatusPanel panel, const QString &text)
+{
+    Texts[panel] = text;
+    History[panel] << text;
+}
