@@ -151,7 +151,9 @@ QString BrowseForBackgroundImage(ProgramState &state, Platform &platform)
     // Before the first successful browse there is no folder to move to.
     if (!state.Dialogs.BrowsedFolder.isEmpty())
         state.Settings.ImageDirectory = state.Dialogs.BrowsedFolder;
-    return state.Dialogs.BrowsedFileName.toLower();
+    // The name keeps its case: on a case-sensitive file system "Logo.GIF"
+    // and "logo.gif" are different files.
+    return state.Dialogs.BrowsedFileName;
 }
 
 void BuildPageProperties(ProgramState &state, Platform &platform, Editor *editor,

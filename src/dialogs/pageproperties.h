@@ -65,7 +65,7 @@ void StoreMetaTags(PageState &page, const MetaTagsFields &fields);
 // The background browse button: browses for an image in the image
 // directory with "Graphics Files" preselected and then moves the image
 // directory to the browsed folder. Returns the text for the background
-// field, the browsed file name in lower case, so the page names the image
+// field, the browsed file name in its own case, so the page names the image
 // relative to its own folder. A cancel leaves the browse results alone, so
 // it returns the name of the last successful browse (or nothing).
 QString BrowseForBackgroundImage(ProgramState &state, Platform &platform);

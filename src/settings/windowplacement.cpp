@@ -12,3 +12,9 @@ void SaveWindowPlacement(SettingsStore &store, const QRect &twips)
     store.Put(KeyOf(&SettingsValues::WindowHeight), SignedNumberText(twips.height()));
     store.Sync();
 }
+
+bool WindowPlacementStored(const SettingsStore &store)
+{
+    return !store.Get(KeyOf(&SettingsValues::WindowWidth), QString()).isEmpty() &&
+           !store.Get(KeyOf(&SettingsValues::WindowHeight), QString()).isEmpty();
+}

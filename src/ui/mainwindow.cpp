@@ -18,11 +18,13 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <QVBoxLayout>
 
 MainWindow::MainWindow(ProgramState &state, Platform &platform, SettingsStore &store,
@@ -268,12 +270,36 @@ void MainWindow::RestoreWindowPlacement()
     resize(placement.size());
 }
 
-void MainWindow::ShowAtStoredPlacement()
+// A first start has no placement yet: the window then opens centred at
+// four fifths of the screen, so the whole document menu bar fits.
+void MainWindow::PlaceForFirstStart()
 {
-    RestoreWindowPlacement();
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect available = screen->availableGeometry();
+    QRect frame(QPoint(), available.size() * 4 / 5);
+    frame.moveCenter(available.center());
+    // Once the window is framed, its frame is what must fit.
+    const QSize frameMargins = frameGeometry().size() - geometry().size();
+    move(frame.topLeft());
+    resize(frame.size() - frameMargins);
+}
+
+void MainWindow::PlaceWindow()
+{
+    if (WindowPlacementStored(m_context.Store))
+        RestoreWindowPlacement();
+    else
+        PlaceForFirstStart();
+}
+
+void MainWindow::PlaceAndShow()
+{
+    PlaceWindow();
     show();
     // The window manager frames the window only once it is shown; placing
     // it again then puts the frame, not the client area, at the stored place.
     QCoreApplication::processEvents();
-    RestoreWindowPlacement();
+    PlaceWindow();
 }

@@ -43,7 +43,7 @@ public:
     DocumentWindow *ActiveDocumentWindow() const override;
     void ArrangeDocuments(Arrangement arrangement) override;
     void AddDocumentWindowHook(std::function<void(DocumentWindow &)> hook) override;
-    void ShowAtStoredPlacement() override;
+    void PlaceAndShow() override;
 
     void DisableDocumentTools();
     const DocumentWindows &Windows() const { return m_windows; }
@@ -67,6 +67,8 @@ private:
     void OnDocumentUnloaded(bool lastDocument);
     void SaveWindowPlacement();
     void RestoreWindowPlacement();
+    void PlaceForFirstStart();
+    void PlaceWindow();
 
     StatusBand *m_statusBand;
     AppContext m_context;

@@ -31,7 +31,7 @@ void StartUp(AppContext &context, WindowHost &host, const QString &commandLine)
     state.Shell.StartupComplete = 0;
     state.Settings = LoadSettings(context.Store, context.Os, state.Settings);
     ApplyWorkingFont(host.ActiveEditor(), state.Settings, context.Store);
-    host.ShowAtStoredPlacement();
+    host.PlaceAndShow();
     QDir::setCurrent(state.Settings.WorkingDirectory);
     state.Files.LastSaveFolder = state.Settings.WorkingDirectory;
     if (ShouldShowStartScreen(context.Store))

@@ -20,6 +20,7 @@ public:
     // Runs for every document window as it opens, so a feature can hook
     // into its events.
     virtual void AddDocumentWindowHook(std::function<void(DocumentWindow &)> hook) = 0;
-    // Places the main window as the settings say and shows it.
-    virtual void ShowAtStoredPlacement() = 0;
+    // Places the main window where it was last left (centred at four
+    // fifths of the screen on a first start) and shows it.
+    virtual void PlaceAndShow() = 0;
 };

@@ -248,7 +248,8 @@ void tst_PageProperties::browseForBackgroundImage()
     QCOMPARE(BrowseForBackgroundImage(state, platform), QString()); // cancelled, nothing browsed yet
     QCOMPARE(state.Settings.ImageDirectory, QStringLiteral("/img/"));
 
-    QCOMPARE(BrowseForBackgroundImage(state, platform), QStringLiteral("sky.gif"));
+    // The chosen name keeps its case, so the page names a file that exists.
+    QCOMPARE(BrowseForBackgroundImage(state, platform), QStringLiteral("Sky.GIF"));
     QCOMPARE(state.Settings.ImageDirectory, QStringLiteral("/img/Art/"));
     const FileDialogSettings &shown = platform.FileDialogs.at(1).Settings;
     QCOMPARE(shown.Filter, QStringLiteral("All Files (*.*)|*.*|Graphics Files (*.jpeg, *.jpg, *.gif, *.png)|"
@@ -258,7 +259,7 @@ void tst_PageProperties::browseForBackgroundImage()
     QCOMPARE(shown.InitDir, QStringLiteral("/img/"));
 
     state.Dialogs.BrowsedFileName = QStringLiteral("Other.PNG"); // another dialog's browse
-    QCOMPARE(BrowseForBackgroundImage(state, platform), QStringLiteral("other.png")); // cancelled
+    QCOMPARE(BrowseForBackgroundImage(state, platform), QStringLiteral("Other.PNG")); // cancelled
 }
 
 // One OK of the dialog in edit mode; "[...]" marks a selection, "|" the caret.

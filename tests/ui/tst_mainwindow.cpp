@@ -16,7 +16,9 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QMenuBar>
+#include <QScreen>
 #include <QPoint>
 #include <QPushButton>
 #include <QSet>
@@ -48,6 +50,7 @@ private slots:
     void dontShowAgainSkipsStartScreenNextTime();
     void exitWritesWindowPlacement();
     void storedPlacementIsRestored();
+    void firstStartOpensCentredAtFourFifths();
     void editorEventsUpdateStatusBar();
     void menuBarFollowsActiveDocument();
     void unbuiltCommandsAreDisabled();
@@ -144,6 +147,15 @@ void tst_MainWindow::storedPlacementIsRestored()
     QCOMPARE(program->State.Settings.WindowWidth, 9000);
     QCOMPARE(program->State.Settings.WindowHeight, program->Os.ScreenTwips.height());
     QCOMPARE(program->Window.width(), 9000 * program->Window.logicalDpiX() / 1440);
+}
+
+void tst_MainWindow::firstStartOpensCentredAtFourFifths()
+{
+    auto program = Start();
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    const QRect frame = program->Window.frameGeometry();
+    QCOMPARE(frame.size(), available.size() * 4 / 5);
+    QCOMPARE(frame.center(), available.center());
 }
 
 void tst_MainWindow::editorEventsUpdateStatusBar()
