@@ -259,7 +259,7 @@ void tst_PagePropertiesDialog::browseFillsBackgroundField()
 {
     m_os.ChosenFiles << QStringLiteral("/pics/Sky.GIF");
     m_dialog->SSCommand2->click();
-    QCOMPARE(m_dialog->Text9->text(), QStringLiteral("sky.gif"));
+    QCOMPARE(m_dialog->Text9->text(), QStringLiteral("Sky.GIF"));
     QCOMPARE(m_os.FileDialogs.size(), 1);
     QCOMPARE(m_os.FileDialogs.first().Settings.FilterIndex, 2);
 }
