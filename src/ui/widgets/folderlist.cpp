@@ -3,14 +3,28 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QStyle>
 
 FolderList::FolderList(QWidget *parent) : QListWidget(parent)
 {
-    connect(this, &QListWidget::itemActivated, this, [this](QListWidgetItem *item) {
-        if (SetPath(item->data(Qt::UserRole).toString()))
-            emit pathChanged(m_path);
-    });
+    connect(this, &QListWidget::itemDoubleClicked, this, &FolderList::OpenEntry);
+}
+
+void FolderList::OpenEntry(QListWidgetItem *item)
+{
+    if (item && SetPath(item->data(Qt::UserRole).toString()))
+        emit pathChanged(m_path);
+}
+
+void FolderList::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        OpenEntry(currentItem());
+        event->accept();
+        return;
+    }
+    QListWidget::keyPressEvent(event);
 }
 
 bool FolderList::SetPath(const QString &path)

@@ -18,7 +18,13 @@ public:
 signals:
     void pathChanged(const QString &path);
 
+protected:
+    // Enter opens the current folder and goes no further, so it never
+    // reaches a button of the dialog around the list.
+    void keyPressEvent(QKeyEvent *event) override;
+
 private:
+    void OpenEntry(QListWidgetItem *item);
     void Fill();
     void AddFolder(const QString &path, const QString &name, int depth);
 
