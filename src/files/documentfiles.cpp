@@ -14,6 +14,7 @@
 #include "files/documentslots.h"
 #include "files/filedialogs.h"
 #include "files/filemessages.h"
+#include "files/filerecords.h"
 #include "files/lineends.h"
 #include "files/wholefile.h"
 #include "program/appcontext.h"
@@ -66,9 +67,13 @@ void DocumentFiles::ShowOpenDialog()
     RunOpenDialog(PrepareOpenDialog, &DocumentFiles::OpenDocumentFile, true);
 }
 
-std::optional<QByteArray> DocumentFiles::ReadFileToOpen(const QString &path, qint64 sizeLimit)
+std::optional<FileReadResult> DocumentFiles::ReadFileToOpen(const QString &path, qint64 sizeLimit)
 {
     FileReadResult file = ReadWholeFile(path, sizeLimit);
+    if (file.SpecialFile) {
+        m_context.Os.ShowMessage(NotRegularFileMessage(path));
+        return std::nullopt;
+    }
     if (!file.Opened) {
         m_context.Os.ShowMessage(CannotOpenFileMessage + path);
         return std::nullopt;
@@ -77,20 +82,21 @@ std::optional<QByteArray> DocumentFiles::ReadFileToOpen(const QString &path, qin
         m_context.Os.ShowMessage(OpenTooLargeMessage);
         return std::nullopt;
     }
-    return std::move(file.Bytes);
+    return file;
 }
 
 Document *DocumentFiles::OpenDocumentFile(const QString &path)
 {
-    const std::optional<QByteArray> bytes = ReadFileToOpen(path, OpenSizeLimit);
-    if (!bytes)
+    const std::optional<FileReadResult> file = ReadFileToOpen(path, OpenSizeLimit);
+    if (!file)
         return nullptr;
     ProgramState &state = m_context.State;
     BusyPointer busy(m_context.Os);
     Document &document = OpenFileDocument(m_host, state.Documents, path);
+    RememberDocumentFile(state.Files, document.Slot(), path, file->Stamp);
     Editor &editor = document.DocumentEditor();
     UseWorkingFont(editor, state.Settings);
-    editor.SetText(FromDocumentBytes(*bytes));
+    editor.SetText(FromDocumentBytes(file->Bytes));
     if (SwitchIsOnOrEmpty(state.Settings.ColorTags))
         ColorizeTagsHidden(&editor, state.Settings, m_context.Os, m_context.Panels);
     state.Documents.Record(document.Slot()).Modified = false;
@@ -112,6 +118,10 @@ QString DocumentFiles::AskSaveFileName()
 bool DocumentFiles::WriteDocumentFile(Document &document, const QString &path)
 {
     Editor &editor = document.DocumentEditor();
+    if (!MayOverwrite(document, path)) {
+        editor.SetFocus();
+        return false;
+    }
     FileWriteResult written;
     {
         BusyPointer busy(m_context.Os);
@@ -124,9 +134,20 @@ bool DocumentFiles::WriteDocumentFile(Document &document, const QString &path)
     else {
         document.SetCaption(path);
         m_context.State.Documents.Record(document.Slot()).Modified = false;
+        RememberDocumentFile(m_context.State.Files, document.Slot(), path, StampOfFile(path));
     }
     editor.SetFocus();
     return written.Written;
+}
+
+// The document's own file, changed by another program since it was read or
+// written, is overwritten only when the user agrees.
+bool DocumentFiles::MayOverwrite(const Document &document, const QString &path)
+{
+    if (!ChangedByAnotherProgram(m_context.State.Files, document, path))
+        return true;
+    return m_context.Os.ShowMessage(ChangedOnDiskQuestion(path), MessageButtons::YesNo,
+                                    MessageIcon::Warning) == MessageAnswer::Yes;
 }
 
 void DocumentFiles::Save()
@@ -160,7 +181,9 @@ void DocumentFiles::InsertFile()
     PrepareInsertFileDialog(m_context.State.Files.CommonDialog);
     const FileDialogResult chosen = ShowFileDialog(FileDialogMode::Open);
     const FileReadResult file = chosen.Cancelled ? FileReadResult{} : ReadWholeFile(chosen.FileName);
-    if (file.Opened && file.Bytes.size() != file.Size)
+    if (file.SpecialFile)
+        m_context.Os.ShowMessage(NotRegularFileMessage(chosen.FileName));
+    else if (file.Opened && file.Bytes.size() != file.Size)
         m_context.Os.ShowMessage(InsertFileErrorMessage, MessageButtons::Ok, MessageIcon::Warning,
                                  OpenErrorTitle);
     else if (file.Opened)

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/platform.h"
+#include "files/wholefile.h"
 
-#include <QByteArray>
 #include <QString>
 
 #include <optional>
@@ -24,7 +24,9 @@ public:
     // The Save As dialog: the chosen path, or "" when cancelled.
     QString AskSaveFileName();
     // Writes the document's text; on success it takes the path as caption
-    // and counts as unchanged. False when nothing was written.
+    // and counts as unchanged. A document's own file that another program
+    // has changed is overwritten only after the user agrees. False when
+    // nothing was written.
     bool WriteDocumentFile(Document &document, const QString &path);
 
     void Save();
@@ -50,7 +52,8 @@ private:
     void RunOpenDialog(PrepareRoutine prepare, OpenRoutine open, bool focusOnCancel);
     void KeepActiveDocumentAfterCancel(bool focusEditor);
     // Reads a file to open; on failure tells the user and gives nothing.
-    std::optional<QByteArray> ReadFileToOpen(const QString &path, qint64 sizeLimit);
+    std::optional<FileReadResult> ReadFileToOpen(const QString &path, qint64 sizeLimit);
+    bool MayOverwrite(const Document &document, const QString &path);
 
     AppContext &m_context;
     DocumentHost &m_host;

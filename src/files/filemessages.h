@@ -18,3 +18,9 @@ inline const QString OpenErrorTitle = QStringLiteral("Open Error");
 
 // "The text in [caption] has changed." CR LF "Do you want to save the changes?"
 QString SaveChangesPromptText(const QString &caption);
+
+// Said of a pipe, a device or a socket that was chosen as a file to read.
+QString NotRegularFileMessage(const QString &path);
+
+// Asked before a save overwrites a file that another program has changed.
+QString ChangedOnDiskQuestion(const QString &path);

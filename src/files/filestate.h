@@ -1,8 +1,17 @@
 #pragma once
 
 #include "core/platform.h"
+#include "files/diskstamp.h"
 
 #include <QString>
+
+#include <map>
+
+// The file a document was last read from or written to, as it stood then.
+struct DocumentFileRecord {
+    QString Path;
+    DiskStamp Stamp;
+};
 
 // The file commands' shared dialog and folders.
 struct FileState {
@@ -11,4 +20,8 @@ struct FileState {
     FileDialogSettings CommonDialog;
     // Where Save As starts; it follows the last file saved with Save As.
     QString LastSaveFolder;
+    // By document slot, beside the document table: what each document's
+    // file looked like when it was opened or saved, so a save can tell
+    // whether another program has changed the file since.
+    std::map<int, DocumentFileRecord> FileRecords;
 };

@@ -11,6 +11,7 @@
 #include "files/documentslots.h"
 #include "files/filedialogs.h"
 #include "files/filemessages.h"
+#include "files/filerecords.h"
 #include "files/lineends.h"
 #include "files/wholefile.h"
 #include "program/appcontext.h"
@@ -24,15 +25,16 @@ void DocumentFiles::ShowUnixOpenDialog()
 // A UNIX file opens whatever its size.
 Document *DocumentFiles::OpenUnixFile(const QString &path)
 {
-    const std::optional<QByteArray> bytes = ReadFileToOpen(path, -1);
-    if (!bytes)
+    const std::optional<FileReadResult> file = ReadFileToOpen(path, -1);
+    if (!file)
         return nullptr;
     ProgramState &state = m_context.State;
     Document *document = nullptr;
     {
         BusyPointer busy(m_context.Os);
         document = &OpenFileDocument(m_host, state.Documents, path);
-        document->DocumentEditor().SetText(UnixImportText(FromDocumentBytes(*bytes)));
+        RememberDocumentFile(state.Files, document->Slot(), path, file->Stamp);
+        document->DocumentEditor().SetText(UnixImportText(FromDocumentBytes(file->Bytes)));
         state.Documents.Record(document->Slot()).Modified = false;
         ShowDocumentSize(document->DocumentEditor(), m_context.Panels);
     }
@@ -55,7 +57,8 @@ void DocumentFiles::SaveAsUnix()
             BusyPointer busy(m_context.Os);
             written = WriteWholeFile(chosen.FileName, ToDocumentBytes(UnixExportText(editor->Text())));
         }
-        if (written.Opened && !written.Written)
+        // A target that cannot even be opened fails like any other write.
+        if (!written.Written)
             m_context.Os.ShowMessage(UnixSaveErrorMessage, MessageButtons::Ok,
                                      MessageIcon::Warning, OpenErrorTitle);
     }

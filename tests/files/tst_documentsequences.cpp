@@ -1,20 +1,27 @@
 #include "core/usermenus.h"
 #include "core/menulevels.h"
 #include "files/documentfiles.h"
+#include "files/filemessages.h"
 #include "files/newpages.h"
 #include "files/skeletons.h"
 #include "program/appcontext.h"
 #include "program/programstate.h"
 #include "settings/settingsstore.h"
+#include "support/ordinaryuser.h"
 #include "support/recordingpanels.h"
 #include "support/scripteddocuments.h"
 #include "support/scriptedplatform.h"
 
+#include <QDateTime>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
+
+#include <sys/stat.h>
 
 // The open, save, close and new-page sequences on memory documents in a
 // scripted host, with the dialogs answered by the scripted platform.
@@ -47,6 +54,13 @@ private slots:
     void init();
     void opening_data();
     void opening();
+    void onlyRegularFilesAreRead_data();
+    void onlyRegularFilesAreRead();
+    void saveAsksBeforeOverwritingAChangedFile_data();
+    void saveAsksBeforeOverwritingAChangedFile();
+    void saveInAFolderThatTakesNoNewFile();
+    void saveAsUnixTellsWhenItCannotWrite_data();
+    void saveAsUnixTellsWhenItCannotWrite();
     void firstDocumentEnablesToolsAndSlotsAreReused();
     void closeQuestion_data();
     void closeQuestion();
@@ -129,6 +143,196 @@ void tst_DocumentSequences::opening()
     QVERIFY(!Modified(*document));
     QCOMPARE(m_host->Active()->TextEditor.FontName(), QStringLiteral("Courier"));
     QCOMPARE(m_host->Active()->TextEditor.FontSize(), 12);
+}
+
+void tst_DocumentSequences::onlyRegularFilesAreRead_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("target"); // "": a pipe of that name; else what the name links to
+    const QStringList commands = {"Open", "Open UNIX", "Insert File"};
+    for (const QString &command : commands) {
+        QTest::addRow("%s: a pipe", qPrintable(command)) << command << "pipe.htm" << "";
+        QTest::addRow("%s: a link to /dev/zero", qPrintable(command))
+            << command << "zero.htm" << "/dev/zero";
+    }
+    QTest::newRow("Open: a template that is a pipe") << "Open" << "pipe.tsl" << "";
+}
+
+// A pipe would hold the program up waiting for a writer, and /dev/zero
+// would fill its memory: they get a message and are never opened.
+void tst_DocumentSequences::onlyRegularFilesAreRead()
+{
+    QFETCH(QString, command);
+    QFETCH(QString, name);
+    QFETCH(QString, target);
+    const QString path = Path(name);
+    QFile::remove(path);
+    if (target.isEmpty())
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0644), 0);
+    else
+        QVERIFY(QFile::link(target, path));
+    Document &active = Pages().NewDocument();
+    active.DocumentEditor().SetText(QStringLiteral("kept"));
+    const size_t documents = m_host->Documents.size();
+
+    if (command == QLatin1String("Open"))
+        QVERIFY(!Files().OpenDocumentFile(path));
+    else if (command == QLatin1String("Open UNIX"))
+        QVERIFY(!Files().OpenUnixFile(path));
+    else {
+        m_os->ChosenFiles.enqueue(path);
+        Files().InsertFile();
+    }
+    QCOMPARE(m_os->MessageTexts(), QStringList{NotRegularFileMessage(path)});
+    QCOMPARE(m_host->Documents.size(), documents);
+    QCOMPARE(active.DocumentEditor().Text(), QStringLiteral("kept"));
+}
+
+void tst_DocumentSequences::saveAsksBeforeOverwritingAChangedFile_data()
+{
+    QTest::addColumn<QByteArray>("onDisk");     // written by another program; null: left alone
+    QTest::addColumn<bool>("keepTime");         // the other program kept the old time
+    QTest::addColumn<QString>("saveTo");        // "": Save; else Save As to that name
+    QTest::addColumn<QList<MessageAnswer>>("answers");
+    QTest::addColumn<bool>("asked");
+    QTest::addColumn<QByteArray>("expected");   // page.htm afterwards
+    const QList<MessageAnswer> no{MessageAnswer::No};
+    const QList<MessageAnswer> yes{MessageAnswer::Yes};
+    QTest::newRow("unchanged: saved without a question")
+        << QByteArray() << false << "" << QList<MessageAnswer>{} << false << QByteArray("mine\r\n");
+    QTest::newRow("other size, No keeps the file")
+        << QByteArray("theirs, longer") << false << "" << no << true << QByteArray("theirs, longer");
+    QTest::newRow("same size at another time, No keeps the file")
+        << QByteArray("ours") << false << "" << no << true << QByteArray("ours");
+    QTest::newRow("other size at the same time, No keeps the file")
+        << QByteArray("theirs, longer") << true << "" << no << true << QByteArray("theirs, longer");
+    QTest::newRow("Yes overwrites")
+        << QByteArray("theirs") << false << "" << yes << true << QByteArray("mine\r\n");
+    QTest::newRow("Save As to its own path asks too")
+        << QByteArray("theirs") << false << "page.htm" << no << true << QByteArray("theirs");
+    QTest::newRow("Save As elsewhere does not ask")
+        << QByteArray("theirs") << false << "other.htm" << QList<MessageAnswer>{} << false
+        << QByteArray("theirs");
+}
+
+void tst_DocumentSequences::saveAsksBeforeOverwritingAChangedFile()
+{
+    QFETCH(QByteArray, onDisk);
+    QFETCH(bool, keepTime);
+    QFETCH(QString, saveTo);
+    QFETCH(QList<MessageAnswer>, answers);
+    QFETCH(bool, asked);
+    QFETCH(QByteArray, expected);
+    const QString path = Path(QStringLiteral("page.htm"));
+    MakeFile(QStringLiteral("page.htm"), "ours");
+    QFile page(path);
+    // A time well in the past, so a later write cannot fall in the same tick.
+    const QDateTime opened = QDateTime::currentDateTime().addSecs(-3600);
+    QVERIFY(page.open(QIODevice::ReadWrite) && page.setFileTime(opened, QFileDevice::FileModificationTime));
+    page.close();
+    Document *document = Files().OpenDocumentFile(path);
+    QVERIFY(document);
+    document->DocumentEditor().SetText(QStringLiteral("mine"));
+    m_state->Documents.Record(document->Slot()).Modified = true;
+    if (!onDisk.isNull()) {
+        MakeFile(QStringLiteral("page.htm"), onDisk);
+        if (keepTime) {
+            QVERIFY(page.open(QIODevice::ReadWrite) && page.setFileTime(opened, QFileDevice::FileModificationTime));
+            page.close();
+        }
+    }
+    for (MessageAnswer answer : answers)
+        m_os->Answers.enqueue(answer);
+
+    if (saveTo.isEmpty()) {
+        Files().Save();
+    } else {
+        m_os->ChosenFiles.enqueue(Path(saveTo));
+        Files().SaveAs();
+    }
+
+    QCOMPARE(m_os->Messages.size(), asked ? 1 : 0);
+    if (asked) {
+        const ScriptedPlatform::Message &question = m_os->Messages.front();
+        QCOMPARE(question.Text, path + QStringLiteral(" has been changed by another program. Overwrite it?"));
+        QCOMPARE(question.Buttons, MessageButtons::YesNo);
+        QCOMPARE(question.Icon, MessageIcon::Warning);
+        QCOMPARE(question.Title, QStringLiteral("Tessaly 97 Shareware"));
+    }
+    QCOMPARE(Bytes(QStringLiteral("page.htm")), expected);
+    const bool kept = answers == QList<MessageAnswer>{MessageAnswer::No};
+    QCOMPARE(Modified(*document), kept);
+    QCOMPARE(document->Caption(), kept || saveTo.isEmpty() ? path : Path(saveTo));
+    QCOMPARE(document->DocumentEditor().Text(), QStringLiteral("mine"));
+    if (kept)
+        return;
+    // What was just written is the file as the document knows it.
+    m_os->Messages.clear();
+    Files().Save();
+    QVERIFY(m_os->Messages.isEmpty());
+}
+
+// A file the user may write, in a folder that takes no new file (so no
+// temporary file beside it), is written in place rather than refused.
+void tst_DocumentSequences::saveInAFolderThatTakesNoNewFile()
+{
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("locked"));
+    const QString path = folder + QStringLiteral("/page.htm");
+    QVERIFY(QDir().mkpath(folder));
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("old\r\n");
+    }
+    const QFile::Permissions everyoneReads = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
+    const QFile::Permissions everyoneEnters = QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther;
+    QVERIFY(QFile::setPermissions(dir.path(), everyoneReads | everyoneEnters | QFile::WriteOwner));
+    QVERIFY(QFile::setPermissions(path, everyoneReads | QFile::WriteOwner)); // 0644
+    QVERIFY(QFile::setPermissions(folder, everyoneReads | everyoneEnters)); // 0555
+    GiveToOrdinaryUser(path);
+    GiveToOrdinaryUser(folder);
+    Document &document = Pages().NewDocument();
+    document.DocumentEditor().SetText(QStringLiteral("new"));
+    m_state->Documents.Record(document.Slot()).Modified = true;
+    bool written = false;
+    {
+        AsOrdinaryUser ordinary;
+        if (!ordinary.Holds())
+            QSKIP("Running as root, and root could not give up its privileges: permissions are moot");
+        written = Files().WriteDocumentFile(document, path);
+    }
+    QFile::setPermissions(folder, everyoneReads | everyoneEnters | QFile::WriteOwner);
+    QVERIFY(m_os->Messages.isEmpty());
+    QVERIFY(written);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("new\r\n"));
+    QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList{QStringLiteral("page.htm")});
+    QCOMPARE(document.Caption(), path);
+    QVERIFY(!Modified(document));
+}
+
+void tst_DocumentSequences::saveAsUnixTellsWhenItCannotWrite_data()
+{
+    QTest::addColumn<QString>("target");
+    QTest::newRow("inside a missing folder") << "nowhere/page.htm";
+    QTest::newRow("a folder") << "folder";
+}
+
+void tst_DocumentSequences::saveAsUnixTellsWhenItCannotWrite()
+{
+    QFETCH(QString, target);
+    QDir(m_dir.path()).mkpath(QStringLiteral("folder"));
+    Document &document = Pages().NewDocument();
+    document.DocumentEditor().SetText(QStringLiteral("a\r\nb"));
+    m_os->ChosenFiles.enqueue(Path(target));
+    Files().SaveAsUnix();
+    QCOMPARE(m_os->MessageTexts(), QStringList{QStringLiteral("Error encountered while trying to open file.")});
+    QCOMPARE(m_os->Messages.front().Title, QStringLiteral("Open Error"));
+    QCOMPARE(m_os->Messages.front().Icon, MessageIcon::Warning);
+    QVERIFY(!QFileInfo::exists(Path(QStringLiteral("nowhere"))));
 }
 
 void tst_DocumentSequences::firstDocumentEnablesToolsAndSlotsAreReused()

@@ -1,5 +1,7 @@
 #include "ui/widgets/filelist.h"
 
+#include "files/diskstamp.h"
+
 #include <QDir>
 
 FileList::FileList(QWidget *parent) : QListWidget(parent) {}
@@ -25,8 +27,14 @@ void FileList::Refresh()
     clear();
     if (m_path.isEmpty())
         return;
+    // Links to pipes and devices count as files here; they are left out,
+    // since reading them could hang or never end.
     const QDir folder(m_path);
-    addItems(folder.entryList(m_globs, QDir::Files | QDir::Hidden, QDir::Name | QDir::IgnoreCase));
+    for (const QString &name :
+         folder.entryList(m_globs, QDir::Files | QDir::Hidden, QDir::Name | QDir::IgnoreCase)) {
+        if (IsRegularFile(folder.filePath(name)))
+            addItem(name);
+    }
 }
 
 QStringList FileList::SelectedNames() const

@@ -2,7 +2,8 @@
 
 #include <QListWidget>
 
-// The files of a folder that match a pattern ("*.html;*.htm").
+// The regular files of a folder (links followed) that match a pattern
+// ("*.html;*.htm").
 class FileList : public QListWidget {
     Q_OBJECT
 public:
