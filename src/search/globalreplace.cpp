@@ -4,7 +4,6 @@
 #include "core/latin1text.h"
 #include "core/memoryeditor.h"
 #include "core/platform.h"
-#include "files/filemessages.h"
 #include "files/lineends.h"
 #include "files/wholefile.h"
 #include "search/findnext.h"
@@ -12,33 +11,68 @@
 
 #include <QDir>
 
+#include <optional>
+
 namespace {
-// Reads a file into the buffer; false (after its message) when it cannot.
-bool ReadReplaceBuffer(MemoryEditor &buffer, const QString &path, Platform &platform)
+// The most failed files the final message names one by one.
+constexpr int NamedFailuresLimit = 20;
+
+// Reads a file into the buffer; the reason when it cannot.
+std::optional<QString> ReadReplaceBuffer(MemoryEditor &buffer, const QString &path)
 {
     const FileReadResult file = ReadWholeFile(path, GlobalReplaceSizeLimit);
-    if (!file.Opened) {
-        platform.ShowMessage(CannotOpenFileMessage + path);
-        return false;
-    }
-    if (file.Size > GlobalReplaceSizeLimit) {
-        platform.ShowMessage(GlobalReplaceTooLargeMessage);
-        return false;
-    }
+    if (file.SpecialFile)
+        return QStringLiteral("not a regular file");
+    if (!file.Opened)
+        return QStringLiteral("cannot be opened");
+    if (file.Size > GlobalReplaceSizeLimit)
+        return QStringLiteral("larger than 64K");
     buffer.SetText(FromDocumentBytes(file.Bytes));
     buffer.SetSelStart(0);
-    return true;
+    return std::nullopt;
 }
 
-bool WriteReplaceBuffer(const MemoryEditor &buffer, const QString &path, Platform &platform)
+// Writes the buffer back; the reason when it cannot.
+std::optional<QString> WriteReplaceBuffer(const MemoryEditor &buffer, const QString &path)
 {
     const FileWriteResult written =
         WriteWholeFile(path, ToDocumentBytes(SavedFileText(buffer.Text())));
     if (!written.Opened)
-        platform.ShowMessage(ReadOnlyFileMessage);
-    else if (!written.Written)
-        platform.ShowMessage(written.Error, MessageButtons::Ok, MessageIcon::Warning);
-    return written.Written;
+        return QStringLiteral("read only");
+    if (!written.Written)
+        return written.Error;
+    return std::nullopt;
+}
+
+QString FailureLines(const QList<GlobalReplaceFailure> &failures)
+{
+    QString lines;
+    const int named = qMin(int(failures.size()), NamedFailuresLimit);
+    for (int n = 0; n < named; ++n)
+        lines += QStringLiteral("\r\n") + failures[n].Path + QStringLiteral(" (") +
+                 failures[n].Reason + QLatin1Char(')');
+    if (failures.size() > named)
+        lines += QStringLiteral("\r\nand %1 more.").arg(failures.size() - named);
+    return lines;
+}
+
+// What became of one file: changed, left alone for want of a match, or
+// left as it was for the reason given.
+struct FileOutcome {
+    bool Changed = false;
+    std::optional<QString> Failure;
+};
+
+FileOutcome ReplaceInFile(SearchState &search, MemoryEditor &buffer, const QString &path,
+                          const QString &findText, const QString &replacement)
+{
+    if (std::optional<QString> failure = ReadReplaceBuffer(buffer, path))
+        return FileOutcome{false, failure};
+    if (ReplaceAllInBuffer(search, buffer, findText, replacement) == 0)
+        return FileOutcome{};
+    if (std::optional<QString> failure = WriteReplaceBuffer(buffer, path))
+        return FileOutcome{false, failure};
+    return FileOutcome{true, std::nullopt};
 }
 } // namespace
 
@@ -54,20 +88,44 @@ QStringList GlobalReplacePaths(const QString &folder, const QStringList &names)
     return paths;
 }
 
+GlobalReplaceResult RunGlobalReplace(SearchState &search, Platform &platform, const QStringList &paths,
+                                     const QString &findText, const QString &replacement,
+                                     bool matchCase)
+{
+    search.MatchCase = matchCase ? 1 : 0;
+    GlobalReplaceResult result;
+    result.Chosen = int(paths.size());
+    MemoryEditor buffer;
+    BusyPointer busy(platform);
+    for (const QString &path : paths) {
+        const FileOutcome outcome = ReplaceInFile(search, buffer, path, findText, replacement);
+        if (outcome.Failure)
+            result.Failures.append(GlobalReplaceFailure{path, *outcome.Failure});
+        if (outcome.Changed)
+            ++result.Changed;
+    }
+    return result;
+}
+
+QString GlobalReplaceReport(const GlobalReplaceResult &result)
+{
+    if (result.Chosen == 0)
+        return QStringLiteral("No file was chosen, so no text was replaced.");
+    if (result.Failures.isEmpty())
+        return GlobalReplaceDoneMessage;
+    return QStringLiteral("Files changed: %1 of %2.\r\nThese files could not be read or written "
+                          "and were left as they were:")
+               .arg(result.Changed)
+               .arg(result.Chosen) +
+           FailureLines(result.Failures);
+}
+
 int GlobalReplaceFiles(SearchState &search, Platform &platform, const QStringList &paths,
                        const QString &findText, const QString &replacement, bool matchCase)
 {
-    search.MatchCase = matchCase ? 1 : 0;
-    MemoryEditor buffer;
-    int rewritten = 0;
-    BusyPointer busy(platform);
-    for (const QString &path : paths) {
-        if (!ReadReplaceBuffer(buffer, path, platform))
-            continue;
-        if (ReplaceAllInBuffer(search, buffer, findText, replacement) == 0)
-            continue;
-        if (WriteReplaceBuffer(buffer, path, platform))
-            ++rewritten;
-    }
-    return rewritten;
+    const GlobalReplaceResult result =
+        RunGlobalReplace(search, platform, paths, findText, replacement, matchCase);
+    if (!result.Failures.isEmpty())
+        platform.ShowMessage(GlobalReplaceReport(result));
+    return result.Changed;
 }

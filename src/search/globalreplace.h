@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -13,13 +14,37 @@ inline const QString GlobalReplaceTooLargeMessage =
     QStringLiteral("Tessaly cannot open documents larger than 64K.");
 inline const QString GlobalReplaceDoneMessage = QStringLiteral("Text has been replaced in all files.");
 
+// A chosen file that global replace had to leave as it was, and why.
+struct GlobalReplaceFailure {
+    QString Path;
+    QString Reason; // short, to follow the path in the final message
+};
+
+// What a global replace run did with the files it was given.
+struct GlobalReplaceResult {
+    int Chosen = 0;  // files given
+    int Changed = 0; // files rewritten because something was replaced in them
+    QList<GlobalReplaceFailure> Failures; // in the order given
+};
+
 // The full paths of the chosen files of a folder: the folder, a separator
 // unless the folder is a root, then each name in list order.
 QStringList GlobalReplacePaths(const QString &folder, const QStringList &names);
 
-// Replaces the text in every file. A file is rewritten only when something
-// was replaced in it, through a temporary file and with a final line end
-// only when it has none; a file that cannot be read or written is reported
-// and left exactly as it was. Returns the number of files rewritten.
+// Replaces the text in every file, without a message of its own. A file is
+// rewritten only when something was replaced in it, through a temporary
+// file and with a final line end only when it has none; a file that cannot
+// be read or written is left exactly as it was and listed in the result.
+GlobalReplaceResult RunGlobalReplace(SearchState &search, Platform &platform, const QStringList &paths,
+                                     const QString &findText, const QString &replacement,
+                                     bool matchCase);
+
+// The one message that ends a run: every file handled, no file chosen, or
+// how many were changed and which could not be read or written.
+QString GlobalReplaceReport(const GlobalReplaceResult &result);
+
+// The older entry point, for callers that show their own closing message:
+// runs RunGlobalReplace, shows the report in one message only when a file
+// failed, and returns the number of files rewritten.
 int GlobalReplaceFiles(SearchState &search, Platform &platform, const QStringList &paths,
                        const QString &findText, const QString &replacement, bool matchCase);

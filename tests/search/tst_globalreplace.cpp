@@ -1,5 +1,6 @@
 #include "search/globalreplace.h"
 #include "search/searchstate.h"
+#include "support/ordinaryuser.h"
 #include "support/scriptedplatform.h"
 
 #include <QDateTime>
@@ -9,8 +10,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-// A folder of pages: one to change, one without matches, one too large,
-// one that cannot be read.
+#include <sys/stat.h>
+
+// A folder of pages: ones to change, one without matches, one too large,
+// one that cannot be read; pipes and devices; files that cannot be written;
+// and the one message that ends a run.
 class tst_GlobalReplace : public QObject {
     Q_OBJECT
 
@@ -31,6 +35,12 @@ private:
 
 private slots:
     void replacesInChosenFilesOnly();
+    void refusesWhatIsNotARegularFile_data();
+    void refusesWhatIsNotARegularFile();
+    void unwritableFileIsListedAndKept();
+    void report_data();
+    void report();
+    void olderEntryPointShowsOnlyFailures();
     void paths();
 };
 
@@ -48,12 +58,17 @@ void tst_GlobalReplace::replacesInChosenFilesOnly()
     const QStringList names = {"broken.htm", "change.htm", "ends.htm", "large.htm", "limit.htm", "nomatch.htm"};
     SearchState search;
     ScriptedPlatform platform;
-    const int rewritten = GlobalReplaceFiles(search, platform, GlobalReplacePaths(m_dir.path(), names),
-                                             QStringLiteral("old"), QStringLiteral("new"), false);
-    QCOMPARE(rewritten, 3);
-    QCOMPARE(platform.MessageTexts(),
-             (QStringList{QStringLiteral("Can't open file: ") + Path(QStringLiteral("broken.htm")),
-                          QStringLiteral("Tessaly cannot open documents larger than 64K.")}));
+    const GlobalReplaceResult result =
+        RunGlobalReplace(search, platform, GlobalReplacePaths(m_dir.path(), names),
+                         QStringLiteral("old"), QStringLiteral("new"), false);
+    QCOMPARE(result.Chosen, 6);
+    QCOMPARE(result.Changed, 3);
+    QCOMPARE(result.Failures.size(), 2);
+    QCOMPARE(result.Failures[0].Path, Path(QStringLiteral("broken.htm")));
+    QCOMPARE(result.Failures[0].Reason, QStringLiteral("cannot be opened"));
+    QCOMPARE(result.Failures[1].Path, Path(QStringLiteral("large.htm")));
+    QCOMPARE(result.Failures[1].Reason, QStringLiteral("larger than 64K"));
+    QVERIFY(platform.Messages.isEmpty()); // the failures wait for the one final message
     QCOMPARE(Bytes(QStringLiteral("change.htm")), QByteArray("<P>new and new</P>\r\n"));
     QCOMPARE(Bytes(QStringLiteral("ends.htm")), QByteArray("<P>new</P>\r\n"));
     QCOMPARE(Bytes(QStringLiteral("limit.htm")).left(4), QByteArray("new "));
@@ -62,6 +77,132 @@ void tst_GlobalReplace::replacesInChosenFilesOnly()
     QCOMPARE(QFileInfo(Path(QStringLiteral("nomatch.htm"))).lastModified(), untouched);
     QVERIFY(!QFileInfo::exists(Path(QStringLiteral("gone.htm"))));
     QVERIFY(!platform.Busy);
+}
+
+void tst_GlobalReplace::refusesWhatIsNotARegularFile_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("a pipe") << "fifo";
+    QTest::newRow("a link to /dev/zero") << "zero";
+    QTest::newRow("a link to a pipe") << "link to fifo";
+}
+
+// Opening a pipe would wait for a writer and reading /dev/zero would never
+// end: neither is opened at all.
+void tst_GlobalReplace::refusesWhatIsNotARegularFile()
+{
+    QFETCH(QString, kind);
+    const QString fifo = Path(QStringLiteral("pipe.htm"));
+    if (!QFileInfo::exists(fifo))
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0644), 0);
+    const QString path = Path(kind + QStringLiteral(".htm"));
+    if (kind == QLatin1String("zero"))
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
+    else if (kind == QLatin1String("link to fifo"))
+        QVERIFY(QFile::link(fifo, path));
+    const QString chosen = kind == QLatin1String("fifo") ? fifo : path;
+
+    SearchState search;
+    ScriptedPlatform platform;
+    const GlobalReplaceResult result = RunGlobalReplace(search, platform, {chosen}, QStringLiteral("a"),
+                                                        QStringLiteral("b"), false);
+    QCOMPARE(result.Changed, 0);
+    QCOMPARE(result.Failures.size(), 1);
+    QCOMPARE(result.Failures[0].Reason, QStringLiteral("not a regular file"));
+    QVERIFY(platform.Messages.isEmpty());
+}
+
+void tst_GlobalReplace::unwritableFileIsListedAndKept()
+{
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("locked"));
+    const QString page = folder + QStringLiteral("/page.htm");
+    QVERIFY(QDir().mkpath(folder));
+    {
+        QFile file(page);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("old");
+    }
+    QVERIFY(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                                  QFile::ReadOther | QFile::ExeOther));
+    QVERIFY(QFile::setPermissions(page, QFile::ReadOwner | QFile::ReadOther));
+    QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther |
+                                              QFile::ExeOther));
+    GiveToOrdinaryUser(page);
+    GiveToOrdinaryUser(folder);
+
+    SearchState search;
+    ScriptedPlatform platform;
+    GlobalReplaceResult result;
+    {
+        AsOrdinaryUser ordinary;
+        if (!ordinary.Holds())
+            QSKIP("Running as root, and root could not give up its privileges: permissions are moot");
+        result = RunGlobalReplace(search, platform, {page}, QStringLiteral("old"), QStringLiteral("new"), false);
+    }
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QCOMPARE(result.Changed, 0);
+    QCOMPARE(result.Failures.size(), 1);
+    QCOMPARE(result.Failures[0].Path, page);
+    QCOMPARE(result.Failures[0].Reason, QStringLiteral("read only"));
+    QFile file(page);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("old"));
+    QVERIFY(platform.Messages.isEmpty());
+}
+
+void tst_GlobalReplace::report_data()
+{
+    QTest::addColumn<int>("chosen");
+    QTest::addColumn<int>("changed");
+    QTest::addColumn<int>("failed");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("no file chosen") << 0 << 0 << 0 << "No file was chosen, so no text was replaced.";
+    QTest::newRow("every file handled, some without a match")
+        << 3 << 1 << 0 << "Text has been replaced in all files.";
+    QTest::newRow("one file failed")
+        << 3 << 1 << 1
+        << "Files changed: 1 of 3.\r\nThese files could not be read or written and were left as "
+           "they were:\r\n/w/f1.htm (read only)";
+    QTest::newRow("every file failed")
+        << 2 << 0 << 2
+        << "Files changed: 0 of 2.\r\nThese files could not be read or written and were left as "
+           "they were:\r\n/w/f1.htm (read only)\r\n/w/f2.htm (read only)";
+    QString many = QStringLiteral("Files changed: 5 of 27.\r\nThese files could not be read or "
+                                  "written and were left as they were:");
+    for (int n = 1; n <= 20; ++n)
+        many += QStringLiteral("\r\n/w/f%1.htm (read only)").arg(n);
+    QTest::newRow("more failures than are named") << 27 << 5 << 22 << many + "\r\nand 2 more.";
+}
+
+// Which closing message a run gets is decided from its result alone.
+void tst_GlobalReplace::report()
+{
+    QFETCH(int, chosen);
+    QFETCH(int, changed);
+    QFETCH(int, failed);
+    QFETCH(QString, message);
+    GlobalReplaceResult result;
+    result.Chosen = chosen;
+    result.Changed = changed;
+    for (int n = 1; n <= failed; ++n)
+        result.Failures.append({QStringLiteral("/w/f%1.htm").arg(n), QStringLiteral("read only")});
+    QCOMPARE(GlobalReplaceReport(result), message);
+}
+
+void tst_GlobalReplace::olderEntryPointShowsOnlyFailures()
+{
+    MakeFile(QStringLiteral("one.htm"), "old");
+    SearchState search;
+    ScriptedPlatform platform;
+    const QStringList paths = {Path(QStringLiteral("one.htm"))};
+    QCOMPARE(GlobalReplaceFiles(search, platform, paths, QStringLiteral("old"), QStringLiteral("new"), false), 1);
+    QVERIFY(platform.Messages.isEmpty());
+
+    const QStringList withMissing = {Path(QStringLiteral("one.htm")), Path(QStringLiteral("none.htm"))};
+    QCOMPARE(GlobalReplaceFiles(search, platform, withMissing, QStringLiteral("new"), QStringLiteral("x"), false), 1);
+    QCOMPARE(platform.Messages.size(), 1);
+    QVERIFY(platform.Messages[0].Text.endsWith(Path(QStringLiteral("none.htm")) + QStringLiteral(" (cannot be opened)")));
 }
 
 void tst_GlobalReplace::paths()
