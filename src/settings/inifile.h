@@ -3,10 +3,17 @@
 #include <QSettings>
 
 // The settings file's own INI form: "[Section]" lines and "Key=value"
-// lines, sections and keys written exactly as named (blanks included).
-// A value is written as it is, with backslashes, carriage returns and line
-// feeds escaped ("\\", "\r", "\n"), and in double quotes when it has blanks
-// at either end or starts with a quote, so every string reads back exactly.
+// lines, sections and keys written exactly as named (blanks included),
+// in UTF-8.
+//
+// A value is written as it is, backslashes included, so a hand-typed path
+// such as c:\new\browser.exe reads back exactly as typed. Only a value that
+// would not survive that (blanks of any kind at either end, a line end, or
+// an opening double quote) is written in double quotes, and inside quotes
+// alone "\\", "\r" and "\n" stand for a backslash, a CR and an LF.
+//
+// Reading takes lines ending in CR LF, LF or a lone CR, each in UTF-8 or,
+// where it is not valid UTF-8, in Latin-1.
 bool ReadIniFile(QIODevice &device, QSettings::SettingsMap &map);
 bool WriteIniFile(QIODevice &device, const QSettings::SettingsMap &map);
 

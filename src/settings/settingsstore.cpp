@@ -45,9 +45,10 @@ void SettingsStore::Put(const SettingsKey &key, const QString &value)
     Put(SectionName(key), KeyName(key), value);
 }
 
-void SettingsStore::Sync()
+bool SettingsStore::Sync()
 {
     m_settings->sync();
+    return m_settings->status() == QSettings::NoError;
 }
 
 QString SettingsStore::FileName() const

@@ -22,8 +22,9 @@ public:
     // The same by a key of the settings table.
     QString Get(const SettingsKey &key, const QString &defaultValue) const;
     void Put(const SettingsKey &key, const QString &value);
-    // Writes pending values to disk.
-    void Sync();
+    // Writes pending values to disk; false when the settings file (or its
+    // folder) could not be written, now or at an earlier write.
+    bool Sync();
     QString FileName() const;
 
 private:

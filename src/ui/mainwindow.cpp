@@ -4,6 +4,7 @@
 #include "core/menutree.h"
 #include "core/programtitle.h"
 #include "program/programstate.h"
+#include "settings/unsavedsettings.h"
 #include "settings/windowplacement.h"
 #include "ui/commandregistry.h"
 #include "ui/documentwindow.h"
@@ -254,6 +255,10 @@ void MainWindow::closeEvent(QCloseEvent *event)
     }
     SaveWindowPlacement();
     event->accept();
+    // The window goes first, so the one message about settings that could
+    // not be written is the last thing the program shows.
+    hide();
+    ReportUnsavedSettings(m_context.Store, m_context.Os);
 }
 
 void MainWindow::SaveWindowPlacement()

@@ -2,10 +2,12 @@
 #include "settings/lenientnumber.h"
 #include "settings/loadsettings.h"
 #include "settings/menuswitches.h"
+#include "settings/inifile.h"
 #include "settings/savepreferences.h"
 #include "settings/settingskeys.h"
 #include "settings/settingsstore.h"
 #include "settings/settingsvalues.h"
+#include "settings/unsavedsettings.h"
 #include "settings/windowplacement.h"
 #include "settings/workingfont.h"
 #include "support/scriptedplatform.h"
@@ -37,6 +39,17 @@ QMap<QString, QString> TableValues(SettingsValues values)
     return texts;
 }
 
+// A value as the file on disk holds it, parsed afresh: a second store on
+// the same file would be served from the process's own cache of it.
+QString ValueOnDisk(const QString &file, const QString &keyPath)
+{
+    QFile disk(file);
+    QSettings::SettingsMap map;
+    if (!disk.open(QIODevice::ReadOnly) || !ReadIniFile(disk, map))
+        return QStringLiteral("<unreadable>");
+    return map.value(keyPath, QStringLiteral("<missing>")).toString();
+}
+
 bool IsNumberKey(const QString &section, const QString &key)
 {
     for (const Setting &setting : SettingsTable) {
@@ -64,6 +77,9 @@ private slots:
     void awkwardValuesRoundTrip_data();
     void awkwardValuesRoundTrip();
     void fileShowsNamesAsTheyAre();
+    void handEditedFileReadsAsTyped_data();
+    void handEditedFileReadsAsTyped();
+    void unwritableStoreIsReportedOnce();
     void placementIsWrittenWithLeadingBlank();
     void customSwitchesAreReadOnlyForCustomLevel();
     void missingDirectoryMessages_data();
@@ -183,6 +199,17 @@ void tst_Settings::awkwardValuesRoundTrip_data()
     QTest::newRow("quoted whole") << "\"all in quotes\"";
     QTest::newRow("line ends") << "one\r\ntwo\\n";
     QTest::newRow("tab at the end") << "tab\t";
+    QTest::newRow("tab at the start") << "\tstart";
+    QTest::newRow("no-break spaces at both ends") << "\u00a0padded\u00a0";
+    QTest::newRow("form feed at the end") << "feed\f";
+    QTest::newRow("line separator at the start") << "\u2028line";
+    QTest::newRow("only blanks") << "   ";
+    QTest::newRow("lone CR") << "a\rb";
+    QTest::newRow("one quote") << "\"";
+    QTest::newRow("backslash letters unquoted") << "c:\\new\\rest\\";
+    QTest::newRow("backslash letters quoted") << " c:\\new\\rest\\";
+    QTest::newRow("quote before backslashes") << "\"c:\\new\"";
+    QTest::newRow("latin-1 letters") << "\u00e9t\u00e9 \u00ff";
 }
 
 void tst_Settings::awkwardValuesRoundTrip()
@@ -197,6 +224,7 @@ void tst_Settings::awkwardValuesRoundTrip()
     SettingsStore reread(file);
     QCOMPARE(reread.Get(QStringLiteral("Favorite URLs"), QStringLiteral("URL1"), QStringLiteral("x")),
              value);
+    QCOMPARE(ValueOnDisk(file, QStringLiteral("Favorite URLs/URL1")), value);
 }
 
 // Sections and keys stand in the file exactly as named, and a file written
@@ -230,6 +258,74 @@ void tst_Settings::fileShowsNamesAsTheyAre()
     QCOMPARE(store.Get(QStringLiteral("Apps"), QStringLiteral("Browser"), {}), QStringLiteral("/usr/bin/firefox"));
     QCOMPARE(store.Get(QStringLiteral("Directory"), QStringLiteral("WorkingDirectory"), {}),
              QStringLiteral("/home/me/pages/"));
+}
+
+void tst_Settings::handEditedFileReadsAsTyped_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("browser");
+    QTest::newRow("windows path") << QByteArray("[Apps]\r\nBrowser=c:\\new\\browser.exe\r\n"
+                                                "[Font]\r\nFontName=Courier\r\n")
+                                  << "c:\\new\\browser.exe";
+    QTest::newRow("path with blanks") << QByteArray("[Apps]\nBrowser=/opt/My Browser/run\n"
+                                                    "[Font]\nFontName=Courier\n")
+                                      << "/opt/My Browser/run";
+    QTest::newRow("network path, blanks around")
+        << QByteArray("[Apps]\nBrowser =  \\\\server\\share\\run.exe \n[Font]\nFontName=Courier\n")
+        << "\\\\server\\share\\run.exe";
+    QTest::newRow("latin-1 letters") << QByteArray("[Apps]\r\nBrowser=/opt/caf\xe9/\xe0\r\n"
+                                                   "[Font]\r\nFontName=Courier\r\n")
+                                     << "/opt/caf\u00e9/\u00e0";
+    QTest::newRow("CR-only line ends") << QByteArray("[Apps]\rBrowser=/usr/bin/x\r[Font]\rFontName=Courier\r")
+                                       << "/usr/bin/x";
+}
+
+// A file edited by hand reads as typed, and keeps doing so after the
+// program has written the file again.
+void tst_Settings::handEditedFileReadsAsTyped()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QString, browser);
+    const QString path = IniFile(QStringLiteral("edited-") + QTest::currentDataTag());
+    QFile edited(path);
+    QVERIFY(edited.open(QIODevice::WriteOnly));
+    edited.write(file);
+    edited.close();
+    const QString apps = QStringLiteral("Apps");
+    const QString font = QStringLiteral("Font");
+    {
+        SettingsStore store(path);
+        QCOMPARE(store.Get(apps, QStringLiteral("Browser"), {}), browser);
+        QCOMPARE(store.Get(font, QStringLiteral("FontName"), {}), QStringLiteral("Courier"));
+        store.Put(font, QStringLiteral("FontSize"), QStringLiteral("12"));
+        QVERIFY(store.Sync());
+    }
+    QCOMPARE(ValueOnDisk(path, QStringLiteral("Apps/Browser")), browser);
+    QCOMPARE(ValueOnDisk(path, QStringLiteral("Font/FontName")), QStringLiteral("Courier"));
+    QVERIFY(edited.open(QIODevice::ReadOnly));
+    QVERIFY(!edited.readAll().contains("\xEF\xBF\xBD")); // no replacement characters
+}
+
+// Settings that cannot reach the disk are not lost without a word: one
+// message names the file. A store that writes says nothing.
+void tst_Settings::unwritableStoreIsReportedOnce()
+{
+    QFile notAFolder(IniFile(QStringLiteral("plain")));
+    QVERIFY(notAFolder.open(QIODevice::WriteOnly));
+    notAFolder.close();
+    SettingsStore unwritable(notAFolder.fileName() + QStringLiteral("/Tessaly.ini"));
+    unwritable.Put(QStringLiteral("Font"), QStringLiteral("FontName"), QStringLiteral("Courier"));
+    ScriptedPlatform platform;
+    ReportUnsavedSettings(unwritable, platform);
+    QCOMPARE(platform.MessageTexts(), QStringList{SettingsNotSavedMessage(unwritable.FileName())});
+    QVERIFY(platform.Messages.front().Text.contains(notAFolder.fileName() + QStringLiteral("/Tessaly.ini")));
+    QCOMPARE(platform.Messages.front().Icon, MessageIcon::Warning);
+
+    SettingsStore writable(IniFile(QStringLiteral("writable")));
+    writable.Put(QStringLiteral("Font"), QStringLiteral("FontName"), QStringLiteral("Courier"));
+    ScriptedPlatform quiet;
+    ReportUnsavedSettings(writable, quiet);
+    QVERIFY(quiet.Messages.isEmpty());
 }
 
 void tst_Settings::placementIsWrittenWithLeadingBlank()

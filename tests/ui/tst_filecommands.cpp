@@ -54,6 +54,7 @@ private slots:
     void recentMenusAfterOpening();
     void commandLineFileOpensAfterUntitled();
     void cancelledExitWritesNothing();
+    void unwritableSettingsAreReportedOnceAtExit();
 };
 
 void tst_FileCommands::init()
@@ -347,6 +348,28 @@ void tst_FileCommands::cancelledExitWritesNothing()
     QCOMPARE(OpenWindows(), 1);
     QCOMPARE(m_program->Store.Get(QStringLiteral("Window"), QStringLiteral("LeftXCoord"), QStringLiteral("unset")),
              QStringLiteral("unset"));
+}
+
+// Settings that cannot be written are named in one message once the main
+// window has closed, instead of vanishing without a word.
+void tst_FileCommands::unwritableSettingsAreReportedOnceAtExit()
+{
+    MakeFile(QStringLiteral("not a folder"), "");
+    const QString iniFile = Path(QStringLiteral("not a folder/Tessaly.ini"));
+    TestProgram program(iniFile);
+    program.StartUp();
+    program.Store.Put(QStringLiteral("Startup"), QStringLiteral("RecentFile1"), Path(QStringLiteral("a.htm")));
+    program.Window.show();
+    QVERIFY(program.Window.close());
+    QVERIFY(!program.Window.isVisible());
+    QCOMPARE(program.Os.MessageTexts(),
+             QStringList{QStringLiteral("Tessaly could not write its settings to ") + iniFile +
+                         QStringLiteral(". The settings changed in this session are lost.")});
+    QCOMPARE(program.Os.Messages.front().Icon, MessageIcon::Warning);
+
+    m_program->Window.show();
+    QVERIFY(m_program->Window.close()); // a store that writes says nothing
+    QVERIFY(Messages().isEmpty());
 }
 
 QTEST_MAIN(tst_FileCommands)
