@@ -1,3 +1,4 @@
+#include "files/commandline.h"
 #include "program/programstate.h"
 #include "settings/settingsstore.h"
 #include "ui/mainwindow.h"
@@ -5,11 +6,15 @@
 #include "ui/startup.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QIcon>
 #include <QStringList>
 
 int main(int argc, char *argv[])
 {
+    // Before anything can change folder: a relative path on the command
+    // line is meant from here.
+    const QString startFolder = QDir::currentPath();
     Q_INIT_RESOURCE(tessaly);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tessaly"));
@@ -23,7 +28,7 @@ int main(int argc, char *argv[])
     platform.SetDialogParent(&window);
 
     // The whole command line, its arguments joined by blanks, is one path.
-    const QStringList arguments = QApplication::arguments().mid(1);
-    StartUp(window.Context(), window, arguments.join(QLatin1Char(' ')));
+    const QString path = CommandLinePath(QApplication::arguments().mid(1), startFolder);
+    StartUp(window.Context(), window, path);
     return QApplication::exec();
 }

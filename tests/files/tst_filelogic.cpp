@@ -1,3 +1,4 @@
+#include "files/commandline.h"
 #include "files/documentnames.h"
 #include "files/filemessages.h"
 #include "files/lineends.h"
@@ -32,6 +33,8 @@ private slots:
     void captions_data();
     void captions();
     void recentList();
+    void commandLinePath_data();
+    void commandLinePath();
 };
 
 void tst_FileLogic::MakeFile(const QString &name, const QByteArray &bytes) const
@@ -189,6 +192,26 @@ void tst_FileLogic::recentList()
     QCOMPARE(RecentFileEntries(store), withCase);
     QCOMPARE(SaveChangesPromptText(QStringLiteral("Untitled:1")),
              QStringLiteral("The text in [Untitled:1] has changed.\r\nDo you want to save the changes?"));
+}
+
+void tst_FileLogic::commandLinePath_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("path");
+    QTest::newRow("nothing") << QStringList() << "";
+    QTest::newRow("relative name: from the start folder") << QStringList{"page.htm"} << "/start/here/page.htm";
+    QTest::newRow("arguments joined by single blanks") << QStringList{"my", "page.htm"}
+                                                       << "/start/here/my page.htm";
+    QTest::newRow("absolute path kept") << QStringList{"/pages/a.htm"} << "/pages/a.htm";
+    QTest::newRow("parent folder") << QStringList{"../up/a.htm"} << "/start/up/a.htm";
+    QTest::newRow("dot folder") << QStringList{"./sub/a.htm"} << "/start/here/sub/a.htm";
+}
+
+void tst_FileLogic::commandLinePath()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, path);
+    QCOMPARE(CommandLinePath(arguments, QStringLiteral("/start/here")), path);
 }
 
 QTEST_GUILESS_MAIN(tst_FileLogic)
