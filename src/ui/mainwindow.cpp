@@ -263,6 +263,5 @@ void MainWindow::RestoreWindowPlacement()
 
 void MainWindow::ShowAbout()
 {
-    AboutDialog about(this);
-    about.exec();
+    ::ShowAbout(this);
 }

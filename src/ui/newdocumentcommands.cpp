@@ -84,9 +84,7 @@ void NewDocumentCommands::CreateStartupDocument()
         BuildStartupPage(Skeleton::StartupDefault);
         return;
     }
-    StartChooserDialog chooser(&m_main);
-    chooser.exec();
-    if (!chooser.NewDocumentChosen()) {
+    if (ShowStartChooser(&m_main) != StartChoice::NewDocument) {
         OpenStartupWindow();
         m_main.Files().ShowOpenDialog();
         return;

@@ -42,9 +42,8 @@ void MainWindow::StartUp(const QString &commandLine)
 
 void MainWindow::ShowStartScreen()
 {
-    StartScreenDialog startScreen(this);
-    startScreen.exec();
-    if (startScreen.WebWizardChosen())
+    const StartScreenAnswer answer = ::ShowStartScreen(this);
+    if (answer.WebWizardChosen)
         m_context.State.Shell.WebWizardRequested = QStringLiteral("yes");
-    RecordStartScreenClosed(m_context.Store, startScreen.DontShowAgain());
+    RecordStartScreenClosed(m_context.Store, answer.Fields.DontShowAgain);
 }
