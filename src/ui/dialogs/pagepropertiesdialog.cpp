@@ -89,8 +89,8 @@ PagePropertiesDialog::PagePropertiesDialog(AppContext &context, Editor *activeEd
 
     auto *fields = new QVBoxLayout;
     fields->addWidget(BuildTitleFrame());
-    ColourHint = MakeLabel("Label14", QStringLiteral("Click on the outlined boxes to the right to select Web page colors."),
-                           this);
+    ColourHint = MakeLabel(
+        "Label14", QStringLiteral("Click on the outlined boxes to the right to select Web page colors."), this);
     fields->addWidget(ColourHint);
     fields->addWidget(BuildColourPanel());
     fields->addLayout(BuildMarginFields());
