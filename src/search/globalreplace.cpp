@@ -40,6 +40,12 @@ bool WriteReplaceBuffer(const MemoryEditor &buffer, const QString &path, Platfor
         platform.ShowMessage(written.Error, MessageButtons::Ok, MessageIcon::Warning);
     return written.Written;
 }
+
+// A multi-line box's text with the document's CR LF line ends.
+QString BoxDocumentText(const QString &boxText)
+{
+    return ToDocumentText(QString(boxText).replace(QLatin1Char('\n'), QLatin1String("\r\n")));
+}
 } // namespace
 
 QStringList GlobalReplacePaths(const QString &folder, const QStringList &names)
@@ -70,4 +76,11 @@ int GlobalReplaceFiles(SearchState &search, Platform &platform, const QStringLis
             ++rewritten;
     }
     return rewritten;
+}
+
+int GlobalReplaceChosenFiles(SearchState &search, Platform &platform, const QString &folder,
+                             const QStringList &names, const GlobalReplaceFields &fields)
+{
+    return GlobalReplaceFiles(search, platform, GlobalReplacePaths(folder, names), BoxDocumentText(fields.FindText),
+                              BoxDocumentText(fields.Replacement), fields.MatchCase);
 }

@@ -32,9 +32,7 @@ NewPageForms DialogPageForms(AppContext &context, WindowHost &host)
         ShowPageProperties(context, host.ActiveEditor(), host.Frame());
     };
     forms.AskStartWithNewPage = [&host] {
-        StartChooserDialog chooser(host.Frame());
-        chooser.exec();
-        return chooser.NewDocumentChosen();
+        return ShowStartChooser(host.Frame()) == StartChoice::NewDocument;
     };
     return forms;
 }

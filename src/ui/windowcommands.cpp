@@ -25,8 +25,5 @@ void RegisterWindowCommands(CommandTable &table, AppContext &, WindowHost &host)
     auto exit = [&host] { host.Frame()->close(); };
     table.Add(QStringLiteral("mnuFileExit"), exit);
     table.Add(QStringLiteral("FileExit"), exit);
-    table.Add(QStringLiteral("About"), [&host] {
-        AboutDialog about(host.Frame());
-        about.exec();
-    });
+    table.Add(QStringLiteral("About"), [&host] { ShowAbout(host.Frame()); });
 }

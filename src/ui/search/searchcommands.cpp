@@ -101,7 +101,7 @@ void SearchCommands::ShowFind()
 {
     const QString text = SelectionOrLastSearch();
     FindDialog *dialog = FindDialogInstance();
-    dialog->Text1->setText(text);
+    dialog->SearchBox->setText(text);
     m_context.State.Search.FirstSearch = true;
     dialog->show();
     dialog->raise();
@@ -132,7 +132,7 @@ void SearchCommands::CloseDialogs()
 
 void SearchCommands::OnFind()
 {
-    TakeSearchText(m_find->Text1->text());
+    TakeSearchText(m_find->SearchBox->text());
     FocusEditor();
     RunFindNext();
 }
@@ -140,7 +140,7 @@ void SearchCommands::OnFind()
 void SearchCommands::OnFindCancel()
 {
     SearchState &search = m_context.State.Search;
-    search.SearchText = ToDocumentText(m_find->Text1->text());
+    search.SearchText = ToDocumentText(m_find->SearchBox->text());
     search.MatchCase = m_find->MatchCaseCheck->isChecked() ? 1 : 0;
     m_find->Dismiss();
     FocusEditor();
@@ -165,10 +165,10 @@ void SearchCommands::ShowReplace()
     const QString selection = editor ? editor->SelText() : QString();
     ReplaceDialog *dialog = ReplaceDialogInstance();
     if (!selection.isEmpty()) {
-        dialog->Text1->setText(selection);
+        dialog->SearchBox->setText(selection);
         dialog->PutReplacementFirst();
     } else {
-        dialog->Text1->setText(m_context.State.Search.LastSearchText);
+        dialog->SearchBox->setText(m_context.State.Search.LastSearchText);
     }
     m_context.State.Search.FirstSearch = true;
     dialog->show();
@@ -178,7 +178,7 @@ void SearchCommands::ShowReplace()
 
 void SearchCommands::OnReplaceFindNext()
 {
-    TakeSearchText(m_replace->Text1->text());
+    TakeSearchText(m_replace->SearchBox->text());
     FocusEditor();
     RunFindNext();
     FocusEditor();
@@ -188,7 +188,7 @@ void SearchCommands::OnReplace()
 {
     Editor *editor = m_host.ActiveEditor();
     if (editor && !editor->SelText().isEmpty())
-        editor->SetSelText(m_replace->Text2->text());
+        editor->SetSelText(m_replace->ReplacementBox->text());
     else
         OnReplaceFindNext();
 }
@@ -197,8 +197,8 @@ void SearchCommands::OnReplaceAll()
 {
     SearchState &search = m_context.State.Search;
     search.ReplaceCount = 0;
-    TakeSearchText(m_replace->Text1->text());
-    const QString replacement = ToDocumentText(m_replace->Text2->text());
+    TakeSearchText(m_replace->SearchBox->text());
+    const QString replacement = ToDocumentText(m_replace->ReplacementBox->text());
     m_replace->hide();
     ReplaceAllInDocument(search, m_host.ActiveEditor(), m_context.Os, replacement);
     // The last step found nothing, reported the summary and asked to close.
@@ -208,15 +208,14 @@ void SearchCommands::OnReplaceAll()
 void SearchCommands::OnReplaceCancel()
 {
     SearchState &search = m_context.State.Search;
-    search.SearchText = ToDocumentText(m_replace->Text1->text());
+    search.SearchText = ToDocumentText(m_replace->SearchBox->text());
     search.MatchCase = m_replace->MatchCaseCheck->isChecked() ? 1 : 0;
     m_replace->Dismiss();
 }
 
 void SearchCommands::ShowGlobalReplace()
 {
-    GlobalReplaceDialog dialog(m_context, m_host.Frame());
-    dialog.exec();
+    ::ShowGlobalReplace(m_context, m_host.Frame());
 }
 
 void SearchCommands::BringDialogToFront()
