@@ -48,7 +48,8 @@ void RegisterSearchCommands(CommandTable &table, AppContext &context, WindowHost
     table.Add(QStringLiteral("mnuSFind"), [search] { search->ShowFind(); });
     table.Add(QStringLiteral("mnuSFindNext"), [search] { search->FindAgain(); });
     table.Add(QStringLiteral("mnuReplace"), [search] { search->ShowReplace(); });
-    table.Add(QStringLiteral("mnuGlobalReplace"), [search] { search->ShowGlobalReplace(); });
+    table.Add(QStringLiteral("mnuGlobalReplace"),
+              ThenFocusEditor(host, [search] { search->ShowGlobalReplace(); }));
     // Find or Replace comes back to the front when the user returns to a document.
     host.AddDocumentWindowHook([search](DocumentWindow &window) {
         QObject::connect(window.RichTextBox1, &ScintillaEditor::editorGotFocus, search,
@@ -80,6 +81,8 @@ void SearchCommands::TakeSearchText(const QString &text)
     search.LastSearchText = search.SearchText;
 }
 
+// The editor takes the focus inside the main window; a dialog that is
+// active stays so, which lets Replace go on from the keyboard.
 void SearchCommands::FocusEditor()
 {
     if (Editor *editor = m_host.ActiveEditor())
@@ -122,19 +125,24 @@ void SearchCommands::RunFindNext()
         CloseDialogs();
 }
 
+// Closing the dialogs hands the keyboard back to the document.
 void SearchCommands::CloseDialogs()
 {
     if (m_find)
         m_find->Dismiss();
     if (m_replace)
         m_replace->Dismiss();
+    m_host.FocusActiveEditor();
 }
 
+// After a search step from Find the keyboard is in the document, so F3
+// goes on at once; Find stays open beside it.
 void SearchCommands::OnFind()
 {
     TakeSearchText(m_find->SearchBox->text());
     FocusEditor();
     RunFindNext();
+    m_host.FocusActiveEditor();
 }
 
 void SearchCommands::OnFindCancel()
@@ -143,7 +151,7 @@ void SearchCommands::OnFindCancel()
     search.SearchText = ToDocumentText(m_find->SearchBox->text());
     search.MatchCase = m_find->MatchCaseCheck->isChecked() ? 1 : 0;
     m_find->Dismiss();
-    FocusEditor();
+    m_host.FocusActiveEditor();
 }
 
 ReplaceDialog *SearchCommands::ReplaceDialogInstance()
@@ -211,6 +219,7 @@ void SearchCommands::OnReplaceCancel()
     search.SearchText = ToDocumentText(m_replace->SearchBox->text());
     search.MatchCase = m_replace->MatchCaseCheck->isChecked() ? 1 : 0;
     m_replace->Dismiss();
+    m_host.FocusActiveEditor();
 }
 
 void SearchCommands::ShowGlobalReplace()
