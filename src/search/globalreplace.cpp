@@ -74,6 +74,20 @@ FileOutcome ReplaceInFile(SearchState &search, MemoryEditor &buffer, const QStri
         return FileOutcome{false, failure};
     return FileOutcome{true, std::nullopt};
 }
+
+// A multi-line box's text with the document's CR LF line ends.
+QString BoxDocumentText(const QString &boxText)
+{
+    return ToDocumentText(QString(boxText).replace(QLatin1Char('\n'), QLatin1String("\r\n")));
+}
+
+// What the older entry points show: the report, only when a file failed.
+int ShowFailures(Platform &platform, const GlobalReplaceResult &result)
+{
+    if (!result.Failures.isEmpty())
+        platform.ShowMessage(GlobalReplaceReport(result));
+    return result.Changed;
+}
 } // namespace
 
 QStringList GlobalReplacePaths(const QString &folder, const QStringList &names)
@@ -120,12 +134,22 @@ QString GlobalReplaceReport(const GlobalReplaceResult &result)
            FailureLines(result.Failures);
 }
 
+GlobalReplaceResult RunGlobalReplace(SearchState &search, Platform &platform, const QString &folder,
+                                     const QStringList &names, const GlobalReplaceFields &fields)
+{
+    return RunGlobalReplace(search, platform, GlobalReplacePaths(folder, names),
+                            BoxDocumentText(fields.FindText), BoxDocumentText(fields.Replacement),
+                            fields.MatchCase);
+}
+
 int GlobalReplaceFiles(SearchState &search, Platform &platform, const QStringList &paths,
                        const QString &findText, const QString &replacement, bool matchCase)
 {
-    const GlobalReplaceResult result =
-        RunGlobalReplace(search, platform, paths, findText, replacement, matchCase);
-    if (!result.Failures.isEmpty())
-        platform.ShowMessage(GlobalReplaceReport(result));
-    return result.Changed;
+    return ShowFailures(platform, RunGlobalReplace(search, platform, paths, findText, replacement, matchCase));
+}
+
+int GlobalReplaceChosenFiles(SearchState &search, Platform &platform, const QString &folder,
+                             const QStringList &names, const GlobalReplaceFields &fields)
+{
+    return ShowFailures(platform, RunGlobalReplace(search, platform, folder, names, fields));
 }

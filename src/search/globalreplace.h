@@ -14,6 +14,14 @@ inline const QString GlobalReplaceTooLargeMessage =
     QStringLiteral("Tessaly cannot open documents larger than 64K.");
 inline const QString GlobalReplaceDoneMessage = QStringLiteral("Text has been replaced in all files.");
 
+// The fields of the Global Find and Replace dialog, as typed: the
+// multi-line boxes give LF line ends.
+struct GlobalReplaceFields {
+    QString FindText;
+    QString Replacement;
+    bool MatchCase = false;
+};
+
 // A chosen file that global replace had to leave as it was, and why.
 struct GlobalReplaceFailure {
     QString Path;
@@ -39,12 +47,21 @@ GlobalReplaceResult RunGlobalReplace(SearchState &search, Platform &platform, co
                                      const QString &findText, const QString &replacement,
                                      bool matchCase);
 
+// The dialog's Replace: RunGlobalReplace over the chosen files of the
+// folder, with the fields' texts as document text (CR LF line ends). The
+// dialog shows GlobalReplaceReport of the result.
+GlobalReplaceResult RunGlobalReplace(SearchState &search, Platform &platform, const QString &folder,
+                                     const QStringList &names, const GlobalReplaceFields &fields);
+
 // The one message that ends a run: every file handled, no file chosen, or
 // how many were changed and which could not be read or written.
 QString GlobalReplaceReport(const GlobalReplaceResult &result);
 
-// The older entry point, for callers that show their own closing message:
-// runs RunGlobalReplace, shows the report in one message only when a file
-// failed, and returns the number of files rewritten.
+// The older entry points, for callers that show their own closing
+// message: they run RunGlobalReplace, show the report in one message only
+// when a file failed, and return the number of files rewritten.
 int GlobalReplaceFiles(SearchState &search, Platform &platform, const QStringList &paths,
                        const QString &findText, const QString &replacement, bool matchCase);
+
+int GlobalReplaceChosenFiles(SearchState &search, Platform &platform, const QString &folder,
+                             const QStringList &names, const GlobalReplaceFields &fields);

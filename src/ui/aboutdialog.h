@@ -8,3 +8,6 @@ class AboutDialog : public CentredDialog {
 public:
     explicit AboutDialog(QWidget *parent = nullptr);
 };
+
+// The "About" command: shows the About box modally.
+void ShowAbout(QWidget *parent);

@@ -2,19 +2,20 @@
 
 #include <QDialog>
 
-// Moves a window so that its frame is centred on the primary screen.
-void CentreOnScreen(QWidget *window);
-
-// The base of the program's dialogs: modal, fixed in size, without minimise
-// or maximise buttons, and centred on the screen when it is shown.
+// The base of the program's dialogs: fixed in the size its layout asks for,
+// without minimise or maximise buttons, transient for its parent (the main
+// window) and centred on the screen when it first shows. Modal unless
+// made modeless, as Replace is.
 class CentredDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit CentredDialog(QWidget *parent = nullptr);
+    enum class Modality { Modal, Modeless };
+
+    explicit CentredDialog(QWidget *parent = nullptr, Modality modality = Modality::Modal);
 
 protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    bool m_centred = false;
+    bool m_placed = false;
 };

@@ -1,5 +1,15 @@
 #include "ui/commandregistry.h"
 
+#include "ui/windowhost.h"
+
+CommandTable::Command ThenFocusEditor(WindowHost &host, CommandTable::Command command)
+{
+    return [&host, command = std::move(command)] {
+        command();
+        host.FocusActiveEditor();
+    };
+}
+
 void RegisterAllCommands(CommandTable &table, AppContext &context, WindowHost &host)
 {
     RegisterTagCommands(table, context, host);

@@ -1,6 +1,7 @@
 #pragma once
 
-class CommandTable;
+#include "core/commandtable.h"
+
 class WindowHost;
 struct AppContext;
 
@@ -11,6 +12,10 @@ void RegisterFileCommands(CommandTable &table, AppContext &context, WindowHost &
 void RegisterPageCommands(CommandTable &table, AppContext &context, WindowHost &host);
 void RegisterSearchCommands(CommandTable &table, AppContext &context, WindowHost &host);
 void RegisterWindowCommands(CommandTable &table, AppContext &context, WindowHost &host);
+
+// A command that shows a dialog or a message box: once it is done, the
+// keyboard is back in the active document's editor.
+CommandTable::Command ThenFocusEditor(WindowHost &host, CommandTable::Command command);
 
 // Every command of the program.
 void RegisterAllCommands(CommandTable &table, AppContext &context, WindowHost &host);

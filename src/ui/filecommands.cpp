@@ -18,10 +18,10 @@ namespace {
 void AddFileCommand(CommandTable &table, AppContext &context, WindowHost &host, const char *name,
                     void (DocumentFiles::*command)())
 {
-    table.Add(QLatin1String(name), [&context, &host, command] {
-        DocumentFiles files(context, host);
-        (files.*command)();
-    });
+    table.Add(QLatin1String(name), ThenFocusEditor(host, [&context, &host, command] {
+                  DocumentFiles files(context, host);
+                  (files.*command)();
+              }));
 }
 } // namespace
 
@@ -32,9 +32,7 @@ NewPageForms DialogPageForms(AppContext &context, WindowHost &host)
         ShowPageProperties(context, host.ActiveEditor(), host.Frame());
     };
     forms.AskStartWithNewPage = [&host] {
-        StartChooserDialog chooser(host.Frame());
-        chooser.exec();
-        return chooser.NewDocumentChosen();
+        return ShowStartChooser(host.Frame()) == StartChoice::NewDocument;
     };
     return forms;
 }
@@ -49,9 +47,10 @@ void RegisterFileCommands(CommandTable &table, AppContext &context, WindowHost &
     AddFileCommand(table, context, host, "mnuOpenUNIX", &DocumentFiles::ShowUnixOpenDialog);
     AddFileCommand(table, context, host, "mnuUNIXsave", &DocumentFiles::SaveAsUnix);
     for (int entry = 1; entry <= 4; ++entry)
-        table.Add(QStringLiteral("mnuRecentFile(%1)").arg(entry), [&context, &host, entry] {
-            DocumentFiles(context, host).OpenRecentFile(entry);
-        });
+        table.Add(QStringLiteral("mnuRecentFile(%1)").arg(entry),
+                  ThenFocusEditor(host, [&context, &host, entry] {
+                      DocumentFiles(context, host).OpenRecentFile(entry);
+                  }));
     host.AddDocumentWindowHook([&context, &host](DocumentWindow &window) {
         window.SetCloseQuery([&context, &host](DocumentWindow &closing) {
             return DocumentFiles(context, host).ConfirmClose(closing);
@@ -62,10 +61,12 @@ void RegisterFileCommands(CommandTable &table, AppContext &context, WindowHost &
 void RegisterPageCommands(CommandTable &table, AppContext &context, WindowHost &host)
 {
     auto pages = std::make_shared<NewPages>(context, host, DialogPageForms(context, host));
-    table.Add(QStringLiteral("mnuNewFile"), [pages] { pages->NewPage(Skeleton::NewFromDocumentWindow); });
-    table.AddForMainMenu(QStringLiteral("mnuNewFile"),
-                         [pages] { pages->NewPage(Skeleton::NewFromMainWindow); });
-    table.Add(QStringLiteral("mnuPageProps"), [&context, &host] {
-        ShowPageProperties(context, host.ActiveEditor(), host.Frame());
-    });
+    table.Add(QStringLiteral("mnuNewFile"),
+              ThenFocusEditor(host, [pages] { pages->NewPage(Skeleton::NewFromDocumentWindow); }));
+    table.AddForMainMenu(QStringLiteral("mnuNewFile"), ThenFocusEditor(host, [pages] {
+                             pages->NewPage(Skeleton::NewFromMainWindow);
+                         }));
+    table.Add(QStringLiteral("mnuPageProps"), ThenFocusEditor(host, [&context, &host] {
+                  ShowPageProperties(context, host.ActiveEditor(), host.Frame());
+              }));
 }

@@ -233,6 +233,16 @@ bool MainWindow::CloseAllDocuments()
     return true;
 }
 
+void MainWindow::FocusActiveEditor()
+{
+    DocumentWindow *window = ActiveDocumentWindow();
+    if (!window || !isVisible())
+        return;
+    activateWindow();
+    m_mdiArea->setActiveSubWindow(window);
+    window->RichTextBox1->setFocus(Qt::OtherFocusReason);
+}
+
 void MainWindow::ArrangeDocuments(Arrangement arrangement)
 {
     ArrangeSubWindows(m_mdiArea, arrangement);

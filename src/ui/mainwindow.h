@@ -42,6 +42,7 @@ public:
     QWidget *Frame() override { return this; }
     DocumentWindow *ActiveDocumentWindow() const override;
     void ArrangeDocuments(Arrangement arrangement) override;
+    void FocusActiveEditor() override;
     void AddDocumentWindowHook(std::function<void(DocumentWindow &)> hook) override;
     void PlaceAndShow() override;
 

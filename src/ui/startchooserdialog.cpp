@@ -1,5 +1,7 @@
 #include "ui/startchooserdialog.h"
 
+#include "ui/formkit.h"
+
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -8,21 +10,24 @@ StartChooserDialog::StartChooserDialog(QWidget *parent) : CentredDialog(parent)
 {
     setObjectName(QStringLiteral("Start"));
     setWindowTitle(QStringLiteral("Starting your document"));
-    auto *label = new QLabel(QStringLiteral("Would you like to..."), this);
-    NewButton = new QPushButton(QStringLiteral("Start a New HTML Document?"), this);
-    NewButton->setObjectName(QStringLiteral("Command1"));
-    NewButton->setDefault(true);
-    OpenButton = new QPushButton(QStringLiteral("Open an Existing HTML Document?"), this);
-    OpenButton->setObjectName(QStringLiteral("Command2"));
+    QLabel *question = MakeLabel("Label1", QStringLiteral("Would you like to..."), this);
+    NewButton = MakeButton("Command1", QStringLiteral("Start a New HTML Document?"), this);
+    OpenButton = MakeButton("Command2", QStringLiteral("Open an Existing HTML Document?"), this);
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(label);
+    layout->addWidget(question);
     layout->addWidget(NewButton);
     layout->addWidget(OpenButton);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
     NewButton->setMinimumWidth(300); // room for the whole caption
     connect(NewButton, &QPushButton::clicked, this, [this] {
-        m_newChosen = true;
+        m_choice = StartChoice::NewDocument;
         accept();
     });
     connect(OpenButton, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+StartChoice ShowStartChooser(QWidget *parent)
+{
+    StartChooserDialog dialog(parent);
+    dialog.exec();
+    return dialog.Choice();
 }

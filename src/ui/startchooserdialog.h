@@ -4,6 +4,9 @@
 
 class QPushButton;
 
+// What the start chooser chose.
+enum class StartChoice { NewDocument, ExistingDocument };
+
 // "Starting your document": a new page or an existing one. It has no
 // Cancel; closing it by its frame counts as opening an existing document.
 class StartChooserDialog : public CentredDialog {
@@ -11,12 +14,14 @@ class StartChooserDialog : public CentredDialog {
 public:
     explicit StartChooserDialog(QWidget *parent = nullptr);
 
-    // True after "Start a New HTML Document?".
-    bool NewDocumentChosen() const { return m_newChosen; }
+    StartChoice Choice() const { return m_choice; }
 
     QPushButton *NewButton;
     QPushButton *OpenButton;
 
 private:
-    bool m_newChosen = false;
+    StartChoice m_choice = StartChoice::ExistingDocument;
 };
+
+// Shows the start chooser modally and tells what was chosen.
+StartChoice ShowStartChooser(QWidget *parent);

@@ -1,15 +1,16 @@
 #include "ui/startscreendialog.h"
 
+#include "ui/formkit.h"
+
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 namespace {
-QPushButton *MakeBigButton(QWidget *parent, const char *name, const QString &caption)
+QPushButton *MakeBigButton(const char *name, const QString &caption, QWidget *parent)
 {
-    auto *button = new QPushButton(caption, parent);
-    button->setObjectName(QLatin1String(name));
+    QPushButton *button = MakeButton(name, caption, parent);
     button->setMinimumSize(180, 90);
     return button;
 }
@@ -20,12 +21,11 @@ StartScreenDialog::StartScreenDialog(QWidget *parent) : CentredDialog(parent)
     setObjectName(QStringLiteral("mainmenu"));
     setWindowTitle(QStringLiteral("Tessaly Main Menu"));
 
-    StartEditorButton = MakeBigButton(this, "StartEditorButton", QStringLiteral("Start Tessaly Editor"));
-    WebWizardButton = MakeBigButton(this, "WebWizardButton", QStringLiteral("Use Web Wizard"));
-    TutorialButton = MakeBigButton(this, "TutorialButton", QStringLiteral("HTML Tutorial"));
-    HowToButton = MakeBigButton(this, "HowToButton", QStringLiteral("How to Use Tessaly"));
-    DontShowCheck = new QCheckBox(QStringLiteral("Don't show this screen again"), this);
-    DontShowCheck->setObjectName(QStringLiteral("DontShowCheck"));
+    StartEditorButton = MakeBigButton("StartEditorButton", QStringLiteral("Start Tessaly Editor"), this);
+    WebWizardButton = MakeBigButton("WebWizardButton", QStringLiteral("Use Web Wizard"), this);
+    TutorialButton = MakeBigButton("TutorialButton", QStringLiteral("HTML Tutorial"), this);
+    HowToButton = MakeBigButton("HowToButton", QStringLiteral("How to Use Tessaly"), this);
+    DontShowCheck = MakeCheckBox("DontShowCheck", QStringLiteral("Don't show this screen again"), this);
     // Help and the web wizard are not available yet; their buttons are off.
     TutorialButton->setEnabled(false);
     HowToButton->setEnabled(false);
@@ -39,9 +39,7 @@ StartScreenDialog::StartScreenDialog(QWidget *parent) : CentredDialog(parent)
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(grid);
     layout->addWidget(DontShowCheck);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    StartEditorButton->setDefault(true);
     connect(StartEditorButton, &QPushButton::clicked, this, &QDialog::accept);
     connect(WebWizardButton, &QPushButton::clicked, this, [this] {
         m_webWizardChosen = true;
@@ -49,7 +47,21 @@ StartScreenDialog::StartScreenDialog(QWidget *parent) : CentredDialog(parent)
     });
 }
 
-bool StartScreenDialog::DontShowAgain() const
+StartScreenFields StartScreenDialog::Fields() const
 {
-    return DontShowCheck->isChecked();
+    StartScreenFields fields;
+    fields.DontShowAgain = DontShowCheck->isChecked();
+    return fields;
+}
+
+void StartScreenDialog::SetFields(const StartScreenFields &fields)
+{
+    DontShowCheck->setChecked(fields.DontShowAgain);
+}
+
+StartScreenAnswer ShowStartScreen(QWidget *parent)
+{
+    StartScreenDialog dialog(parent);
+    dialog.exec();
+    return {dialog.WebWizardChosen(), dialog.Fields()};
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shell/startscreen.h"
 #include "ui/centreddialog.h"
 
 class QCheckBox;
@@ -14,7 +15,6 @@ public:
     explicit StartScreenDialog(QWidget *parent = nullptr);
 
     bool WebWizardChosen() const { return m_webWizardChosen; }
-    bool DontShowAgain() const;
 
     QPushButton *StartEditorButton;
     QPushButton *WebWizardButton;
@@ -22,6 +22,12 @@ public:
     QPushButton *HowToButton;
     QCheckBox *DontShowCheck;
 
+    StartScreenFields Fields() const;
+    void SetFields(const StartScreenFields &fields);
+
 private:
     bool m_webWizardChosen = false;
 };
+
+// Shows the start screen modally and tells how it closed.
+StartScreenAnswer ShowStartScreen(QWidget *parent);

@@ -17,11 +17,10 @@
 namespace {
 void ShowStartScreen(AppContext &context, WindowHost &host)
 {
-    StartScreenDialog startScreen(host.Frame());
-    startScreen.exec();
-    if (startScreen.WebWizardChosen())
+    const StartScreenAnswer answer = ::ShowStartScreen(host.Frame());
+    if (answer.WebWizardChosen)
         context.State.Shell.WebWizardRequested = QStringLiteral("yes");
-    RecordStartScreenClosed(context.Store, startScreen.DontShowAgain());
+    RecordStartScreenClosed(context.Store, answer.Fields.DontShowAgain);
 }
 } // namespace
 

@@ -21,12 +21,10 @@ void RegisterWindowCommands(CommandTable &table, AppContext &, WindowHost &host)
         const Arrangement layout = arrangement.Layout;
         table.Add(QLatin1String(arrangement.Name), [&host, layout] { host.ArrangeDocuments(layout); });
     }
-    table.Add(QStringLiteral("mnuCloseAll"), [&host] { host.CloseAllDocuments(); });
-    auto exit = [&host] { host.Frame()->close(); };
+    table.Add(QStringLiteral("mnuCloseAll"), ThenFocusEditor(host, [&host] { host.CloseAllDocuments(); }));
+    // A refused save question keeps the program, with the keyboard in it.
+    auto exit = ThenFocusEditor(host, [&host] { host.Frame()->close(); });
     table.Add(QStringLiteral("mnuFileExit"), exit);
     table.Add(QStringLiteral("FileExit"), exit);
-    table.Add(QStringLiteral("About"), [&host] {
-        AboutDialog about(host.Frame());
-        about.exec();
-    });
+    table.Add(QStringLiteral("About"), ThenFocusEditor(host, [&host] { ShowAbout(host.Frame()); }));
 }

@@ -17,6 +17,9 @@ public:
     // The active document window, looked up afresh; null while none is open.
     virtual DocumentWindow *ActiveDocumentWindow() const = 0;
     virtual void ArrangeDocuments(Arrangement arrangement) = 0;
+    // Activates the main window and its active document window and gives
+    // that document's editor the keyboard focus, as after a dialog closes.
+    virtual void FocusActiveEditor() = 0;
     // Runs for every document window as it opens, so a feature can hook
     // into its events.
     virtual void AddDocumentWindowHook(std::function<void(DocumentWindow &)> hook) = 0;

@@ -1,6 +1,7 @@
 #include "core/memoryeditor.h"
 #include "core/menulevels.h"
 #include "support/modaldialogs.h"
+#include "support/namedcontrols.h"
 #include "support/testprogram.h"
 #include "ui/dialogs/pagepropertiesdialog.h"
 #include "ui/documentwindow.h"
@@ -50,9 +51,9 @@ void tst_NewDocuments::startANewDocumentFromTheChooser()
     ModalWatch<PagePropertiesDialog> properties([&](PagePropertiesDialog *dialog) {
         newPageMode = program.State.Page.NewPageMode == 1;
         QCOMPARE(dialog->windowTitle(), QStringLiteral("Web Page Properties"));
-        dialog->Text5->setText(QStringLiteral("My Page"));
-        dialog->Text1->setText(QStringLiteral("FFFFCC"));
-        dialog->Command2->click();
+        Child<QLineEdit>(dialog, "Text5")->setText(QStringLiteral("My Page"));
+        Child<QLineEdit>(dialog, "Text1")->setText(QStringLiteral("FFFFCC"));
+        Child<QAbstractButton>(dialog, "Command2")->click();
     });
     program.StartUp(QString());
     QVERIFY(chooser.WasShown());
@@ -102,7 +103,8 @@ void tst_NewDocuments::newPagesTakeLowestFreeSlot()
     program.StartUp(QString());
     program.State.Page.PageTitle.clear();
     auto newPage = [&program] {
-        ModalWatch<PagePropertiesDialog> properties([](PagePropertiesDialog *d) { d->Command1->click(); });
+        ModalWatch<PagePropertiesDialog> properties(
+            [](PagePropertiesDialog *d) { Child<QAbstractButton>(d, "Command1")->click(); });
         program.Window.ActiveDocumentWindow()->MenuItem(QStringLiteral("mnuNewFile"))->trigger();
         return program.Window.ActiveDocumentWindow();
     };
@@ -126,8 +128,8 @@ void tst_NewDocuments::mainWindowNewWhenNoDocumentIsOpen()
     QCoreApplication::processEvents();
     QVERIFY(!program.Window.ActiveDocumentWindow());
     ModalWatch<PagePropertiesDialog> properties([](PagePropertiesDialog *d) {
-        d->Text5->setText(QStringLiteral("Main"));
-        d->Command2->click();
+        Child<QLineEdit>(d, "Text5")->setText(QStringLiteral("Main"));
+        Child<QAbstractButton>(d, "Command2")->click();
     });
     QAction *mainNew = program.Window.OwnMenuOwner()->findChild<QAction *>(QStringLiteral("mnuNewFile"));
     mainNew->trigger();

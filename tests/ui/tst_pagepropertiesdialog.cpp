@@ -2,9 +2,11 @@
 #include "program/programstate.h"
 #include "settings/settingsstore.h"
 #include "support/modaldialogs.h"
+#include "support/namedcontrols.h"
 #include "support/recordingpanels.h"
 #include "support/scriptedplatform.h"
 #include "program/appcontext.h"
+#include "ui/colourswatch.h"
 #include "ui/dialogs/metatagsdialog.h"
 #include "ui/dialogs/pagepropertiesdialog.h"
 
@@ -63,6 +65,9 @@ private:
     std::unique_ptr<AppContext> m_context;
     std::unique_ptr<MemoryEditor> m_editor;
     std::unique_ptr<PagePropertiesDialog> m_dialog;
+    QLineEdit *Box(const char *name) const { return Child<QLineEdit>(m_dialog.get(), name); }
+    QAbstractButton *Button(const char *name) const { return Child<QAbstractButton>(m_dialog.get(), name); }
+    QWidget *Widget(const char *name) const { return Child(m_dialog.get(), name); }
 
 private slots:
     void init();
@@ -175,8 +180,8 @@ void tst_PagePropertiesDialog::enterKey()
 {
     QFETCH(QString, control);
     QFETCH(bool, confirms);
-    m_dialog->Text5->setText(QStringLiteral("New"));
-    m_dialog->Text1->setText(QStringLiteral("FFFFFF"));
+    Box("Text5")->setText(QStringLiteral("New"));
+    Box("Text1")->setText(QStringLiteral("FFFFFF"));
     QTest::keyClick(Control(m_dialog.get(), control), Qt::Key_Return);
     QCOMPARE(m_dialog->isVisible(), !confirms);
     QCOMPARE(m_editor->Text(), confirms ? EditedPage : Page);
@@ -186,9 +191,9 @@ void tst_PagePropertiesDialog::enterKey()
 void tst_PagePropertiesDialog::cancelChangesNothing()
 {
     m_state.Page.PageTitle = QStringLiteral("Before");
-    m_dialog->Text5->setText(QStringLiteral("New"));
-    m_dialog->Text1->setText(QStringLiteral("FFFFFF"));
-    m_dialog->Command1->click();
+    Box("Text5")->setText(QStringLiteral("New"));
+    Box("Text1")->setText(QStringLiteral("FFFFFF"));
+    Button("Command1")->click();
     QVERIFY(!m_dialog->isVisible());
     QCOMPARE(m_editor->Text(), Page);
     QCOMPARE(m_state.Page.PageTitle, QStringLiteral("Before"));
@@ -199,67 +204,67 @@ void tst_PagePropertiesDialog::swatchesShowColours()
 {
     const auto &rows = m_dialog->ColourRows();
     m_os.ChosenColors << 0x0000FFL << 0xFF0000L; // red, then blue; then a cancel
-    QTest::mouseClick(m_dialog->Label9, Qt::LeftButton);
-    QCOMPARE(m_dialog->Text1->text(), QStringLiteral("FF0000"));
-    QCOMPARE(m_dialog->focusWidget(), m_dialog->Text1);
-    QCOMPARE(BackColour(m_dialog->SSPanel1), QColor(Qt::red));
+    QTest::mouseClick(Button("Label9"), Qt::LeftButton);
+    QCOMPARE(Box("Text1")->text(), QStringLiteral("FF0000"));
+    QCOMPARE(m_dialog->focusWidget(), Box("Text1"));
+    QCOMPARE(BackColour(Widget("SSPanel1")), QColor(Qt::red));
     for (const auto &row : rows)
         QCOMPARE(BackColour(row.Caption), QColor(Qt::red));
 
-    QTest::mouseClick(m_dialog->Label11, Qt::LeftButton);
-    QCOMPARE(m_dialog->Text3->text(), QStringLiteral("0000FF"));
-    QCOMPARE(BackColour(m_dialog->Label11), QColor(Qt::blue));
+    QTest::mouseClick(Button("Label11"), Qt::LeftButton);
+    QCOMPARE(Box("Text3")->text(), QStringLiteral("0000FF"));
+    QCOMPARE(BackColour(Button("Label11")), QColor(Qt::blue));
     QCOMPARE(TextColour(rows[2].Caption), QColor(Qt::blue));
     QCOMPARE(TextColour(rows[1].Caption), QColor(Qt::black));
 
-    QTest::mouseClick(m_dialog->Label10, Qt::LeftButton); // cancelled
+    QTest::mouseClick(Button("Label10"), Qt::LeftButton); // cancelled
     QCOMPARE(m_os.ColorDialogs, 3);
-    QCOMPARE(m_dialog->Text2->text(), QString());
-    QCOMPARE(m_dialog->Label10->text(), QString()); // "Select" goes, cancelled or not
-    QCOMPARE(m_dialog->Label12->text(), QStringLiteral("Select"));
+    QCOMPARE(Box("Text2")->text(), QString());
+    QCOMPARE(Button("Label10")->text(), QString()); // "Select" goes, cancelled or not
+    QCOMPARE(Button("Label12")->text(), QStringLiteral("Select"));
 
-    m_dialog->Text2->setText(QStringLiteral("00ff00"));
-    QCOMPARE(BackColour(m_dialog->Label10), QColor(Qt::green));
-    m_dialog->Text1->setText(QStringLiteral("ff"));
-    QCOMPARE(BackColour(m_dialog->SSPanel1), QColor(255, 0, 0));
-    m_dialog->Text1->clear();
-    QCOMPARE(BackColour(m_dialog->Label9), QColor(192, 192, 192));
+    Box("Text2")->setText(QStringLiteral("00ff00"));
+    QCOMPARE(BackColour(Button("Label10")), QColor(Qt::green));
+    Box("Text1")->setText(QStringLiteral("ff"));
+    QCOMPARE(BackColour(Widget("SSPanel1")), QColor(255, 0, 0));
+    Box("Text1")->clear();
+    QCOMPARE(BackColour(Button("Label9")), QColor(192, 192, 192));
 }
 
 void tst_PagePropertiesDialog::doubleClickResetsColourLook()
 {
     m_os.ChosenColors << 0x000080L << 0x00FF00L;
-    QTest::mouseClick(m_dialog->Label9, Qt::LeftButton);
-    QTest::mouseClick(m_dialog->Label10, Qt::LeftButton);
-    m_dialog->Text5->setText(QStringLiteral("Kept"));
-    m_dialog->Text9->setText(QStringLiteral("sky.gif"));
-    m_dialog->Text12->setText(QStringLiteral("4"));
-    m_dialog->SSCheck1->setChecked(true);
+    QTest::mouseClick(Button("Label9"), Qt::LeftButton);
+    QTest::mouseClick(Button("Label10"), Qt::LeftButton);
+    Box("Text5")->setText(QStringLiteral("Kept"));
+    Box("Text9")->setText(QStringLiteral("sky.gif"));
+    Box("Text12")->setText(QStringLiteral("4"));
+    Button("SSCheck1")->setChecked(true);
     const QPoint background(2, 2);
     QVERIFY(!m_dialog->childAt(background));
     QTest::mouseDClick(m_dialog.get(), Qt::LeftButton, {}, background);
 
     const QColor grey(192, 192, 192);
-    QCOMPARE(BackColour(m_dialog->SSPanel1), grey);
+    QCOMPARE(BackColour(Widget("SSPanel1")), grey);
     for (const auto &row : m_dialog->ColourRows()) {
         QCOMPARE(row.Box->text(), QString());
         QCOMPARE(BackColour(row.Caption), grey);
         QCOMPARE(TextColour(row.Caption), QColor(Qt::black));
         QCOMPARE(BackColour(row.Swatch), grey);
     }
-    QCOMPARE(m_dialog->Text9->text(), QString());
-    QCOMPARE(m_dialog->Text5->text(), QStringLiteral("Kept"));
-    QCOMPARE(m_dialog->Text12->text(), QStringLiteral("4"));
-    QVERIFY(m_dialog->SSCheck1->isChecked());
-    QCOMPARE(m_dialog->Label9->text(), QString());
-    QCOMPARE(m_dialog->Label11->text(), QStringLiteral("Select"));
+    QCOMPARE(Box("Text9")->text(), QString());
+    QCOMPARE(Box("Text5")->text(), QStringLiteral("Kept"));
+    QCOMPARE(Box("Text12")->text(), QStringLiteral("4"));
+    QVERIFY(Button("SSCheck1")->isChecked());
+    QCOMPARE(Button("Label9")->text(), QString());
+    QCOMPARE(Button("Label11")->text(), QStringLiteral("Select"));
 }
 
 void tst_PagePropertiesDialog::browseFillsBackgroundField()
 {
     m_os.ChosenFiles << QStringLiteral("/pics/Sky.GIF");
-    m_dialog->SSCommand2->click();
-    QCOMPARE(m_dialog->Text9->text(), QStringLiteral("Sky.GIF"));
+    Button("SSCommand2")->click();
+    QCOMPARE(Box("Text9")->text(), QStringLiteral("Sky.GIF"));
     QCOMPARE(m_os.FileDialogs.size(), 1);
     QCOMPARE(m_os.FileDialogs.first().Settings.FilterIndex, 2);
 }
@@ -269,15 +274,17 @@ void tst_PagePropertiesDialog::advancedBuildsMetaLines()
     bool splashFieldsOffAtLoad = false;
     bool splashFieldsOnWhenChecked = false;
     ModalWatch<MetaTagsDialog> watch([&](MetaTagsDialog *meta) {
-        splashFieldsOffAtLoad = !meta->Text3->isEnabled() && !meta->Text4->isEnabled();
-        meta->Check1->click();
-        splashFieldsOnWhenChecked = meta->Text3->isEnabled() && meta->Text4->isEnabled();
-        meta->Text1->setPlainText(QStringLiteral("Pies"));
-        meta->Text3->setText(QStringLiteral(" 5 "));
-        meta->Text4->setText(QStringLiteral("next.htm"));
-        QTest::keyClick(meta->Text2, Qt::Key_Return); // confirms, no new line
+        QLineEdit *seconds = Child<QLineEdit>(meta, "Text3");
+        QLineEdit *url = Child<QLineEdit>(meta, "Text4");
+        splashFieldsOffAtLoad = !seconds->isEnabled() && !url->isEnabled();
+        Child<QAbstractButton>(meta, "Check1")->click();
+        splashFieldsOnWhenChecked = seconds->isEnabled() && url->isEnabled();
+        Child<QPlainTextEdit>(meta, "Text1")->setPlainText(QStringLiteral("Pies"));
+        seconds->setText(QStringLiteral(" 5 "));
+        url->setText(QStringLiteral("next.htm"));
+        QTest::keyClick(Child<QPlainTextEdit>(meta, "Text2"), Qt::Key_Return); // confirms, no new line
     });
-    m_dialog->Command3->click();
+    Button("Command3")->click();
     QVERIFY(watch.WasShown());
     QVERIFY(splashFieldsOffAtLoad);
     QVERIFY(splashFieldsOnWhenChecked);
@@ -285,7 +292,7 @@ void tst_PagePropertiesDialog::advancedBuildsMetaLines()
     QCOMPARE(m_state.Page.MetaKeywordsLine, QString());
     QCOMPARE(m_state.Page.MetaRefreshLine,
              QStringLiteral("<META HTTP-EQUIV=\"Refresh\" Content=\"5;URL=next.htm\">\r\n"));
-    QCOMPARE(m_dialog->focusWidget(), m_dialog->Command2);
+    QCOMPARE(m_dialog->focusWidget(), Button("Command2"));
     QVERIFY(m_dialog->isVisible());
 }
 
@@ -293,10 +300,10 @@ void tst_PagePropertiesDialog::advancedCancelKeepsMetaLines()
 {
     m_state.Page.MetaKeywordsLine = QStringLiteral("kept\r\n");
     ModalWatch<MetaTagsDialog> watch([](MetaTagsDialog *meta) {
-        meta->Text2->setPlainText(QStringLiteral("new"));
-        meta->Command2->click();
+        Child<QPlainTextEdit>(meta, "Text2")->setPlainText(QStringLiteral("new"));
+        Child<QAbstractButton>(meta, "Command2")->click();
     });
-    m_dialog->Command3->click();
+    Button("Command3")->click();
     QVERIFY(watch.WasShown());
     QCOMPARE(m_state.Page.MetaKeywordsLine, QStringLiteral("kept\r\n"));
 }
@@ -305,9 +312,9 @@ void tst_PagePropertiesDialog::menuCommandEditsPage()
 {
     m_dialog.reset();
     ModalWatch<PagePropertiesDialog> watch([](PagePropertiesDialog *dialog) {
-        dialog->Text5->setText(QStringLiteral("New"));
-        dialog->Text1->setText(QStringLiteral("FFFFFF"));
-        dialog->Command2->click();
+        Child<QLineEdit>(dialog, "Text5")->setText(QStringLiteral("New"));
+        Child<QLineEdit>(dialog, "Text1")->setText(QStringLiteral("FFFFFF"));
+        Child<QAbstractButton>(dialog, "Command2")->click();
     });
     ShowPageProperties(*m_context, m_editor.get(), nullptr);
     QVERIFY(watch.WasShown());

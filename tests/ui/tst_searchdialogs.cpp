@@ -1,4 +1,5 @@
 #include "support/modaldialogs.h"
+#include "support/namedcontrols.h"
 #include "support/testprogram.h"
 #include "ui/documentwindow.h"
 #include "ui/scintillaeditor.h"
@@ -60,7 +61,7 @@ void tst_SearchDialogs::findWithAndWithoutMatchCase()
     FindDialog *find = Search().Find();
     QVERIFY(find && find->isVisible());
     QVERIFY(!find->FindButton->isEnabled());
-    find->Text1->setText(QStringLiteral("td"));
+    Child<QLineEdit>(find, "Text1")->setText(QStringLiteral("td"));
     QVERIFY(find->FindButton->isEnabled());
     find->FindButton->click();
     QCOMPARE(Editor()->SelStart(), 8);
@@ -93,9 +94,9 @@ void tst_SearchDialogs::replaceAllReportsCount()
     Trigger("mnuReplace");
     ReplaceDialog *replace = Search().Replace();
     QVERIFY(replace);
-    replace->Text1->setText(QStringLiteral("a"));
+    Child<QLineEdit>(replace, "Text1")->setText(QStringLiteral("a"));
     QVERIFY(!replace->ReplaceAllButton->isEnabled());
-    replace->Text2->setText(QStringLiteral("b"));
+    Child<QLineEdit>(replace, "Text2")->setText(QStringLiteral("b"));
     replace->ReplaceAllButton->click();
     QCOMPARE(Editor()->Text(), QStringLiteral("b-b-b"));
     QCOMPARE(m_program->Os.MessageTexts(),
@@ -111,9 +112,9 @@ void tst_SearchDialogs::replaceReplacesAnySelection()
     Editor()->SetSelLength(3);
     Trigger("mnuReplace");
     ReplaceDialog *replace = Search().Replace();
-    QCOMPARE(replace->Text1->text(), QStringLiteral("one")); // the selection is offered
-    replace->Text1->setText(QStringLiteral("two"));
-    replace->Text2->setText(QStringLiteral("2"));
+    QCOMPARE(Child<QLineEdit>(replace, "Text1")->text(), QStringLiteral("one")); // the selection is offered
+    Child<QLineEdit>(replace, "Text1")->setText(QStringLiteral("two"));
+    Child<QLineEdit>(replace, "Text2")->setText(QStringLiteral("2"));
     replace->ReplaceButton->click(); // the selection is not a match, but is replaced
     QCOMPARE(Editor()->Text(), QStringLiteral("2 two"));
     QCOMPARE(Editor()->SelLength(), 0);
@@ -133,9 +134,10 @@ void tst_SearchDialogs::globalReplaceOverChosenFiles()
     QStringList listed;
     ModalWatch<GlobalReplaceDialog> watch([&](GlobalReplaceDialog *dialog) {
         QCOMPARE(dialog->windowTitle(), QStringLiteral("Global Find and Replace"));
-        for (int row = 0; row < dialog->File1->count(); ++row) {
-            listed.append(dialog->File1->item(row)->text());
-            dialog->File1->item(row)->setSelected(true);
+        auto *files = Child<FileList>(dialog, "File1");
+        for (int row = 0; row < files->count(); ++row) {
+            listed.append(files->item(row)->text());
+            files->item(row)->setSelected(true);
         }
         dialog->FindBox->setPlainText(QStringLiteral("old"));
         dialog->ReplaceBox->setPlainText(QStringLiteral("new"));

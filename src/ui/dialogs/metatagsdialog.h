@@ -4,7 +4,6 @@
 
 class QCheckBox;
 class QGroupBox;
-class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
@@ -21,28 +20,27 @@ class MetaTagsDialog : public CentredDialog {
 public:
     explicit MetaTagsDialog(PageState &page, QWidget *parent = nullptr);
 
-    QGroupBox *Frame1;
-    QLabel *Label1;
-    QPlainTextEdit *Text1;
-    QGroupBox *Frame2;
-    QLabel *Label2;
-    QPlainTextEdit *Text2;
-    QGroupBox *Frame3;
-    QLabel *Label3;
-    QCheckBox *Check1;
-    QLineEdit *Text3;
-    QLineEdit *Text4;
-    QPushButton *Command1;
-    QPushButton *Command2;
-    QToolButton *SSCommand1;
+    QPlainTextEdit *DescriptionBox;
+    QPlainTextEdit *KeywordsBox;
+    QCheckBox *SplashScreenCheck;
+    QLineEdit *SecondsBox;
+    QLineEdit *UrlBox;
+    QPushButton *OkButton;
+    QPushButton *CancelButton;
+    QToolButton *HelpButton;
 
     MetaTagsFields Fields() const;
+    // Fills the boxes; the splash-screen boxes are on when the box is ticked.
+    void SetFields(const MetaTagsFields &fields);
 
 private:
-    QGroupBox *BuildDescriptionFrame();
-    QGroupBox *BuildKeywordsFrame();
     QGroupBox *BuildSplashFrame();
+    QLayout *BuildButtons();
     void Confirm();
 
     PageState &m_page;
 };
+
+// The "&Advanced..." button of page properties: shows the dialog modally.
+// True when it closed by OK, with the page's META lines rebuilt.
+bool ShowMetaTags(PageState &page, QWidget *parent);

@@ -4,17 +4,20 @@
 #include "dialogs/dialoghelpers.h"
 #include "dialogs/pageproperties.h"
 #include "program/appcontext.h"
+#include "ui/colourswatch.h"
 #include "ui/dialogs/metatagsdialog.h"
+#include "ui/enterkey.h"
+#include "ui/formkit.h"
 
 #include <QCheckBox>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -23,6 +26,25 @@ constexpr int BackgroundRow = 0;
 // The colour of an empty colour box, and of the dialog's colourless look.
 const QColor DialogGrey(192, 192, 192);
 const QString SwatchCaption = QStringLiteral("Select");
+
+// A colour field: the names of its box and swatch, its caption, and the
+// members that hold its box and swatch.
+struct ColourField {
+    const char *Box;
+    const char *Swatch;
+    const char *Caption;
+    QLineEdit *PagePropertiesDialog::*BoxMember;
+    ColourSwatch *PagePropertiesDialog::*SwatchMember;
+};
+
+using Dialog = PagePropertiesDialog;
+const ColourField ColourFields[] = {
+    {"Text1", "Label9", "Background color:", &Dialog::BackgroundColourBox, &Dialog::BackgroundColourSwatch},
+    {"Text2", "Label10", "Text Color:", &Dialog::TextColourBox, &Dialog::TextColourSwatch},
+    {"Text3", "Label11", "Link Color:", &Dialog::LinkColourBox, &Dialog::LinkColourSwatch},
+    {"Text4", "Label12", "Visited Link Color:", &Dialog::VisitedLinkColourBox, &Dialog::VisitedLinkColourSwatch},
+    {"Text10", "Label13", "Active Link Color:", &Dialog::ActiveLinkColourBox, &Dialog::ActiveLinkColourSwatch},
+};
 
 void SetBackColour(QWidget *widget, const QColor &colour)
 {
@@ -50,62 +72,14 @@ QColor ColourOfComponents(const DialogState &dialogs)
     return QColor(dialogs.HexRed.toInt(), dialogs.HexGreen.toInt(), dialogs.HexBlue.toInt());
 }
 
-QLineEdit *MakeBox(const char *name, QWidget *parent)
+// A box just wide enough for `widest` typed in it.
+QLineEdit *MakeNarrowBox(const char *name, const QString &widest, QWidget *parent)
 {
-    auto *box = new QLineEdit(parent);
-    box->setObjectName(QLatin1String(name));
+    QLineEdit *box = MakeTextBox(name, parent);
+    box->setFixedWidth(box->fontMetrics().horizontalAdvance(widest) + 12);
     return box;
-}
-
-QLineEdit *MakeColourBox(const char *name, QWidget *parent)
-{
-    QLineEdit *box = MakeBox(name, parent);
-    box->setMaxLength(6);
-    box->setFixedWidth(box->fontMetrics().horizontalAdvance(QStringLiteral("WWWWWW")) + 12);
-    return box;
-}
-
-QLabel *MakeCaption(const char *name, const QString &text, QWidget *buddy, QWidget *parent)
-{
-    auto *caption = new QLabel(text, parent);
-    caption->setObjectName(QLatin1String(name));
-    caption->setBuddy(buddy);
-    return caption;
-}
-
-QPushButton *MakeButton(const char *name, const QString &caption, QWidget *parent)
-{
-    auto *button = new QPushButton(caption, parent);
-    button->setObjectName(QLatin1String(name));
-    // Enter belongs to the text boxes, never to a default button.
-    button->setAutoDefault(false);
-    return button;
-}
-
-QToolButton *MakePictureButton(const char *name, QStyle::StandardPixmap picture, QWidget *parent)
-{
-    auto *button = new QToolButton(parent);
-    button->setObjectName(QLatin1String(name));
-    button->setIcon(parent->style()->standardIcon(picture));
-    return button;
 }
 } // namespace
-
-ColourSwatch::ColourSwatch(const char *name, QWidget *parent) : QLabel(SwatchCaption, parent)
-{
-    setObjectName(QLatin1String(name));
-    setFrameShape(QFrame::Box);
-    setAlignment(Qt::AlignCenter);
-    setFixedSize(64, 22);
-    setCursor(Qt::PointingHandCursor);
-}
-
-void ColourSwatch::mouseReleaseEvent(QMouseEvent *event)
-{
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-        emit clicked();
-    QLabel::mouseReleaseEvent(event);
-}
 
 PagePropertiesDialog::PagePropertiesDialog(AppContext &context, Editor *activeEditor, QWidget *parent)
     : CentredDialog(parent), m_context(context), m_editor(activeEditor)
@@ -115,9 +89,9 @@ PagePropertiesDialog::PagePropertiesDialog(AppContext &context, Editor *activeEd
 
     auto *fields = new QVBoxLayout;
     fields->addWidget(BuildTitleFrame());
-    Label14 = new QLabel(QStringLiteral("Click on the outlined boxes to the right to select Web page colors."), this);
-    Label14->setObjectName(QStringLiteral("Label14"));
-    fields->addWidget(Label14);
+    ColourHint = MakeLabel(
+        "Label14", QStringLiteral("Click on the outlined boxes to the right to select Web page colors."), this);
+    fields->addWidget(ColourHint);
     fields->addWidget(BuildColourPanel());
     fields->addLayout(BuildMarginFields());
     fields->addWidget(BuildBackgroundFrame());
@@ -125,110 +99,96 @@ PagePropertiesDialog::PagePropertiesDialog(AppContext &context, Editor *activeEd
     auto *layout = new QHBoxLayout(this);
     layout->addLayout(fields);
     layout->addLayout(BuildButtons());
-    layout->setSizeConstraint(QLayout::SetFixedSize);
 
     PaintGreyLook();
     for (int row = 0; row < int(m_colourRows.size()); ++row)
         ConnectColourRow(row);
-    for (QLineEdit *box : {Text1, Text2, Text3, Text4, Text5, Text9, Text10, Text12, Text13})
-        connect(box, &QLineEdit::returnPressed, this, &PagePropertiesDialog::Confirm);
-    connect(SSCommand2, &QToolButton::clicked, this, &PagePropertiesDialog::BrowseBackground);
-    connect(Command3, &QPushButton::clicked, this, &PagePropertiesDialog::ShowMetaTags);
-    connect(Command2, &QPushButton::clicked, this, &PagePropertiesDialog::Confirm);
-    connect(Command1, &QPushButton::clicked, this, &QDialog::reject);
+    MakeOkFields(OkButton, {TitleBox, BackgroundColourBox, TextColourBox, LinkColourBox, VisitedLinkColourBox,
+                            ActiveLinkColourBox, LeftMarginBox, TopMarginBox, BackgroundFileBox});
+    connect(BrowseButton, &QToolButton::clicked, this, &PagePropertiesDialog::BrowseBackground);
+    connect(AdvancedButton, &QPushButton::clicked, this, &PagePropertiesDialog::OpenMetaTags);
+    connect(OkButton, &QPushButton::clicked, this, &PagePropertiesDialog::Confirm);
+    connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 QGroupBox *PagePropertiesDialog::BuildTitleFrame()
 {
-    SSFrame1 = new QGroupBox(QStringLiteral("Enter the Title of your Web page:"), this);
-    SSFrame1->setObjectName(QStringLiteral("SSFrame1"));
-    Text5 = MakeBox("Text5", SSFrame1);
-    Text5->setMinimumWidth(360);
-    auto *layout = new QVBoxLayout(SSFrame1);
-    layout->addWidget(Text5);
-    return SSFrame1;
+    TitleFrame = MakeFrame("SSFrame1", QStringLiteral("Enter the Title of your Web page:"), this);
+    TitleBox = MakeTextBox("Text5", TitleFrame);
+    TitleBox->setMinimumWidth(360);
+    auto *layout = new QVBoxLayout(TitleFrame);
+    layout->addWidget(TitleBox);
+    return TitleFrame;
 }
 
+// Row by row, so that Tab goes from each box to its swatch.
 QFrame *PagePropertiesDialog::BuildColourPanel()
 {
-    SSPanel1 = new QFrame(this);
-    SSPanel1->setObjectName(QStringLiteral("SSPanel1"));
-    SSPanel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    SSPanel1->setLineWidth(2);
-    Text1 = MakeColourBox("Text1", SSPanel1);
-    Text2 = MakeColourBox("Text2", SSPanel1);
-    Text3 = MakeColourBox("Text3", SSPanel1);
-    Text4 = MakeColourBox("Text4", SSPanel1);
-    Text10 = MakeColourBox("Text10", SSPanel1);
-    Label9 = new ColourSwatch("Label9", SSPanel1);
-    Label10 = new ColourSwatch("Label10", SSPanel1);
-    Label11 = new ColourSwatch("Label11", SSPanel1);
-    Label12 = new ColourSwatch("Label12", SSPanel1);
-    Label13 = new ColourSwatch("Label13", SSPanel1);
-    m_colourRows = {{
-        {MakeCaption("Text1Caption", QStringLiteral("Background color:"), Text1, SSPanel1), Text1, Label9},
-        {MakeCaption("Text2Caption", QStringLiteral("Text Color:"), Text2, SSPanel1), Text2, Label10},
-        {MakeCaption("Text3Caption", QStringLiteral("Link Color:"), Text3, SSPanel1), Text3, Label11},
-        {MakeCaption("Text4Caption", QStringLiteral("Visited Link Color:"), Text4, SSPanel1), Text4, Label12},
-        {MakeCaption("Text10Caption", QStringLiteral("Active Link Color:"), Text10, SSPanel1), Text10, Label13},
-    }};
-    auto *grid = new QGridLayout(SSPanel1);
+    ColourPanel = new QFrame(this);
+    ColourPanel->setObjectName(QStringLiteral("SSPanel1"));
+    ColourPanel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    ColourPanel->setLineWidth(2);
+    auto *grid = new QGridLayout(ColourPanel);
     for (int row = 0; row < int(m_colourRows.size()); ++row) {
+        const ColourField &field = ColourFields[row];
+        QLineEdit *box = MakeNarrowBox(field.Box, QStringLiteral("WWWWWW"), ColourPanel);
+        box->setMaxLength(6);
+        auto *swatch = new ColourSwatch(field.Swatch, SwatchCaption, ColourPanel);
+        m_colourRows[row] = {MakeCaption(QLatin1String(field.Caption), box), box, swatch};
+        this->*field.BoxMember = box;
+        this->*field.SwatchMember = swatch;
         grid->addWidget(m_colourRows[row].Caption, row, 0);
-        grid->addWidget(m_colourRows[row].Box, row, 1);
-        grid->addWidget(m_colourRows[row].Swatch, row, 2);
+        grid->addWidget(box, row, 1);
+        grid->addWidget(swatch, row, 2);
     }
     grid->setColumnStretch(0, 1);
-    return SSPanel1;
+    return ColourPanel;
 }
 
 QLayout *PagePropertiesDialog::BuildMarginFields()
 {
-    Text12 = MakeBox("Text12", this);
-    Text13 = MakeBox("Text13", this);
+    LeftMarginBox = MakeNarrowBox("Text12", QStringLiteral("00000"), this);
+    TopMarginBox = MakeNarrowBox("Text13", QStringLiteral("00000"), this);
     auto *layout = new QHBoxLayout;
-    for (QLineEdit *box : {Text12, Text13})
-        box->setFixedWidth(box->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 12);
-    layout->addWidget(MakeCaption("Text12Caption", QStringLiteral("Left Margin (pixels):"), Text12, this));
-    layout->addWidget(Text12);
+    layout->addWidget(MakeCaption(QStringLiteral("Left Margin (pixels):"), LeftMarginBox));
+    layout->addWidget(LeftMarginBox);
     layout->addStretch();
-    layout->addWidget(MakeCaption("Text13Caption", QStringLiteral("Top Margin (pixels):"), Text13, this));
-    layout->addWidget(Text13);
+    layout->addWidget(MakeCaption(QStringLiteral("Top Margin (pixels):"), TopMarginBox));
+    layout->addWidget(TopMarginBox);
     return layout;
 }
 
 QGroupBox *PagePropertiesDialog::BuildBackgroundFrame()
 {
-    Frame1 = new QGroupBox(QStringLiteral("Enter graphic filename for background:"), this);
-    Frame1->setObjectName(QStringLiteral("Frame1"));
-    Text9 = MakeBox("Text9", Frame1);
-    SSCommand2 = MakePictureButton("SSCommand2", QStyle::SP_DirOpenIcon, Frame1);
-    SSCheck1 = new QCheckBox(QStringLiteral("Make background image a fixed watermark on page."), Frame1);
-    SSCheck1->setObjectName(QStringLiteral("SSCheck1"));
+    BackgroundFrame = MakeFrame("Frame1", QStringLiteral("Enter graphic filename for background:"), this);
+    BackgroundFileBox = MakeTextBox("Text9", BackgroundFrame);
+    BrowseButton = MakePictureButton("SSCommand2", QStyle::SP_DirOpenIcon, BackgroundFrame);
+    WatermarkCheck = MakeCheckBox("SSCheck1", QStringLiteral("Make background image a fixed watermark on page."),
+                                  BackgroundFrame);
     auto *file = new QHBoxLayout;
-    file->addWidget(Text9);
-    file->addWidget(SSCommand2);
-    auto *layout = new QVBoxLayout(Frame1);
+    file->addWidget(BackgroundFileBox);
+    file->addWidget(BrowseButton);
+    auto *layout = new QVBoxLayout(BackgroundFrame);
     layout->addLayout(file);
-    layout->addWidget(SSCheck1);
-    return Frame1;
+    layout->addWidget(WatermarkCheck);
+    return BackgroundFrame;
 }
 
 QLayout *PagePropertiesDialog::BuildButtons()
 {
-    Command2 = MakeButton("Command2", QStringLiteral("&OK"), this);
-    Command1 = MakeButton("Command1", QStringLiteral("&Cancel"), this);
-    Command3 = MakeButton("Command3", QStringLiteral("&Advanced..."), this);
-    SSCommand1 = MakePictureButton("SSCommand1", QStyle::SP_MessageBoxQuestion, this);
+    OkButton = MakeButton("Command2", QStringLiteral("&OK"), this);
+    CancelButton = MakeButton("Command1", QStringLiteral("&Cancel"), this);
+    AdvancedButton = MakeButton("Command3", QStringLiteral("&Advanced..."), this);
+    HelpButton = MakeHelpButton("SSCommand1", this);
     // The help viewer is not there yet.
-    SSCommand1->setEnabled(false);
+    HelpButton->setEnabled(false);
     auto *layout = new QVBoxLayout;
-    layout->addWidget(Command2);
-    layout->addWidget(Command1);
+    layout->addWidget(OkButton);
+    layout->addWidget(CancelButton);
     layout->addSpacing(12);
-    layout->addWidget(Command3);
+    layout->addWidget(AdvancedButton);
     layout->addStretch();
-    layout->addWidget(SSCommand1, 0, Qt::AlignRight);
+    layout->addWidget(HelpButton, 0, Qt::AlignRight);
     return layout;
 }
 
@@ -241,17 +201,31 @@ void PagePropertiesDialog::ConnectColourRow(int row)
 PagePropertiesFields PagePropertiesDialog::Fields() const
 {
     PagePropertiesFields fields;
-    fields.Title = Text5->text();
-    fields.BackgroundFile = Text9->text();
-    fields.BackgroundColor = Text1->text();
-    fields.TextColor = Text2->text();
-    fields.LinkColor = Text3->text();
-    fields.VisitedLinkColor = Text4->text();
-    fields.ActiveLinkColor = Text10->text();
-    fields.LeftMargin = Text12->text();
-    fields.TopMargin = Text13->text();
-    fields.FixedBackground = SSCheck1->isChecked();
+    fields.Title = TitleBox->text();
+    fields.BackgroundFile = BackgroundFileBox->text();
+    fields.BackgroundColor = BackgroundColourBox->text();
+    fields.TextColor = TextColourBox->text();
+    fields.LinkColor = LinkColourBox->text();
+    fields.VisitedLinkColor = VisitedLinkColourBox->text();
+    fields.ActiveLinkColor = ActiveLinkColourBox->text();
+    fields.LeftMargin = LeftMarginBox->text();
+    fields.TopMargin = TopMarginBox->text();
+    fields.FixedBackground = WatermarkCheck->isChecked();
     return fields;
+}
+
+void PagePropertiesDialog::SetFields(const PagePropertiesFields &fields)
+{
+    TitleBox->setText(fields.Title);
+    BackgroundFileBox->setText(fields.BackgroundFile);
+    BackgroundColourBox->setText(fields.BackgroundColor);
+    TextColourBox->setText(fields.TextColor);
+    LinkColourBox->setText(fields.LinkColor);
+    VisitedLinkColourBox->setText(fields.VisitedLinkColor);
+    ActiveLinkColourBox->setText(fields.ActiveLinkColor);
+    LeftMarginBox->setText(fields.LeftMargin);
+    TopMarginBox->setText(fields.TopMargin);
+    WatermarkCheck->setChecked(fields.FixedBackground);
 }
 
 // The swatch shows the digits typed so far; the background's panel too.
@@ -260,9 +234,9 @@ void PagePropertiesDialog::ShowTypedColour(int row)
     DialogState &dialogs = m_context.State.Dialogs;
     HexToRgb(dialogs, m_colourRows[row].Box->text());
     const QColor colour = ColourOfComponents(dialogs);
-    SetBackColour(m_colourRows[row].Swatch, colour);
+    m_colourRows[row].Swatch->SetColour(colour);
     if (row == BackgroundRow)
-        SetBackColour(SSPanel1, colour);
+        SetBackColour(ColourPanel, colour);
 }
 
 void PagePropertiesDialog::ChooseRowColour(int row)
@@ -278,30 +252,31 @@ void PagePropertiesDialog::ChooseRowColour(int row)
         chosen.Box->setFocus();
         ShowChosenColour(row, ColourOfNumber(dialogs.ChosenColorValue));
     }
-    chosen.Swatch->clear();
+    // "Select" goes once the chooser has been shown, cancelled or not.
+    chosen.Swatch->setText(QString());
 }
 
 // A chosen background colours the panel and every caption; any other
 // colour becomes its caption's text colour, previewing text on the page.
 void PagePropertiesDialog::ShowChosenColour(int row, const QColor &colour)
 {
-    SetBackColour(m_colourRows[row].Swatch, colour);
+    m_colourRows[row].Swatch->SetColour(colour);
     if (row != BackgroundRow) {
         SetTextColour(m_colourRows[row].Caption, colour);
         return;
     }
-    SetBackColour(SSPanel1, colour);
+    SetBackColour(ColourPanel, colour);
     for (const ColourRow &each : m_colourRows)
         SetBackColour(each.Caption, colour);
 }
 
 void PagePropertiesDialog::PaintGreyLook()
 {
-    SetBackColour(SSPanel1, DialogGrey);
+    SetBackColour(ColourPanel, DialogGrey);
     for (const ColourRow &row : m_colourRows) {
         SetBackColour(row.Caption, DialogGrey);
         SetTextColour(row.Caption, Qt::black);
-        SetBackColour(row.Swatch, DialogGrey);
+        row.Swatch->SetColour(DialogGrey);
     }
 }
 
@@ -311,7 +286,7 @@ void PagePropertiesDialog::ResetColourLook()
 {
     for (const ColourRow &row : m_colourRows)
         row.Box->clear();
-    Text9->clear();
+    BackgroundFileBox->clear();
     PaintGreyLook();
 }
 
@@ -324,14 +299,13 @@ void PagePropertiesDialog::mouseDoubleClickEvent(QMouseEvent *event)
 
 void PagePropertiesDialog::BrowseBackground()
 {
-    Text9->setText(BrowseForBackgroundImage(m_context.State, m_context.Os));
+    BackgroundFileBox->setText(BrowseForBackgroundImage(m_context.State, m_context.Os));
 }
 
-void PagePropertiesDialog::ShowMetaTags()
+void PagePropertiesDialog::OpenMetaTags()
 {
-    MetaTagsDialog metaTags(m_context.State.Page, this);
-    if (metaTags.exec() == QDialog::Accepted)
-        Command2->setFocus();
+    if (ShowMetaTags(m_context.State.Page, this))
+        OkButton->setFocus();
 }
 
 void PagePropertiesDialog::Confirm()

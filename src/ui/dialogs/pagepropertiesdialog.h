@@ -2,32 +2,19 @@
 
 #include "ui/centreddialog.h"
 
-#include <QLabel>
-
 #include <array>
 
+class ColourSwatch;
 class Editor;
 class QCheckBox;
 class QFrame;
 class QGroupBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QToolButton;
 struct AppContext;
 struct PagePropertiesFields;
-
-// An outlined colour box that opens the colour chooser when clicked.
-class ColourSwatch : public QLabel {
-    Q_OBJECT
-public:
-    explicit ColourSwatch(const char *name, QWidget *parent = nullptr);
-
-signals:
-    void clicked();
-
-protected:
-    void mouseReleaseEvent(QMouseEvent *event) override;
-};
 
 // "Web Page Properties": the page title, the BODY attributes and, through
 // "Advanced...", the META lines. Its OK, or Enter in one of its text boxes,
@@ -47,32 +34,34 @@ public:
     // Background, text, link, visited link and active link, in this order.
     const std::array<ColourRow, 5> &ColourRows() const { return m_colourRows; }
 
-    QGroupBox *SSFrame1;
-    QLineEdit *Text5;
-    QFrame *SSPanel1;
-    QLineEdit *Text1;
-    QLineEdit *Text2;
-    QLineEdit *Text3;
-    QLineEdit *Text4;
-    QLineEdit *Text10;
-    ColourSwatch *Label9;
-    ColourSwatch *Label10;
-    ColourSwatch *Label11;
-    ColourSwatch *Label12;
-    ColourSwatch *Label13;
-    QLabel *Label14;
-    QLineEdit *Text12;
-    QLineEdit *Text13;
-    QGroupBox *Frame1;
-    QLineEdit *Text9;
-    QToolButton *SSCommand2;
-    QCheckBox *SSCheck1;
-    QPushButton *Command3;
-    QPushButton *Command2;
-    QPushButton *Command1;
-    QToolButton *SSCommand1;
+    QGroupBox *TitleFrame;
+    QLineEdit *TitleBox;
+    QLabel *ColourHint;
+    QFrame *ColourPanel;
+    QLineEdit *BackgroundColourBox;
+    QLineEdit *TextColourBox;
+    QLineEdit *LinkColourBox;
+    QLineEdit *VisitedLinkColourBox;
+    QLineEdit *ActiveLinkColourBox;
+    ColourSwatch *BackgroundColourSwatch;
+    ColourSwatch *TextColourSwatch;
+    ColourSwatch *LinkColourSwatch;
+    ColourSwatch *VisitedLinkColourSwatch;
+    ColourSwatch *ActiveLinkColourSwatch;
+    QLineEdit *LeftMarginBox;
+    QLineEdit *TopMarginBox;
+    QGroupBox *BackgroundFrame;
+    QLineEdit *BackgroundFileBox;
+    QToolButton *BrowseButton;
+    QCheckBox *WatermarkCheck;
+    QPushButton *OkButton;
+    QPushButton *CancelButton;
+    QPushButton *AdvancedButton;
+    QToolButton *HelpButton;
 
     PagePropertiesFields Fields() const;
+    // Fills the boxes; the swatches show the colours typed.
+    void SetFields(const PagePropertiesFields &fields);
 
 protected:
     // On the dialog's own background: back to the colourless look.
@@ -92,7 +81,7 @@ private:
     void PaintGreyLook();
     void ResetColourLook();
     void BrowseBackground();
-    void ShowMetaTags();
+    void OpenMetaTags();
     void Confirm();
 
     AppContext &m_context;

@@ -14,6 +14,11 @@ public:
     QRadioButton *UpOption;
     QRadioButton *DownOption;
 
+    // The index of the chosen direction.
+    int Direction() const;
+    // Chooses a direction without reporting it.
+    void SetDirection(int index);
+
 signals:
     void directionChosen(int index);
 };

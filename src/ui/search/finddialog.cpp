@@ -1,5 +1,8 @@
 #include "ui/search/finddialog.h"
 
+#include "search/searchfields.h"
+#include "ui/enterkey.h"
+#include "ui/formkit.h"
 #include "ui/search/directionbox.h"
 
 #include <QCheckBox>
@@ -14,33 +17,43 @@ FindDialog::FindDialog(QWidget *parent) : QDialog(parent)
     setWindowTitle(QStringLiteral("Find"));
     setMouseTracking(true);
 
-    Text1 = new QLineEdit(this);
-    Text1->setObjectName(QStringLiteral("Text1"));
-    auto *label = new QLabel(QStringLiteral("Fi&nd What:"), this);
-    label->setBuddy(Text1);
+    SearchBox = MakeTextBox("Text1", this);
     Direction = new DirectionBox(this);
-    MatchCaseCheck = new QCheckBox(QStringLiteral("Match &Case"), this);
-    MatchCaseCheck->setObjectName(QStringLiteral("Check1"));
-    FindButton = new QPushButton(QStringLiteral("&Find"), this);
-    FindButton->setObjectName(QStringLiteral("Command1"));
-    FindButton->setDefault(true);
+    MatchCaseCheck = MakeCheckBox("Check1", QStringLiteral("Match &Case"), this);
+    FindButton = MakeButton("Command1", QStringLiteral("&Find"), this);
     FindButton->setEnabled(false);
-    CancelButton = new QPushButton(QStringLiteral("&Cancel"), this);
-    CancelButton->setObjectName(QStringLiteral("Command2"));
+    CancelButton = MakeButton("Command2", QStringLiteral("&Cancel"), this);
 
     auto *layout = new QGridLayout(this);
-    layout->addWidget(label, 0, 0);
-    layout->addWidget(Text1, 0, 1);
+    layout->addWidget(MakeCaption(QStringLiteral("Fi&nd What:"), SearchBox), 0, 0);
+    layout->addWidget(SearchBox, 0, 1);
     layout->addWidget(FindButton, 0, 2);
     layout->addWidget(Direction, 1, 0, 1, 2);
     layout->addWidget(CancelButton, 1, 2);
     layout->addWidget(MatchCaseCheck, 2, 0, 1, 2);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    connect(Text1, &QLineEdit::textChanged, this,
+    MakeOkFields(FindButton, {SearchBox});
+    connect(SearchBox, &QLineEdit::textChanged, this,
             [this](const QString &text) { FindButton->setEnabled(!text.isEmpty()); });
     connect(FindButton, &QPushButton::clicked, this, &FindDialog::findRequested);
     connect(CancelButton, &QPushButton::clicked, this, &FindDialog::cancelRequested);
+}
+
+FindFields FindDialog::Fields() const
+{
+    FindFields fields;
+    fields.SearchText = SearchBox->text();
+    fields.MatchCase = MatchCaseCheck->isChecked();
+    fields.Direction = Direction->Direction();
+    return fields;
+}
+
+void FindDialog::SetFields(const FindFields &fields)
+{
+    SearchBox->setText(fields.SearchText);
+    MatchCaseCheck->setChecked(fields.MatchCase);
+    Direction->SetDirection(fields.Direction);
 }
 
 void FindDialog::Dismiss()

@@ -6,18 +6,23 @@ class DirectionBox;
 class QCheckBox;
 class QLineEdit;
 class QPushButton;
+struct FindFields;
 
-// "Find": the modeless search dialog beside the document.
+// "Find": the modeless search dialog beside the document. Enter in the
+// search box presses Find.
 class FindDialog : public QDialog {
     Q_OBJECT
 public:
     explicit FindDialog(QWidget *parent = nullptr);
 
-    QLineEdit *Text1;
+    QLineEdit *SearchBox;
     DirectionBox *Direction;
     QCheckBox *MatchCaseCheck;
     QPushButton *FindButton;
     QPushButton *CancelButton;
+
+    FindFields Fields() const;
+    void SetFields(const FindFields &fields);
 
     // Closes and unloads the dialog, without the Cancel request.
     void Dismiss();

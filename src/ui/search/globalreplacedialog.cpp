@@ -1,14 +1,14 @@
 #include "ui/search/globalreplacedialog.h"
 
-#include "core/latin1text.h"
 #include "program/programstate.h"
 #include "search/globalreplace.h"
+#include "ui/formkit.h"
 #include "ui/widgets/drivelist.h"
 #include "ui/widgets/filelist.h"
 #include "ui/widgets/folderlist.h"
 
-#include <QCheckBox>
 #include <QBoxLayout>
+#include <QCheckBox>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -16,17 +16,9 @@
 namespace {
 const QString HtmlPattern = QStringLiteral("*.html;*.htm");
 
-// A multi-line box's text with the document's CR LF line ends.
-QString BoxText(const QPlainTextEdit *box)
+QPlainTextEdit *MakeSearchTextBox(const char *name, QWidget *parent)
 {
-    return ToDocumentText(box->toPlainText().replace(QLatin1Char('\n'), QLatin1String("\r\n")));
-}
-
-QPlainTextEdit *MakeTextBox(QWidget *parent, const char *name)
-{
-    auto *box = new QPlainTextEdit(parent);
-    box->setObjectName(QLatin1String(name));
-    box->setTabChangesFocus(true);
+    QPlainTextEdit *box = MakeMultiLineBox(name, parent);
     box->setFixedHeight(60);
     return box;
 }
@@ -38,37 +30,28 @@ GlobalReplaceDialog::GlobalReplaceDialog(AppContext &context, QWidget *parent)
     setObjectName(QStringLiteral("GlobalReplace"));
     setWindowTitle(QStringLiteral("Global Find and Replace"));
 
-    auto *explanation = new QLabel(
+    QLabel *explanation = MakeLabel(
+        "Label1",
         QStringLiteral("You can replace text in more than one HTML document by entering in the text "
                        "to find and replace in the input boxes below.  In the file list to the right, "
                        "select the files you wish to perform the operation on and then click the "
                        "'Replace' button."),
         this);
     explanation->setWordWrap(true);
-    FindBox = MakeTextBox(this, "Text1");
-    ReplaceBox = MakeTextBox(this, "Text2");
-    auto *findLabel = new QLabel(QStringLiteral("Replace this text:"), this);
-    findLabel->setBuddy(FindBox);
-    auto *replaceLabel = new QLabel(QStringLiteral("With this text:"), this);
-    replaceLabel->setBuddy(ReplaceBox);
-    MatchCaseCheck = new QCheckBox(QStringLiteral("Match &Case"), this);
-    MatchCaseCheck->setObjectName(QStringLiteral("Check1"));
-    Drive1 = new DriveList(this);
-    Drive1->setObjectName(QStringLiteral("Drive1"));
-    Dir1 = new FolderList(this);
-    Dir1->setObjectName(QStringLiteral("Dir1"));
-    File1 = new FileList(this);
-    File1->setObjectName(QStringLiteral("File1"));
-    File1->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    ReplaceButton = new QPushButton(QStringLiteral("&Replace"), this);
-    ReplaceButton->setObjectName(QStringLiteral("Command1"));
-    CancelButton = new QPushButton(QStringLiteral("&Cancel"), this);
-    CancelButton->setObjectName(QStringLiteral("Command2"));
+    FindBox = MakeSearchTextBox("Text1", this);
+    ReplaceBox = MakeSearchTextBox("Text2", this);
+    MatchCaseCheck = MakeCheckBox("Check1", QStringLiteral("Match &Case"), this);
+    Drives = Named(new DriveList(this), "Drive1");
+    Folders = Named(new FolderList(this), "Dir1");
+    Files = Named(new FileList(this), "File1");
+    Files->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    ReplaceButton = MakeButton("Command1", QStringLiteral("&Replace"), this);
+    CancelButton = MakeButton("Command2", QStringLiteral("&Cancel"), this);
 
     auto *texts = new QVBoxLayout;
-    texts->addWidget(findLabel);
+    texts->addWidget(MakeCaption(QStringLiteral("Replace this text:"), FindBox));
     texts->addWidget(FindBox);
-    texts->addWidget(replaceLabel);
+    texts->addWidget(MakeCaption(QStringLiteral("With this text:"), ReplaceBox));
     texts->addWidget(ReplaceBox);
     texts->addWidget(MatchCaseCheck);
     texts->addStretch(1);
@@ -77,9 +60,9 @@ GlobalReplaceDialog::GlobalReplaceDialog(AppContext &context, QWidget *parent)
     buttons->addWidget(CancelButton);
     texts->addLayout(buttons);
     auto *files = new QVBoxLayout;
-    files->addWidget(Drive1);
-    files->addWidget(Dir1, 1);
-    files->addWidget(File1, 1);
+    files->addWidget(Drives);
+    files->addWidget(Folders, 1);
+    files->addWidget(Files, 1);
     auto *columns = new QHBoxLayout;
     columns->addLayout(texts, 1);
     columns->addLayout(files, 1);
@@ -88,32 +71,52 @@ GlobalReplaceDialog::GlobalReplaceDialog(AppContext &context, QWidget *parent)
     layout->addLayout(columns, 1);
     setMinimumSize(620, 420);
 
-    File1->SetPattern(HtmlPattern);
+    Files->SetPattern(HtmlPattern);
     const QString working = m_context.State.Settings.WorkingDirectory;
-    Drive1->SetDrive(working);
+    Drives->SetDrive(working);
     ShowFolder(working);
 
     connect(MatchCaseCheck, &QCheckBox::clicked, this,
             [this](bool checked) { m_context.State.Search.MatchCase = checked ? 1 : 0; });
-    connect(Drive1, &DriveList::driveChanged, this, [this](const QString &root) { ShowFolder(root); });
-    connect(Dir1, &FolderList::pathChanged, this, &GlobalReplaceDialog::ShowFolder);
+    connect(Drives, &DriveList::driveChanged, this, [this](const QString &root) { ShowFolder(root); });
+    connect(Folders, &FolderList::pathChanged, this, &GlobalReplaceDialog::ShowFolder);
     connect(ReplaceButton, &QPushButton::clicked, this, &GlobalReplaceDialog::ReplaceInChosenFiles);
     connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+GlobalReplaceFields GlobalReplaceDialog::Fields() const
+{
+    GlobalReplaceFields fields;
+    fields.FindText = FindBox->toPlainText();
+    fields.Replacement = ReplaceBox->toPlainText();
+    fields.MatchCase = MatchCaseCheck->isChecked();
+    return fields;
+}
+
+void GlobalReplaceDialog::SetFields(const GlobalReplaceFields &fields)
+{
+    FindBox->setPlainText(fields.FindText);
+    ReplaceBox->setPlainText(fields.Replacement);
+    MatchCaseCheck->setChecked(fields.MatchCase);
 }
 
 // A folder that cannot be shown (a drive that is not ready) is ignored.
 void GlobalReplaceDialog::ShowFolder(const QString &folder)
 {
-    if (folder != Dir1->Path() && !Dir1->SetPath(folder))
+    if (folder != Folders->Path() && !Folders->SetPath(folder))
         return;
-    File1->SetPath(Dir1->Path());
+    Files->SetPath(Folders->Path());
 }
 
 void GlobalReplaceDialog::ReplaceInChosenFiles()
 {
-    const QStringList paths = GlobalReplacePaths(Dir1->Path(), File1->SelectedNames());
-    GlobalReplaceFiles(m_context.State.Search, m_context.Os, paths, BoxText(FindBox),
-                       BoxText(ReplaceBox), MatchCaseCheck->isChecked());
+    GlobalReplaceChosenFiles(m_context.State.Search, m_context.Os, Folders->Path(), Files->SelectedNames(), Fields());
     CancelButton->setText(QStringLiteral("&Done"));
     m_context.Os.ShowMessage(GlobalReplaceDoneMessage);
+}
+
+void ShowGlobalReplace(AppContext &context, QWidget *parent)
+{
+    GlobalReplaceDialog dialog(context, parent);
+    dialog.exec();
 }

@@ -9,6 +9,7 @@ class FolderList;
 class QCheckBox;
 class QPlainTextEdit;
 class QPushButton;
+struct GlobalReplaceFields;
 
 // "Global Find and Replace": replaces text in the chosen HTML files of a
 // folder without opening them.
@@ -20,11 +21,14 @@ public:
     QPlainTextEdit *FindBox;
     QPlainTextEdit *ReplaceBox;
     QCheckBox *MatchCaseCheck;
-    DriveList *Drive1;
-    FolderList *Dir1;
-    FileList *File1;
+    DriveList *Drives;
+    FolderList *Folders;
+    FileList *Files;
     QPushButton *ReplaceButton;
     QPushButton *CancelButton;
+
+    GlobalReplaceFields Fields() const;
+    void SetFields(const GlobalReplaceFields &fields);
 
 private:
     void ShowFolder(const QString &folder);
@@ -32,3 +36,7 @@ private:
 
     AppContext &m_context;
 };
+
+// The "Global Replace" command: shows the dialog modally, on the working
+// directory.
+void ShowGlobalReplace(AppContext &context, QWidget *parent);

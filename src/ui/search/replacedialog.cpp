@@ -1,6 +1,8 @@
 #include "ui/search/replacedialog.h"
 
-#include "ui/centreddialog.h"
+#include "search/searchfields.h"
+#include "ui/enterkey.h"
+#include "ui/formkit.h"
 #include "ui/search/directionbox.h"
 
 #include <QCheckBox>
@@ -10,45 +12,27 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace {
-QPushButton *MakeButton(QWidget *parent, const char *name, const QString &caption)
-{
-    auto *button = new QPushButton(caption, parent);
-    button->setObjectName(QLatin1String(name));
-    button->setEnabled(false);
-    return button;
-}
-} // namespace
-
-ReplaceDialog::ReplaceDialog(QWidget *parent) : QDialog(parent)
+ReplaceDialog::ReplaceDialog(QWidget *parent) : CentredDialog(parent, Modality::Modeless)
 {
     setObjectName(QStringLiteral("Replace"));
     setWindowTitle(QStringLiteral("Replace"));
     setMouseTracking(true);
 
-    Text1 = new QLineEdit(this);
-    Text1->setObjectName(QStringLiteral("Text1"));
-    Text2 = new QLineEdit(this);
-    Text2->setObjectName(QStringLiteral("Text2"));
-    auto *findLabel = new QLabel(QStringLiteral("Fi&nd:"), this);
-    findLabel->setBuddy(Text1);
-    auto *replaceLabel = new QLabel(QStringLiteral("Re&place:"), this);
-    replaceLabel->setBuddy(Text2);
+    SearchBox = MakeTextBox("Text1", this);
+    ReplacementBox = MakeTextBox("Text2", this);
     Direction = new DirectionBox(this);
-    MatchCaseCheck = new QCheckBox(QStringLiteral("Match &Case"), this);
-    MatchCaseCheck->setObjectName(QStringLiteral("Check1"));
-    FindNextButton = MakeButton(this, "Command1", QStringLiteral("&Find Next"));
-    FindNextButton->setDefault(true);
-    ReplaceButton = MakeButton(this, "Command2", QStringLiteral("&Replace"));
-    ReplaceAllButton = MakeButton(this, "Command3", QStringLiteral("Replace &All"));
-    CancelButton = MakeButton(this, "Command4", QStringLiteral("&Cancel"));
-    CancelButton->setEnabled(true);
+    MatchCaseCheck = MakeCheckBox("Check1", QStringLiteral("Match &Case"), this);
+    FindNextButton = MakeButton("Command1", QStringLiteral("&Find Next"), this);
+    ReplaceButton = MakeButton("Command2", QStringLiteral("&Replace"), this);
+    ReplaceAllButton = MakeButton("Command3", QStringLiteral("Replace &All"), this);
+    CancelButton = MakeButton("Command4", QStringLiteral("&Cancel"), this);
+    UpdateButtons();
 
     auto *layout = new QGridLayout(this);
-    layout->addWidget(findLabel, 0, 0);
-    layout->addWidget(Text1, 0, 1);
-    layout->addWidget(replaceLabel, 1, 0);
-    layout->addWidget(Text2, 1, 1);
+    layout->addWidget(MakeCaption(QStringLiteral("Fi&nd:"), SearchBox), 0, 0);
+    layout->addWidget(SearchBox, 0, 1);
+    layout->addWidget(MakeCaption(QStringLiteral("Re&place:"), ReplacementBox), 1, 0);
+    layout->addWidget(ReplacementBox, 1, 1);
     layout->addWidget(Direction, 2, 0, 1, 2);
     layout->addWidget(MatchCaseCheck, 3, 0, 1, 2);
     auto *buttons = new QVBoxLayout;
@@ -56,28 +40,47 @@ ReplaceDialog::ReplaceDialog(QWidget *parent) : QDialog(parent)
         buttons->addWidget(button);
     buttons->addStretch(1);
     layout->addLayout(buttons, 0, 2, 4, 1);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    connect(Text1, &QLineEdit::textChanged, this, &ReplaceDialog::UpdateButtons);
-    connect(Text2, &QLineEdit::textChanged, this, &ReplaceDialog::UpdateButtons);
+    MakeOkFields(FindNextButton, {SearchBox, ReplacementBox});
+    connect(SearchBox, &QLineEdit::textChanged, this, &ReplaceDialog::UpdateButtons);
+    connect(ReplacementBox, &QLineEdit::textChanged, this, &ReplaceDialog::UpdateButtons);
     connect(FindNextButton, &QPushButton::clicked, this, &ReplaceDialog::findNextRequested);
     connect(ReplaceButton, &QPushButton::clicked, this, &ReplaceDialog::replaceRequested);
     connect(ReplaceAllButton, &QPushButton::clicked, this, &ReplaceDialog::replaceAllRequested);
     connect(CancelButton, &QPushButton::clicked, this, &ReplaceDialog::cancelRequested);
 }
 
+// Find Next wants a search text; the replacements a replacement too.
 void ReplaceDialog::UpdateButtons()
 {
-    const bool hasSearch = !Text1->text().isEmpty();
+    const bool hasSearch = !SearchBox->text().isEmpty();
     FindNextButton->setEnabled(hasSearch);
-    ReplaceButton->setEnabled(hasSearch && !Text2->text().isEmpty());
-    ReplaceAllButton->setEnabled(hasSearch && !Text2->text().isEmpty());
+    ReplaceButton->setEnabled(hasSearch && !ReplacementBox->text().isEmpty());
+    ReplaceAllButton->setEnabled(hasSearch && !ReplacementBox->text().isEmpty());
+}
+
+ReplaceFields ReplaceDialog::Fields() const
+{
+    ReplaceFields fields;
+    fields.SearchText = SearchBox->text();
+    fields.Replacement = ReplacementBox->text();
+    fields.MatchCase = MatchCaseCheck->isChecked();
+    fields.Direction = Direction->Direction();
+    return fields;
+}
+
+void ReplaceDialog::SetFields(const ReplaceFields &fields)
+{
+    SearchBox->setText(fields.SearchText);
+    ReplacementBox->setText(fields.Replacement);
+    MatchCaseCheck->setChecked(fields.MatchCase);
+    Direction->SetDirection(fields.Direction);
 }
 
 void ReplaceDialog::PutReplacementFirst()
 {
-    setTabOrder(Text2, Text1);
-    Text2->setFocus();
+    setTabOrder(ReplacementBox, SearchBox);
+    ReplacementBox->setFocus();
 }
 
 void ReplaceDialog::Dismiss()
@@ -90,14 +93,4 @@ void ReplaceDialog::mouseMoveEvent(QMouseEvent *event)
 {
     emit mouseMovedOver();
     QDialog::mouseMoveEvent(event);
-}
-
-// Centred on the screen when it first shows.
-void ReplaceDialog::showEvent(QShowEvent *event)
-{
-    if (!m_centred) {
-        m_centred = true;
-        CentreOnScreen(this);
-    }
-    QDialog::showEvent(event);
 }

@@ -1,26 +1,31 @@
 #pragma once
 
-#include <QDialog>
+#include "ui/centreddialog.h"
 
 class DirectionBox;
 class QCheckBox;
 class QLineEdit;
 class QPushButton;
+struct ReplaceFields;
 
 // "Replace": the modeless find-and-replace dialog beside the document.
-class ReplaceDialog : public QDialog {
+// Enter in either box presses Find Next.
+class ReplaceDialog : public CentredDialog {
     Q_OBJECT
 public:
     explicit ReplaceDialog(QWidget *parent = nullptr);
 
-    QLineEdit *Text1; // the search text
-    QLineEdit *Text2; // the replacement
+    QLineEdit *SearchBox;
+    QLineEdit *ReplacementBox;
     DirectionBox *Direction;
     QCheckBox *MatchCaseCheck;
     QPushButton *FindNextButton;
     QPushButton *ReplaceButton;
     QPushButton *ReplaceAllButton;
     QPushButton *CancelButton;
+
+    ReplaceFields Fields() const;
+    void SetFields(const ReplaceFields &fields);
 
     // Puts the replacement box first in the tab order (and gives it the focus).
     void PutReplacementFirst();
@@ -36,9 +41,7 @@ signals:
 
 protected:
     void mouseMoveEvent(QMouseEvent *event) override;
-    void showEvent(QShowEvent *event) override;
 
 private:
     void UpdateButtons();
-    bool m_centred = false;
 };

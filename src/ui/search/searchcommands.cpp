@@ -48,7 +48,8 @@ void RegisterSearchCommands(CommandTable &table, AppContext &context, WindowHost
     table.Add(QStringLiteral("mnuSFind"), [search] { search->ShowFind(); });
     table.Add(QStringLiteral("mnuSFindNext"), [search] { search->FindAgain(); });
     table.Add(QStringLiteral("mnuReplace"), [search] { search->ShowReplace(); });
-    table.Add(QStringLiteral("mnuGlobalReplace"), [search] { search->ShowGlobalReplace(); });
+    table.Add(QStringLiteral("mnuGlobalReplace"),
+              ThenFocusEditor(host, [search] { search->ShowGlobalReplace(); }));
     // Find or Replace comes back to the front when the user returns to a document.
     host.AddDocumentWindowHook([search](DocumentWindow &window) {
         QObject::connect(window.RichTextBox1, &ScintillaEditor::editorGotFocus, search,
@@ -80,6 +81,8 @@ void SearchCommands::TakeSearchText(const QString &text)
     search.LastSearchText = search.SearchText;
 }
 
+// The editor takes the focus inside the main window; a dialog that is
+// active stays so, which lets Replace go on from the keyboard.
 void SearchCommands::FocusEditor()
 {
     if (Editor *editor = m_host.ActiveEditor())
@@ -101,7 +104,7 @@ void SearchCommands::ShowFind()
 {
     const QString text = SelectionOrLastSearch();
     FindDialog *dialog = FindDialogInstance();
-    dialog->Text1->setText(text);
+    dialog->SearchBox->setText(text);
     m_context.State.Search.FirstSearch = true;
     dialog->show();
     dialog->raise();
@@ -122,28 +125,33 @@ void SearchCommands::RunFindNext()
         CloseDialogs();
 }
 
+// Closing the dialogs hands the keyboard back to the document.
 void SearchCommands::CloseDialogs()
 {
     if (m_find)
         m_find->Dismiss();
     if (m_replace)
         m_replace->Dismiss();
+    m_host.FocusActiveEditor();
 }
 
+// After a search step from Find the keyboard is in the document, so F3
+// goes on at once; Find stays open beside it.
 void SearchCommands::OnFind()
 {
-    TakeSearchText(m_find->Text1->text());
+    TakeSearchText(m_find->SearchBox->text());
     FocusEditor();
     RunFindNext();
+    m_host.FocusActiveEditor();
 }
 
 void SearchCommands::OnFindCancel()
 {
     SearchState &search = m_context.State.Search;
-    search.SearchText = ToDocumentText(m_find->Text1->text());
+    search.SearchText = ToDocumentText(m_find->SearchBox->text());
     search.MatchCase = m_find->MatchCaseCheck->isChecked() ? 1 : 0;
     m_find->Dismiss();
-    FocusEditor();
+    m_host.FocusActiveEditor();
 }
 
 ReplaceDialog *SearchCommands::ReplaceDialogInstance()
@@ -165,10 +173,10 @@ void SearchCommands::ShowReplace()
     const QString selection = editor ? editor->SelText() : QString();
     ReplaceDialog *dialog = ReplaceDialogInstance();
     if (!selection.isEmpty()) {
-        dialog->Text1->setText(selection);
+        dialog->SearchBox->setText(selection);
         dialog->PutReplacementFirst();
     } else {
-        dialog->Text1->setText(m_context.State.Search.LastSearchText);
+        dialog->SearchBox->setText(m_context.State.Search.LastSearchText);
     }
     m_context.State.Search.FirstSearch = true;
     dialog->show();
@@ -178,7 +186,7 @@ void SearchCommands::ShowReplace()
 
 void SearchCommands::OnReplaceFindNext()
 {
-    TakeSearchText(m_replace->Text1->text());
+    TakeSearchText(m_replace->SearchBox->text());
     FocusEditor();
     RunFindNext();
     FocusEditor();
@@ -188,7 +196,7 @@ void SearchCommands::OnReplace()
 {
     Editor *editor = m_host.ActiveEditor();
     if (editor && !editor->SelText().isEmpty())
-        editor->SetSelText(m_replace->Text2->text());
+        editor->SetSelText(m_replace->ReplacementBox->text());
     else
         OnReplaceFindNext();
 }
@@ -197,8 +205,8 @@ void SearchCommands::OnReplaceAll()
 {
     SearchState &search = m_context.State.Search;
     search.ReplaceCount = 0;
-    TakeSearchText(m_replace->Text1->text());
-    const QString replacement = ToDocumentText(m_replace->Text2->text());
+    TakeSearchText(m_replace->SearchBox->text());
+    const QString replacement = ToDocumentText(m_replace->ReplacementBox->text());
     m_replace->hide();
     ReplaceAllInDocument(search, m_host.ActiveEditor(), m_context.Os, replacement);
     // The last step found nothing, reported the summary and asked to close.
@@ -208,15 +216,15 @@ void SearchCommands::OnReplaceAll()
 void SearchCommands::OnReplaceCancel()
 {
     SearchState &search = m_context.State.Search;
-    search.SearchText = ToDocumentText(m_replace->Text1->text());
+    search.SearchText = ToDocumentText(m_replace->SearchBox->text());
     search.MatchCase = m_replace->MatchCaseCheck->isChecked() ? 1 : 0;
     m_replace->Dismiss();
+    m_host.FocusActiveEditor();
 }
 
 void SearchCommands::ShowGlobalReplace()
 {
-    GlobalReplaceDialog dialog(m_context, m_host.Frame());
-    dialog.exec();
+    ::ShowGlobalReplace(m_context, m_host.Frame());
 }
 
 void SearchCommands::BringDialogToFront()

@@ -1,0 +1,82 @@
+#include "ui/formkit.h"
+
+#include "ui/enterkey.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QToolButton>
+
+namespace {
+// F1 pressed and released in the window, as if from the keyboard.
+void PressF1In(QWidget *window)
+{
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
+    QCoreApplication::sendEvent(window, &press);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_F1, Qt::NoModifier);
+    QCoreApplication::sendEvent(window, &release);
+}
+} // namespace
+
+QLineEdit *MakeTextBox(const char *name, QWidget *parent)
+{
+    return Named(new QLineEdit(parent), name);
+}
+
+QPlainTextEdit *MakeMultiLineBox(const char *name, QWidget *parent)
+{
+    auto *box = Named(new QPlainTextEdit(parent), name);
+    box->setTabChangesFocus(true);
+    return box;
+}
+
+QLabel *MakeCaption(const QString &text, QWidget *box)
+{
+    auto *caption = new QLabel(text, box->parentWidget());
+    caption->setObjectName(box->objectName() + QLatin1String("Caption"));
+    caption->setBuddy(box);
+    return caption;
+}
+
+QLabel *MakeLabel(const char *name, const QString &text, QWidget *parent)
+{
+    return Named(new QLabel(text, parent), name);
+}
+
+QPushButton *MakeButton(const char *name, const QString &caption, QWidget *parent)
+{
+    auto *button = Named(new QPushButton(caption, parent), name);
+    button->setAutoDefault(false);
+    PressOnEnter(button);
+    return button;
+}
+
+QToolButton *MakePictureButton(const char *name, QStyle::StandardPixmap picture, QWidget *parent)
+{
+    auto *button = Named(new QToolButton(parent), name);
+    button->setIcon(parent->style()->standardIcon(picture));
+    PressOnEnter(button);
+    return button;
+}
+
+QToolButton *MakeHelpButton(const char *name, QWidget *parent)
+{
+    QToolButton *button = MakePictureButton(name, QStyle::SP_MessageBoxQuestion, parent);
+    QObject::connect(button, &QToolButton::clicked, button, [button] { PressF1In(button->window()); });
+    return button;
+}
+
+QCheckBox *MakeCheckBox(const char *name, const QString &caption, QWidget *parent)
+{
+    return Named(new QCheckBox(caption, parent), name);
+}
+
+QGroupBox *MakeFrame(const char *name, const QString &title, QWidget *parent)
+{
+    return Named(new QGroupBox(title, parent), name);
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QStyle>
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QToolButton;
+class QWidget;
+
+// The makers every form builds its controls with. `name` is the control's
+// name, which becomes its objectName; tests and the menu binding find
+// controls by it.
+
+// Gives a control of any kind its name.
+template <typename Control>
+Control *Named(Control *control, const char *name)
+{
+    control->setObjectName(QLatin1String(name));
+    return control;
+}
+
+// A single-line text box.
+QLineEdit *MakeTextBox(const char *name, QWidget *parent);
+
+// A multi-line text box in which Tab moves on to the next control instead
+// of typing a tab. Its text has LF line ends.
+QPlainTextEdit *MakeMultiLineBox(const char *name, QWidget *parent);
+
+// The caption of a box, beside its parent: the caption's access key ("Fi&nd")
+// gives the box the focus. It is named after the box: "Text1Caption".
+QLabel *MakeCaption(const QString &text, QWidget *box);
+
+// A plain label: a hint or an explanation.
+QLabel *MakeLabel(const char *name, const QString &text, QWidget *parent);
+
+// A push button with its access key in the caption ("&OK"). It is never a
+// default button; Enter presses it while it has the focus (see enterkey.h).
+QPushButton *MakeButton(const char *name, const QString &caption, QWidget *parent);
+
+// A small button that shows a standard picture instead of a caption, with
+// the same Enter rule.
+QToolButton *MakePictureButton(const char *name, QStyle::StandardPixmap picture, QWidget *parent);
+
+// The small help button: pressing it acts as pressing F1 in its window.
+QToolButton *MakeHelpButton(const char *name, QWidget *parent);
+
+QCheckBox *MakeCheckBox(const char *name, const QString &caption, QWidget *parent);
+
+// A titled frame around a group of controls.
+QGroupBox *MakeFrame(const char *name, const QString &title, QWidget *parent);
