@@ -41,6 +41,7 @@ private slots:
     void report_data();
     void report();
     void olderEntryPointShowsOnlyFailures();
+    void dialogFieldsAreDocumentText();
     void paths();
 };
 
@@ -203,6 +204,29 @@ void tst_GlobalReplace::olderEntryPointShowsOnlyFailures()
     QCOMPARE(GlobalReplaceFiles(search, platform, withMissing, QStringLiteral("new"), QStringLiteral("x"), false), 1);
     QCOMPARE(platform.Messages.size(), 1);
     QVERIFY(platform.Messages[0].Text.endsWith(Path(QStringLiteral("none.htm")) + QStringLiteral(" (cannot be opened)")));
+}
+
+// The dialog's boxes give LF line ends; the files hold CR LF.
+void tst_GlobalReplace::dialogFieldsAreDocumentText()
+{
+    MakeFile(QStringLiteral("lines.htm"), "<P>a\r\nb</P>");
+    GlobalReplaceFields fields;
+    fields.FindText = QStringLiteral("a\nb");
+    fields.Replacement = QStringLiteral("c\nd");
+    SearchState search;
+    ScriptedPlatform platform;
+    const QStringList names = {QStringLiteral("lines.htm"), QStringLiteral("none.htm")};
+    const GlobalReplaceResult result = RunGlobalReplace(search, platform, m_dir.path(), names, fields);
+    QCOMPARE(result.Chosen, 2);
+    QCOMPARE(result.Changed, 1);
+    QCOMPARE(result.Failures.size(), 1);
+    QCOMPARE(result.Failures[0].Path, Path(QStringLiteral("none.htm")));
+    QCOMPARE(Bytes(QStringLiteral("lines.htm")), QByteArray("<P>c\r\nd</P>\r\n"));
+    QVERIFY(platform.Messages.isEmpty());
+
+    fields.FindText = QStringLiteral("c\nd");
+    QCOMPARE(GlobalReplaceChosenFiles(search, platform, m_dir.path(), names, fields), 1);
+    QCOMPARE(platform.Messages.size(), 1); // the older entry point: one message for the failures
 }
 
 void tst_GlobalReplace::paths()
