@@ -89,9 +89,9 @@ void BM_GlobalReplace(benchmark::State &state)
         }
         SearchState search;
         state.ResumeTiming();
-        const int rewritten = GlobalReplaceFiles(search, platform, paths, QStringLiteral("Widget"),
-                                                 QStringLiteral("Gadget"), false);
-        benchmark::DoNotOptimize(rewritten);
+        const GlobalReplaceResult result = RunGlobalReplace(
+            search, platform, paths, QStringLiteral("Widget"), QStringLiteral("Gadget"), false);
+        benchmark::DoNotOptimize(result.Changed);
     }
     state.SetComplexityN(files);
 }

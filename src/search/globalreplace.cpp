@@ -81,13 +81,6 @@ QString BoxDocumentText(const QString &boxText)
     return ToDocumentText(QString(boxText).replace(QLatin1Char('\n'), QLatin1String("\r\n")));
 }
 
-// What the older entry points show: the report, only when a file failed.
-int ShowFailures(Platform &platform, const GlobalReplaceResult &result)
-{
-    if (!result.Failures.isEmpty())
-        platform.ShowMessage(GlobalReplaceReport(result));
-    return result.Changed;
-}
 } // namespace
 
 QStringList GlobalReplacePaths(const QString &folder, const QStringList &names)
@@ -140,16 +133,4 @@ GlobalReplaceResult RunGlobalReplace(SearchState &search, Platform &platform, co
     return RunGlobalReplace(search, platform, GlobalReplacePaths(folder, names),
                             BoxDocumentText(fields.FindText), BoxDocumentText(fields.Replacement),
                             fields.MatchCase);
-}
-
-int GlobalReplaceFiles(SearchState &search, Platform &platform, const QStringList &paths,
-                       const QString &findText, const QString &replacement, bool matchCase)
-{
-    return ShowFailures(platform, RunGlobalReplace(search, platform, paths, findText, replacement, matchCase));
-}
-
-int GlobalReplaceChosenFiles(SearchState &search, Platform &platform, const QString &folder,
-                             const QStringList &names, const GlobalReplaceFields &fields)
-{
-    return ShowFailures(platform, RunGlobalReplace(search, platform, folder, names, fields));
 }

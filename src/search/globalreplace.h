@@ -56,12 +56,3 @@ GlobalReplaceResult RunGlobalReplace(SearchState &search, Platform &platform, co
 // The one message that ends a run: every file handled, no file chosen, or
 // how many were changed and which could not be read or written.
 QString GlobalReplaceReport(const GlobalReplaceResult &result);
-
-// The older entry points, for callers that show their own closing
-// message: they run RunGlobalReplace, show the report in one message only
-// when a file failed, and return the number of files rewritten.
-int GlobalReplaceFiles(SearchState &search, Platform &platform, const QStringList &paths,
-                       const QString &findText, const QString &replacement, bool matchCase);
-
-int GlobalReplaceChosenFiles(SearchState &search, Platform &platform, const QString &folder,
-                             const QStringList &names, const GlobalReplaceFields &fields);

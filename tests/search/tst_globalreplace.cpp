@@ -40,7 +40,6 @@ private slots:
     void unwritableFileIsListedAndKept();
     void report_data();
     void report();
-    void olderEntryPointShowsOnlyFailures();
     void dialogFieldsAreDocumentText();
     void paths();
 };
@@ -191,21 +190,6 @@ void tst_GlobalReplace::report()
     QCOMPARE(GlobalReplaceReport(result), message);
 }
 
-void tst_GlobalReplace::olderEntryPointShowsOnlyFailures()
-{
-    MakeFile(QStringLiteral("one.htm"), "old");
-    SearchState search;
-    ScriptedPlatform platform;
-    const QStringList paths = {Path(QStringLiteral("one.htm"))};
-    QCOMPARE(GlobalReplaceFiles(search, platform, paths, QStringLiteral("old"), QStringLiteral("new"), false), 1);
-    QVERIFY(platform.Messages.isEmpty());
-
-    const QStringList withMissing = {Path(QStringLiteral("one.htm")), Path(QStringLiteral("none.htm"))};
-    QCOMPARE(GlobalReplaceFiles(search, platform, withMissing, QStringLiteral("new"), QStringLiteral("x"), false), 1);
-    QCOMPARE(platform.Messages.size(), 1);
-    QVERIFY(platform.Messages[0].Text.endsWith(Path(QStringLiteral("none.htm")) + QStringLiteral(" (cannot be opened)")));
-}
-
 // The dialog's boxes give LF line ends; the files hold CR LF.
 void tst_GlobalReplace::dialogFieldsAreDocumentText()
 {
@@ -221,12 +205,9 @@ void tst_GlobalReplace::dialogFieldsAreDocumentText()
     QCOMPARE(result.Changed, 1);
     QCOMPARE(result.Failures.size(), 1);
     QCOMPARE(result.Failures[0].Path, Path(QStringLiteral("none.htm")));
+    QCOMPARE(result.Failures[0].Reason, QStringLiteral("cannot be opened"));
     QCOMPARE(Bytes(QStringLiteral("lines.htm")), QByteArray("<P>c\r\nd</P>\r\n"));
     QVERIFY(platform.Messages.isEmpty());
-
-    fields.FindText = QStringLiteral("c\nd");
-    QCOMPARE(GlobalReplaceChosenFiles(search, platform, m_dir.path(), names, fields), 1);
-    QCOMPARE(platform.Messages.size(), 1); // the older entry point: one message for the failures
 }
 
 void tst_GlobalReplace::paths()

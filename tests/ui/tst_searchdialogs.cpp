@@ -13,6 +13,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QDir>
 #include <QEvent>
 #include <QFile>
 #include <QLineEdit>
@@ -44,6 +45,7 @@ private slots:
     void replaceAllReportsCount();
     void replaceReplacesAnySelection();
     void globalReplaceOverChosenFiles();
+    void enterInFolderListOpensFolderAndReplacesNothing();
 };
 
 void tst_SearchDialogs::init()
@@ -152,6 +154,40 @@ void tst_SearchDialogs::globalReplaceOverChosenFiles()
     QFile changed(m_dir->filePath(QStringLiteral("b.html")));
     QVERIFY(changed.open(QIODevice::ReadOnly));
     QCOMPARE(changed.readAll(), QByteArray("new\r\n"));
+}
+
+// Enter in the folder list opens the folder, as a double click does, and
+// presses no button; Replace with no file chosen says that nothing was done.
+void tst_SearchDialogs::enterInFolderListOpensFolderAndReplacesNothing()
+{
+    QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("sub")));
+    QFile page(m_dir->filePath(QStringLiteral("sub/a.htm")));
+    QVERIFY(page.open(QIODevice::WriteOnly));
+    page.write("old\r\n");
+    page.close();
+    QString opened;
+    QStringList messagesAfterEnter;
+    ModalWatch<GlobalReplaceDialog> watch([&](GlobalReplaceDialog *dialog) {
+        auto *folders = Child<FolderList>(dialog, "Dir1");
+        const QList<QListWidgetItem *> sub = folders->findItems(QStringLiteral("sub"), Qt::MatchEndsWith);
+        QCOMPARE(sub.size(), 1);
+        folders->setCurrentItem(sub.first());
+        Child<QPlainTextEdit>(dialog, "Text1")->setPlainText(QStringLiteral("old"));
+        Child<QPlainTextEdit>(dialog, "Text2")->setPlainText(QStringLiteral("new"));
+        QTest::keyClick(folders, Qt::Key_Return);
+        opened = folders->Path();
+        messagesAfterEnter = m_program->Os.MessageTexts();
+        Child<QPushButton>(dialog, "Command1")->click(); // no file chosen
+        dialog->reject();
+    });
+    Trigger("mnuGlobalReplace");
+    QVERIFY(watch.WasShown());
+    QCOMPARE(opened, QDir::cleanPath(m_dir->filePath(QStringLiteral("sub"))));
+    QVERIFY(messagesAfterEnter.isEmpty());
+    QCOMPARE(m_program->Os.MessageTexts(),
+             QStringList{QStringLiteral("No file was chosen, so no text was replaced.")});
+    QVERIFY(page.open(QIODevice::ReadOnly));
+    QCOMPARE(page.readAll(), QByteArray("old\r\n"));
 }
 
 QTEST_MAIN(tst_SearchDialogs)

@@ -110,9 +110,10 @@ void GlobalReplaceDialog::ShowFolder(const QString &folder)
 
 void GlobalReplaceDialog::ReplaceInChosenFiles()
 {
-    GlobalReplaceChosenFiles(m_context.State.Search, m_context.Os, Folders->Path(), Files->SelectedNames(), Fields());
+    const GlobalReplaceResult result = RunGlobalReplace(
+        m_context.State.Search, m_context.Os, Folders->Path(), Files->SelectedNames(), Fields());
     CancelButton->setText(QStringLiteral("&Done"));
-    m_context.Os.ShowMessage(GlobalReplaceDoneMessage);
+    m_context.Os.ShowMessage(GlobalReplaceReport(result));
 }
 
 void ShowGlobalReplace(AppContext &context, QWidget *parent)

@@ -59,6 +59,10 @@ void FolderList::Fill()
     }
     setCurrentRow(int(chain.size()) - 1);
     const QDir current(m_path);
-    for (const QString &name : current.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name))
-        AddFolder(current.filePath(name), name, int(chain.size()));
+    for (const QString &name : current.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
+        // The folder filter lets links to devices through; only real
+        // folders are listed.
+        if (QFileInfo(current.filePath(name)).isDir())
+            AddFolder(current.filePath(name), name, int(chain.size()));
+    }
 }
