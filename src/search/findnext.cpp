@@ -3,6 +3,7 @@
 #include "core/editor.h"
 #include "core/numbertext.h"
 #include "core/platform.h"
+#include "core/undostep.h"
 #include "search/searchstate.h"
 
 #include <vector>
@@ -140,6 +141,7 @@ int ReplaceAllInDocument(SearchState &search, Editor *editor, Platform &platform
     if (!editor || search.SearchText.isEmpty())
         return 0;
     editor->SetFocus();
+    UndoStep step(editor); // every replacement comes back in one Undo
     const int count = search.SearchDirection == 1
                           ? ReplaceAllDown(search, *editor, platform, replacement)
                           : ReplaceAllUp(search, *editor, platform, replacement);

@@ -122,6 +122,7 @@ void ScintillaEditor::SetText(const QString &text)
     // A length-taking message, so NUL bytes go in too.
     SendScintilla(SCI_APPENDTEXT, uintptr_t(bytes.size()), bytes.constData());
     Send(SCI_EMPTYUNDOBUFFER);
+    StartNewUndoHistory();
     Send(SCI_GOTOPOS, 0);
 }
 
@@ -246,6 +247,16 @@ bool ScintillaEditor::CanUndo() const
 void ScintillaEditor::Undo()
 {
     Send(SCI_UNDO);
+}
+
+void ScintillaEditor::BeginUndoStep()
+{
+    Send(SCI_BEGINUNDOACTION);
+}
+
+void ScintillaEditor::EndUndoStep()
+{
+    Send(SCI_ENDUNDOACTION);
 }
 
 // Ends a drag-select in progress, as if the left button came up at (0,0).
@@ -407,6 +418,8 @@ void ScintillaEditor::ApplyFontToStyle(int style)
 
 // Replaces the selection through the target (length-taking, so NUL bytes
 // survive) and leaves the caret after the new bytes with nothing selected.
+// Scintilla makes the removal and the insertion one undo step, which typing
+// after it does not join.
 void ScintillaEditor::ReplaceSelectionBytes(const QByteArray &bytes)
 {
     const int start = SelStart();

@@ -40,6 +40,8 @@ public:
 
     bool CanUndo() const override;
     void Undo() override;
+    void BeginUndoStep() override;
+    void EndUndoStep() override;
     void ReleaseButton() override;
     int FindText(const QString &needle, int start, bool down, bool matchCase) const override;
 

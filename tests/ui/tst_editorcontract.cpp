@@ -223,6 +223,10 @@ private slots:
     void rangeColourLeavesSelection();
     void setTextForgetsUndoAndCaret_data() { AddKindColumn(); }
     void setTextForgetsUndoAndCaret();
+    void undoStepsBackOneChangeAtATime_data() { AddKindColumn(); }
+    void undoStepsBackOneChangeAtATime();
+    void undoStepTakesBackItsChangesTogether_data() { AddKindColumn(); }
+    void undoStepTakesBackItsChangesTogether();
 
     // What only the real control can show.
     void arrivingText_data();
@@ -230,6 +234,7 @@ private slots:
     void enterInsertsCrLf();
     void copyPutsBytesAsLatin1();
     void typingIsUndoable();
+    void typingAfterAnInsertionIsAStepOfItsOwn();
     void menuKeyIsLeftToTheMenus_data() { AddMenuKeyRows(); }
     void menuKeyIsLeftToTheMenus();
     void neighbouringKeysStayBound();
@@ -360,10 +365,66 @@ void tst_EditorContract::setTextForgetsUndoAndCaret()
 
     editor.Select(1, 2);
     editor->SetSelText("Y");
+    const quint64 history = editor->UndoHistoryId();
     editor->SetText("new text");
     QVERIFY(!editor->CanUndo());
+    QVERIFY(editor->UndoHistoryId() != history);
     QCOMPARE(editor->SelStart(), 0);
     QCOMPARE(editor->SelLength(), 0);
+}
+
+// Undo goes back one replacement at a time, down to the text SetText put
+// there, and no further; the history stays the same one meanwhile.
+void tst_EditorContract::undoStepsBackOneChangeAtATime()
+{
+    QFETCH(QString, kind);
+    EditorUnderTest editor(kind);
+    editor->SetText("abcd");
+    const quint64 history = editor->UndoHistoryId();
+    editor.Select(1, 2);
+    editor->SetSelText("X");
+    editor.Select(3, 0);
+    editor->SetSelText("YZ");
+    QCOMPARE(editor->Text(), QStringLiteral("aXdYZ"));
+
+    editor->Undo();
+    QCOMPARE(editor->Text(), QStringLiteral("aXd"));
+    QCOMPARE(editor->SelStart(), 3);
+    QVERIFY(editor->CanUndo());
+    editor->Undo();
+    QCOMPARE(editor->Text(), QStringLiteral("abcd"));
+    QVERIFY(!editor->CanUndo());
+    editor->Undo();
+    QCOMPARE(editor->Text(), QStringLiteral("abcd"));
+    QCOMPARE(editor->UndoHistoryId(), history);
+}
+
+// Changes made inside one bracket, nested ones included, come back with one
+// Undo; the change after the bracket is a step of its own.
+void tst_EditorContract::undoStepTakesBackItsChangesTogether()
+{
+    QFETCH(QString, kind);
+    EditorUnderTest editor(kind);
+    editor->SetText("one two three");
+    editor->BeginUndoStep();
+    editor.Select(0, 3);
+    editor->SetSelText("1");
+    editor->BeginUndoStep();
+    editor.Select(2, 3);
+    editor->SetSelText("2");
+    editor->EndUndoStep();
+    editor.Select(4, 5);
+    editor->SetSelText("3");
+    editor->EndUndoStep();
+    editor.Select(5, 0);
+    editor->SetSelText("!");
+    QCOMPARE(editor->Text(), QStringLiteral("1 2 3!"));
+
+    editor->Undo();
+    QCOMPARE(editor->Text(), QStringLiteral("1 2 3"));
+    editor->Undo();
+    QCOMPARE(editor->Text(), QStringLiteral("one two three"));
+    QVERIFY(!editor->CanUndo());
 }
 
 void tst_EditorContract::arrivingText_data()
@@ -443,6 +504,21 @@ void tst_EditorContract::typingIsUndoable()
     QVERIFY(editor.CanUndo());
     while (editor.CanUndo())
         editor.Undo();
+    QCOMPARE(editor.Text(), QStringLiteral("ab"));
+}
+
+// Typing goes on from a program insertion without joining its undo step.
+void tst_EditorContract::typingAfterAnInsertionIsAStepOfItsOwn()
+{
+    ScintillaEditor editor;
+    editor.SetText("ab");
+    editor.SetSelStart(1);
+    editor.SetSelText("<BR>");
+    QTest::keyClicks(&editor, "cd");
+    QCOMPARE(editor.Text(), QStringLiteral("a<BR>cdb"));
+    editor.Undo();
+    QCOMPARE(editor.Text(), QStringLiteral("a<BR>b"));
+    editor.Undo();
     QCOMPARE(editor.Text(), QStringLiteral("ab"));
 }
 
