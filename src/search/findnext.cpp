@@ -114,23 +114,36 @@ int ReplaceAllDown(SearchState &search, Editor &editor, Platform &platform,
     return count;
 }
 
+// The caret from which the next upward step tries only matches that end
+// where the replaced text begins or before: a step tries positions from two
+// before its start back, and the caret must not count as unmoved.
+void ContinueUpwardBefore(SearchState &search, Editor &editor, int replacedStart)
+{
+    editor.SetSelStart(replacedStart - int(search.SearchText.size()) + 2);
+    search.LastFoundPosition = -1;
+}
+
 // Upwards step by step, each search going on before the replaced text, so
-// that it never finds what was inserted.
+// that it never finds a match made partly of what was inserted. The caret
+// ends at the start of the last replacement.
 int ReplaceAllUp(SearchState &search, Editor &editor, Platform &platform, const QString &replacement)
 {
+    int lastReplaced = -1;
     while (true) {
         editor.SetFocus();
         FindNext(search, &editor, platform);
         editor.SetFocus();
         if (search.SearchDone == 1)
-            return search.ReplaceCount;
+            break;
         ++search.ReplaceCount;
         search.ReplaceSummary = ReplaceSummaryText(search.ReplaceCount);
-        const int matchStart = editor.SelStart();
+        lastReplaced = editor.SelStart();
         editor.SetSelText(replacement);
-        editor.SetSelStart(matchStart);
-        search.LastFoundPosition = matchStart;
+        ContinueUpwardBefore(search, editor, lastReplaced);
     }
+    if (lastReplaced >= 0)
+        editor.SetSelStart(lastReplaced);
+    return search.ReplaceCount;
 }
 } // namespace
 

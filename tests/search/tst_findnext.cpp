@@ -16,6 +16,8 @@ private slots:
     void notFound();
     void replaceAll_data();
     void replaceAll();
+    void replaceAllNeverMatchesItsOwnReplacement_data();
+    void replaceAllNeverMatchesItsOwnReplacement();
     void bufferReplace_data();
     void bufferReplace();
     void literalSearchFoldsLatin1();
@@ -163,6 +165,63 @@ void tst_FindNext::replaceAll()
     QCOMPARE(platform.MessageTexts(), QStringList{message});
     QCOMPARE(search.ReplaceCount, 0);
     QCOMPARE(search.SearchDone, 0);
+}
+
+// Matches that overlap, or that a replacement would complete with the text
+// beside it: down from the start and up from the end give the same
+// replacements, none of them matching inserted text, and one Undo takes
+// them all back.
+void tst_FindNext::replaceAllNeverMatchesItsOwnReplacement_data()
+{
+    QTest::addColumn<bool>("down");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("needle");
+    QTest::addColumn<QString>("replacement");
+    QTest::addColumn<QString>("result");
+    QTest::addColumn<int>("count");
+    const struct {
+        const char *name;
+        const char *text, *needle, *replacement, *result;
+        int count;
+    } rows[] = {
+        {"aaaa, aa by a", "aaaa", "aa", "a", "aa", 2},
+        {"aaa, aa by a", "aaa", "aa", "a", "aa", 1},
+        {"bba, ba by a", "bba", "ba", "a", "ba", 1},
+        {"aab, ab by b", "aab", "ab", "b", "ab", 1},
+        {"abab, ab by b", "abab", "ab", "b", "bb", 2},
+        {"aaaaa, aa by aa", "aaaaa", "aa", "aa", "aaaaa", 2},
+    };
+    for (bool down : {true, false}) {
+        for (const auto &row : rows) {
+            QTest::addRow("%s, %s", down ? "down" : "up", row.name)
+                << down << row.text << row.needle << row.replacement << row.result << row.count;
+        }
+    }
+}
+
+void tst_FindNext::replaceAllNeverMatchesItsOwnReplacement()
+{
+    QFETCH(bool, down);
+    QFETCH(QString, text);
+    QFETCH(QString, needle);
+    QFETCH(QString, replacement);
+    QFETCH(QString, result);
+    QFETCH(int, count);
+    MemoryEditor editor;
+    editor.SetText(text);
+    editor.SetSelStart(down ? 0 : text.size());
+    SearchState search;
+    search.SearchText = needle;
+    search.SearchDirection = down ? 1 : 0;
+    search.FirstSearch = true;
+    ScriptedPlatform platform;
+    QCOMPARE(ReplaceAllInDocument(search, &editor, platform, replacement), count);
+    QCOMPARE(editor.Text(), result);
+    QCOMPARE(platform.MessageTexts(), QStringList{ReplaceSummaryText(count)});
+
+    editor.Undo();
+    QCOMPARE(editor.Text(), text);
+    QVERIFY(!editor.CanUndo());
 }
 
 void tst_FindNext::bufferReplace_data()
