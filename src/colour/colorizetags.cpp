@@ -49,8 +49,9 @@ void ColorizeWithScan(Editor &editor, const SettingsValues &settings, Platform &
         scan = ScanTags(text, ScanOptions(settings));
         PaintRanges(editor, scan.Ranges);
     }
-    // The messages come with the normal pointer, one per unclosed value.
-    for (qsizetype i = 0; i < scan.MissingQuoteAt.size(); ++i)
+    // One message for the whole pass, however many values are unclosed,
+    // and with the normal pointer.
+    if (!scan.MissingQuoteAt.isEmpty())
         platform.ShowMessage(kMissingQuote);
     editor.SetSelLength(0);
     editor.SetSelStart(caret);
