@@ -1,5 +1,6 @@
 #include "ui/search/searchcommands.h"
 
+#include "colour/colorizetags.h"
 #include "core/editor.h"
 #include "core/latin1text.h"
 #include "program/programstate.h"
@@ -201,6 +202,8 @@ void SearchCommands::OnReplaceAll()
     const QString replacement = ToDocumentText(m_replace->Text2->text());
     m_replace->hide();
     ReplaceAllInDocument(search, m_host.ActiveEditor(), m_context.Os, replacement);
+    ColorizeTagsAfterReplace(m_host.ActiveEditor(), m_context.State.Settings, m_context.Os,
+                             m_context.Panels);
     // The last step found nothing, reported the summary and asked to close.
     CloseDialogs();
 }
