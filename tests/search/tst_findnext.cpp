@@ -18,6 +18,8 @@ private slots:
     void replaceAll();
     void replaceAllNeverMatchesItsOwnReplacement_data();
     void replaceAllNeverMatchesItsOwnReplacement();
+    void replaceAllRunsItsHookBeforeTheReport_data();
+    void replaceAllRunsItsHookBeforeTheReport();
     void bufferReplace_data();
     void bufferReplace();
     void literalSearchFoldsLatin1();
@@ -222,6 +224,41 @@ void tst_FindNext::replaceAllNeverMatchesItsOwnReplacement()
     editor.Undo();
     QCOMPARE(editor.Text(), text);
     QVERIFY(!editor.CanUndo());
+}
+
+// The hook (the colours, in the program) runs once the replacements are
+// made and before the summary shows; when nothing was replaced, not at all.
+void tst_FindNext::replaceAllRunsItsHookBeforeTheReport_data()
+{
+    QTest::addColumn<bool>("down");
+    QTest::addColumn<QString>("needle");
+    QTest::addColumn<QStringList>("calls");
+    // In "x-b-x"; upwards from the end the last "x" is not tried.
+    QTest::newRow("down, replaced") << true << "x" << QStringList{"a-b-a, 0 messages"};
+    QTest::newRow("up, replaced") << false << "x" << QStringList{"a-b-x, 0 messages"};
+    QTest::newRow("down, nothing found") << true << "z" << QStringList();
+    QTest::newRow("up, nothing found") << false << "z" << QStringList();
+}
+
+void tst_FindNext::replaceAllRunsItsHookBeforeTheReport()
+{
+    QFETCH(bool, down);
+    QFETCH(QString, needle);
+    QFETCH(QStringList, calls);
+    MemoryEditor editor;
+    editor.SetText(QStringLiteral("x-b-x"));
+    editor.SetSelStart(down ? 0 : 5);
+    SearchState search;
+    search.SearchText = needle;
+    search.SearchDirection = down ? 1 : 0;
+    search.FirstSearch = true;
+    ScriptedPlatform platform;
+    QStringList seen;
+    ReplaceAllInDocument(search, &editor, platform, QStringLiteral("a"), [&] {
+        seen.append(editor.Text() + QStringLiteral(", %1 messages").arg(platform.Messages.size()));
+    });
+    QCOMPARE(seen, calls);
+    QCOMPARE(platform.Messages.size(), 1);
 }
 
 void tst_FindNext::bufferReplace_data()

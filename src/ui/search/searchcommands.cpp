@@ -201,9 +201,12 @@ void SearchCommands::OnReplaceAll()
     TakeSearchText(m_replace->Text1->text());
     const QString replacement = ToDocumentText(m_replace->Text2->text());
     m_replace->hide();
-    ReplaceAllInDocument(search, m_host.ActiveEditor(), m_context.Os, replacement);
-    ColorizeTagsAfterReplace(m_host.ActiveEditor(), m_context.State.Settings, m_context.Os,
-                             m_context.Panels);
+    Editor *editor = m_host.ActiveEditor();
+    // The replacements arrive uncoloured: the colours come back before the
+    // summary shows.
+    ReplaceAllInDocument(search, editor, m_context.Os, replacement, [this, editor] {
+        ColorizeTagsAfterReplace(editor, m_context.State.Settings, m_context.Os, m_context.Panels);
+    });
     // The last step found nothing, reported the summary and asked to close.
     CloseDialogs();
 }
