@@ -36,8 +36,10 @@ void PaintAllPlain(Editor &editor, int length)
     editor.SetRangeColor(0, length, kPlainColour);
 }
 
+enum class MissingQuotes { Reported, Unreported };
+
 void ColorizeWithScan(Editor &editor, const SettingsValues &settings, Platform &platform,
-                      StatusPanels &panels)
+                      StatusPanels &panels, MissingQuotes missingQuotes)
 {
     const int caret = editor.SelStart();
     const QString text = editor.Text();
@@ -49,13 +51,24 @@ void ColorizeWithScan(Editor &editor, const SettingsValues &settings, Platform &
         scan = ScanTags(text, ScanOptions(settings));
         PaintRanges(editor, scan.Ranges);
     }
-    // The messages come with the normal pointer, one per unclosed value.
-    for (qsizetype i = 0; i < scan.MissingQuoteAt.size(); ++i)
+    // One message for the whole pass, however many values are unclosed,
+    // and with the normal pointer.
+    if (missingQuotes == MissingQuotes::Reported && !scan.MissingQuoteAt.isEmpty())
         platform.ShowMessage(kMissingQuote);
     editor.SetSelLength(0);
     editor.SetSelStart(caret);
     panels.SetPanelText(StatusPanel::Panel3D2, kIdleHint);
     editor.SetFocus();
+}
+
+// Hidden meanwhile, so that the editor does not repaint at every range.
+template <typename Pass>
+void RunHidden(Editor &editor, Pass pass)
+{
+    editor.SetVisible(false);
+    pass();
+    editor.SetVisible(true);
+    editor.SetFocus(); // a hidden editor could not take the focus
 }
 
 } // namespace
@@ -66,7 +79,7 @@ void ColorizeTags(Editor *editor, const SettingsValues &settings, Platform &plat
     if (!editor)
         return;
     if (!ColouringSwitchedOff(settings)) {
-        ColorizeWithScan(*editor, settings, platform, panels);
+        ColorizeWithScan(*editor, settings, platform, panels, MissingQuotes::Reported);
         return;
     }
     PaintAllPlain(*editor, editor->TextLength());
@@ -88,10 +101,16 @@ void QuickColorizeTags(Editor *editor)
 void ColorizeTagsHidden(Editor *editor, const SettingsValues &settings, Platform &platform,
                         StatusPanels &panels)
 {
-    if (!editor)
+    if (editor)
+        RunHidden(*editor, [&] { ColorizeTags(editor, settings, platform, panels); });
+}
+
+void ColorizeTagsAfterReplace(Editor *editor, const SettingsValues &settings, Platform &platform,
+                              StatusPanels &panels)
+{
+    if (!editor || !SwitchIsOnOrEmpty(settings.ColorTags))
         return;
-    editor->SetVisible(false);
-    ColorizeTags(editor, settings, platform, panels);
-    editor->SetVisible(true);
-    editor->SetFocus(); // a hidden editor could not take the focus
+    RunHidden(*editor, [&] {
+        ColorizeWithScan(*editor, settings, platform, panels, MissingQuotes::Unreported);
+    });
 }

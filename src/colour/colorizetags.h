@@ -18,6 +18,13 @@ void ColorizeTags(Editor *editor, const SettingsValues &settings, Platform &plat
 void ColorizeTagsHidden(Editor *editor, const SettingsValues &settings, Platform &platform,
                         StatusPanels &panels);
 
+// The full pass again after Replace All, whose replacements arrive
+// uncoloured, so that the tags look as the full pass paints them. Only
+// where colouring is on (as after opening a file), and without the
+// missing-quote message: the user asked for a replacement, not a check.
+void ColorizeTagsAfterReplace(Editor *editor, const SettingsValues &settings, Platform &platform,
+                              StatusPanels &panels);
+
 // The light pass over a fresh page skeleton: tags in the tag colour and
 // quoted values blue, over the colours already there, with the editor
 // hidden meanwhile; the caret ends at the start. Does nothing without an

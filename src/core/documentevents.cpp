@@ -27,6 +27,19 @@ void ShowDocumentSize(const Editor &editor, StatusPanels &panels)
     panels.SetPanelText(StatusPanel::Panel3D6, DocumentSizePanelText(editor.TextLength()));
 }
 
+void HandleEditorTextChanged(DocumentRecord &record, const Editor &editor, StatusPanels &panels)
+{
+    record.Modified = true;
+    ShowCaretPosition(editor, panels);
+    ShowDocumentSize(editor, panels);
+}
+
+void ClearDocumentPanels(StatusPanels &panels)
+{
+    panels.SetPanelText(StatusPanel::Panel3D6, QString());
+    panels.SetPanelText(StatusPanel::SSPanel1, QString());
+}
+
 void HandleEditorMouseDown(StatusPanels &panels, Platform &platform)
 {
     panels.SetPanelText(StatusPanel::Panel3D2, QStringLiteral("Press F1 for Help"));

@@ -17,6 +17,17 @@ void InsertWithCaretBack(Editor *editor, const QString &text, int back)
     editor->SetFocus();
     editor->SetSelStart(editor->SelStart() - back);
 }
+
+// The snapshot stands in for history the editor has lost: it belongs to its
+// own document only, and only once the editor has forgotten its history
+// since the snapshot was taken. While that history still reaches back to
+// the snapshot, undoing it has already gone past the snapshot's text, and
+// restoring that text would bring back what was undone.
+bool SnapshotReplacesLostHistory(const TagState &tags, const Editor &editor)
+{
+    return tags.UndoDocumentId == editor.DocumentId() &&
+           tags.UndoHistoryId != editor.UndoHistoryId();
+}
 } // namespace
 
 void UndoEdit(const TagState &tags, Editor *editor)
@@ -27,7 +38,7 @@ void UndoEdit(const TagState &tags, Editor *editor)
         editor->Undo();
         return;
     }
-    if (tags.UndoDocumentId != editor->DocumentId())
+    if (!SnapshotReplacesLostHistory(tags, *editor))
         return;
     editor->SetText(tags.UndoText);
     editor->SetSelStart(tags.UndoCaret);

@@ -11,8 +11,9 @@ struct TagState;
 // chosen item. Each does nothing without an editor; none takes the undo
 // snapshot.
 
-// The control's own undo when it has one; otherwise the snapshot, but only
-// on the document it was taken from.
+// One step back through the control's own history; where the control has
+// forgotten its history since the snapshot was taken, the snapshot instead,
+// and only on the document it was taken from.
 void UndoEdit(const TagState &tags, Editor *editor);
 void CutSelection(Editor *editor, Platform &platform);
 void CopySelection(Editor *editor, Platform &platform);

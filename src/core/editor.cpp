@@ -4,10 +4,23 @@
 
 #include <atomic>
 
-Editor::Editor()
+namespace {
+// Document and history numbers come from one counter, so none repeats.
+quint64 NextNumber()
 {
-    static std::atomic<quint64> lastId{0};
-    m_documentId = ++lastId;
+    static std::atomic<quint64> lastNumber{0};
+    return ++lastNumber;
+}
+} // namespace
+
+Editor::Editor()
+    : m_documentId(NextNumber()), m_undoHistoryId(NextNumber())
+{
+}
+
+void Editor::StartNewUndoHistory()
+{
+    m_undoHistoryId = NextNumber();
 }
 
 int Editor::FindText(const QString &needle, int start, bool down, bool matchCase) const

@@ -27,6 +27,10 @@ public:
     // A number that no other editor of this run has, so that state taken
     // from one document (the undo snapshot) is never applied to another.
     quint64 DocumentId() const { return m_documentId; }
+    // A number that changes whenever the editor forgets its undo history
+    // (SetText), so that the undo snapshot can tell whether the history
+    // still reaches back to the moment it was taken.
+    quint64 UndoHistoryId() const { return m_undoHistoryId; }
 
     virtual QString Text() const = 0;
     virtual int TextLength() const { return int(Text().size()); }
@@ -65,8 +69,15 @@ public:
     virtual void SetVisible(bool visible) = 0;
     virtual void SetFocus() = 0;
 
+    // The editor's own history: whether it holds a change to take back, and
+    // taking back the latest step.
     virtual bool CanUndo() const = 0;
     virtual void Undo() = 0;
+    // Bracket a program edit made of several changes, so that one Undo
+    // takes the whole of it back. Brackets nest; the outermost one counts.
+    // UndoStep (core/undostep.h) pairs them.
+    virtual void BeginUndoStep() = 0;
+    virtual void EndUndoStep() = 0;
     virtual void ReleaseButton() = 0;
 
     // The 0-based position of the search text, searched literally from
@@ -74,6 +85,11 @@ public:
     // search their own buffer override it to spare a copy of the text.
     virtual int FindText(const QString &needle, int start, bool down, bool matchCase) const;
 
+protected:
+    // Called by an editor that has just forgotten its undo history.
+    void StartNewUndoHistory();
+
 private:
     quint64 m_documentId;
+    quint64 m_undoHistoryId = 0;
 };

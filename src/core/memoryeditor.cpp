@@ -11,7 +11,7 @@ void MemoryEditor::SetText(const QString &text)
     m_colours = QList<Rgb>(m_text.size());
     m_selStart = 0;
     m_selLength = 0;
-    m_canUndo = false;
+    ForgetUndoHistory();
 }
 
 void MemoryEditor::SetSelStart(int position)
@@ -51,22 +51,44 @@ void MemoryEditor::SetRangeColor(int start, int length, const Rgb &colour)
 
 void MemoryEditor::Undo()
 {
-    if (!m_canUndo)
+    if (m_history.empty())
         return;
-    m_text.replace(m_undoStart, m_undoInsertedLength, m_undoRemoved);
-    m_colours.remove(m_undoStart, m_undoInsertedLength);
-    m_colours.insert(m_undoStart, m_undoRemoved.size(), Rgb{});
-    m_canUndo = false;
-    SetSelStart(m_undoCaret);
+    const Step step = std::move(m_history.back());
+    m_history.pop_back();
+    for (auto change = step.rbegin(); change != step.rend(); ++change)
+        TakeBack(*change);
+    SetSelStart(step.front().Caret);
 }
 
+void MemoryEditor::EndUndoStep()
+{
+    if (m_stepDepth > 0 && --m_stepDepth == 0)
+        m_stepStarted = false;
+}
+
+void MemoryEditor::ForgetUndoHistory()
+{
+    m_history.clear();
+    m_stepStarted = false;
+    StartNewUndoHistory();
+}
+
+// A change outside any bracket is a step of its own; inside one, the first
+// change starts the step and the others join it.
 void MemoryEditor::Remember(int insertedLength)
 {
-    m_undoStart = m_selStart;
-    m_undoRemoved = m_text.mid(m_selStart, m_selLength);
-    m_undoInsertedLength = insertedLength;
-    m_undoCaret = m_selStart;
-    m_canUndo = true;
+    if (m_stepDepth == 0 || !m_stepStarted)
+        m_history.emplace_back();
+    m_stepStarted = m_stepDepth > 0;
+    m_history.back().push_back(
+        {m_selStart, m_text.mid(m_selStart, m_selLength), insertedLength, m_selStart});
+}
+
+void MemoryEditor::TakeBack(const Change &change)
+{
+    m_text.replace(change.Start, change.InsertedLength, change.Removed);
+    m_colours.remove(change.Start, change.InsertedLength);
+    m_colours.insert(change.Start, change.Removed.size(), Rgb{});
 }
 
 int MemoryEditor::FindText(const QString &needle, int start, bool down, bool matchCase) const

@@ -4,6 +4,8 @@
 
 #include <QList>
 
+#include <vector>
+
 // An editor that holds its document in memory: the buffer of global replace
 // and the editor of logic tests. It keeps the display colours of its
 // characters apart from the text so that colouring can be checked.
@@ -30,8 +32,10 @@ public:
     void SetVisible(bool visible) override { m_visible = visible; }
     void SetFocus() override { ++m_focusCount; }
 
-    bool CanUndo() const override { return m_canUndo; }
+    bool CanUndo() const override { return !m_history.empty(); }
     void Undo() override;
+    void BeginUndoStep() override { ++m_stepDepth; }
+    void EndUndoStep() override;
     void ReleaseButton() override {}
 
     // What a test reads back.
@@ -42,11 +46,24 @@ public:
     bool IsVisible() const { return m_visible; }
     int FocusCount() const { return m_focusCount; }
     int FindText(const QString &needle, int start, bool down, bool matchCase) const override;
-    // The memory editor keeps one undo step of its own, like the real control.
-    void SetUndoAvailable(bool available) { m_canUndo = available; }
+    // Loses the undo history, as the real control does when its whole
+    // text is replaced.
+    void ForgetUndoHistory();
 
 private:
+    // One replacement, enough to take it back: where it happened, the text
+    // it removed, the length it inserted and the caret before it.
+    struct Change {
+        int Start = 0;
+        QString Removed;
+        int InsertedLength = 0;
+        int Caret = 0;
+    };
+    // The changes one Undo takes back, in the order they were made.
+    using Step = std::vector<Change>;
+
     void Remember(int insertedLength);
+    void TakeBack(const Change &change);
 
     QString m_text;
     int m_selStart = 0;
@@ -58,11 +75,10 @@ private:
     int m_rightMargin = 0;
     bool m_visible = true;
     int m_focusCount = 0;
-    bool m_canUndo = false;
-    // The last replacement, enough to take it back: where it happened, the
-    // text it removed, the length it inserted and the caret before it.
-    int m_undoStart = 0;
-    QString m_undoRemoved;
-    int m_undoInsertedLength = 0;
-    int m_undoCaret = 0;
+    // The steps Undo can take back, the latest last, like the real control.
+    std::vector<Step> m_history;
+    // Open BeginUndoStep brackets; while one is open, changes join the
+    // latest step.
+    int m_stepDepth = 0;
+    bool m_stepStarted = false;
 };

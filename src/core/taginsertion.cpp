@@ -10,6 +10,7 @@ void SaveUndoSnapshot(TagState &tags, const Editor *editor)
     tags.UndoText = editor->Text();
     tags.UndoCaret = editor->SelStart();
     tags.UndoDocumentId = editor->DocumentId();
+    tags.UndoHistoryId = editor->UndoHistoryId();
 }
 
 void WrapSelection(TagState &tags, Editor *editor)

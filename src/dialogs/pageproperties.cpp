@@ -3,6 +3,7 @@
 #include "core/editor.h"
 #include "program/programstate.h"
 #include "core/taginsertion.h"
+#include "core/undostep.h"
 #include "dialogs/dialoghelpers.h"
 #include "search/findnext.h"
 
@@ -165,6 +166,7 @@ void BuildPageProperties(ProgramState &state, Platform &platform, Editor *editor
     if (page.NewPageMode == 1 || !editor)
         return;
     SaveUndoSnapshot(state.Tags, editor);
+    UndoStep step(editor); // title, BODY and META lines come back in one Undo
     if (!fields.Title.isEmpty())
         ReplaceTitleText(state.Search, editor, platform, page.PageTitle);
     InsertAfterTag(state.Search, editor, platform, BodyTag, page.BodyAttributes);

@@ -3,6 +3,7 @@
 #include "core/editor.h"
 #include "core/numbertext.h"
 #include "core/platform.h"
+#include "core/undostep.h"
 #include "search/searchstate.h"
 
 #include <vector>
@@ -98,51 +99,86 @@ QString ReplaceSummaryText(int count)
 }
 
 namespace {
-// Downwards every match is found first and replaced in one edit; the
-// closing step finds nothing more and reports the summary.
+struct Replacements {
+    int Count = 0;
+    int LastStart = -1; // where the last replacement begins
+};
+
+// Upwards each match is replaced where it is found, and the next search
+// tries only matches that end where the replaced text begins or before (a
+// step tries positions from two before its start back), so that none is
+// made partly of what was inserted.
+int NextUpwardStart(const SearchState &search, int replacedStart)
+{
+    return replacedStart - int(search.SearchText.size()) + 2;
+}
+
+Replacements ReplaceMatchesUpward(const SearchState &search, Editor &editor,
+                                  const QString &replacement)
+{
+    const int length = int(search.SearchText.size());
+    Replacements made;
+    for (int found = Search(search, editor, StartPosition(search, editor), false); found >= 0;
+         found = Search(search, editor, NextUpwardStart(search, found), false)) {
+        SelectMatch(editor, found, length);
+        editor.SetSelText(replacement);
+        ++made.Count;
+        made.LastStart = found;
+    }
+    return made;
+}
+
+// The closing step goes on from where the replacing stopped, finds nothing
+// more and reports the summary, or that nothing was found.
+void ReportReplacements(SearchState &search, Editor &editor, Platform &platform, int count,
+                        const std::function<void()> &beforeReport)
+{
+    search.ReplaceCount = count;
+    if (count > 0) {
+        search.ReplaceSummary = ReplaceSummaryText(count);
+        search.LastFoundPosition = -1;
+        if (beforeReport)
+            beforeReport();
+    }
+    FindNext(search, &editor, platform);
+}
+
+// Downwards every match is found first and replaced in one edit; the caret
+// ends after the last replacement.
 int ReplaceAllDown(SearchState &search, Editor &editor, Platform &platform,
-                   const QString &replacement)
+                   const QString &replacement, const std::function<void()> &beforeReport)
 {
     const int count = ReplaceMatchesDownward(editor, search.SearchText, replacement,
                                              StartPosition(search, editor), search.MatchCase != 0);
-    search.ReplaceCount = count;
-    if (count > 0)
-        search.ReplaceSummary = ReplaceSummaryText(count);
-    search.LastFoundPosition = -1;
-    FindNext(search, &editor, platform);
+    ReportReplacements(search, editor, platform, count, beforeReport);
     return count;
 }
 
-// Upwards step by step, each search going on before the replaced text, so
-// that it never finds what was inserted.
-int ReplaceAllUp(SearchState &search, Editor &editor, Platform &platform, const QString &replacement)
+// Upwards the caret ends at the start of the last replacement.
+int ReplaceAllUp(SearchState &search, Editor &editor, Platform &platform,
+                 const QString &replacement, const std::function<void()> &beforeReport)
 {
-    while (true) {
-        editor.SetFocus();
-        FindNext(search, &editor, platform);
-        editor.SetFocus();
-        if (search.SearchDone == 1)
-            return search.ReplaceCount;
-        ++search.ReplaceCount;
-        search.ReplaceSummary = ReplaceSummaryText(search.ReplaceCount);
-        const int matchStart = editor.SelStart();
-        editor.SetSelText(replacement);
-        editor.SetSelStart(matchStart);
-        search.LastFoundPosition = matchStart;
-    }
+    const Replacements made = ReplaceMatchesUpward(search, editor, replacement);
+    if (made.Count > 0)
+        editor.SetSelStart(NextUpwardStart(search, made.LastStart));
+    ReportReplacements(search, editor, platform, made.Count, beforeReport);
+    if (made.Count > 0)
+        editor.SetSelStart(made.LastStart);
+    return made.Count;
 }
 } // namespace
 
 int ReplaceAllInDocument(SearchState &search, Editor *editor, Platform &platform,
-                         const QString &replacement)
+                         const QString &replacement, const std::function<void()> &beforeReport)
 {
     search.ReplaceCount = 0;
     if (!editor || search.SearchText.isEmpty())
         return 0;
     editor->SetFocus();
+    UndoStep step(editor); // every replacement comes back in one Undo
     const int count = search.SearchDirection == 1
-                          ? ReplaceAllDown(search, *editor, platform, replacement)
-                          : ReplaceAllUp(search, *editor, platform, replacement);
+                          ? ReplaceAllDown(search, *editor, platform, replacement, beforeReport)
+                          : ReplaceAllUp(search, *editor, platform, replacement, beforeReport);
     search.ReplaceCount = 0;
     search.SearchDone = 0;
     return count;

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class Editor;
 class Platform;
 struct SearchState;
@@ -23,9 +25,13 @@ FindOutcome FindNext(SearchState &search, Editor *editor, Platform &platform);
 QString ReplaceSummaryText(int count);
 
 // Replaces every match from the caret on, in the search direction, with the
-// replacement; the last step reports the summary. Returns the count.
+// replacement, as one undo step; no match is made partly of inserted text.
+// When something was replaced, `beforeReport` runs before the last step
+// reports the summary (the caller repaints the colours there). Returns the
+// count.
 int ReplaceAllInDocument(SearchState &search, Editor *editor, Platform &platform,
-                         const QString &replacement);
+                         const QString &replacement,
+                         const std::function<void()> &beforeReport = {});
 
 // The same on a buffer: downwards from its caret, without messages.
 // Returns the number of replacements; an empty search text replaces nothing.

@@ -68,9 +68,12 @@ void DocumentWindow::ShowDocumentSize()
 void DocumentWindow::ConnectEditorEvents()
 {
     ScintillaEditor *editor = RichTextBox1;
-    auto showCaret = [this] { ShowCaretPosition(*RichTextBox1, m_context.Panels); };
-    connect(editor, &ScintillaEditor::editorKeyUp, this, showCaret);
-    connect(editor, &QsciScintilla::textChanged, this, showCaret);
+    connect(editor, &ScintillaEditor::editorKeyUp, this,
+            [this] { ShowCaretPosition(*RichTextBox1, m_context.Panels); });
+    // Direct, so that the flag is set while the change is made: a routine
+    // that fills the text and then clears the flag leaves it clear.
+    connect(editor, &QsciScintilla::textChanged, this, &DocumentWindow::OnTextChanged,
+            Qt::DirectConnection);
     connect(editor, &ScintillaEditor::editorMouseDown, this,
             [this] { HandleEditorMouseDown(m_context.Panels, m_context.Os); });
     connect(editor, &ScintillaEditor::editorMouseUp, this, [this] {
@@ -82,6 +85,12 @@ void DocumentWindow::ConnectEditorEvents()
         if (QAction *editMenu = MenuItem(QStringLiteral("EditMenu")))
             editMenu->menu()->popup(QCursor::pos());
     });
+}
+
+void DocumentWindow::OnTextChanged()
+{
+    if (!m_unloaded)
+        HandleEditorTextChanged(Record(), *RichTextBox1, m_context.Panels);
 }
 
 void DocumentWindow::FitEditorToWindow()

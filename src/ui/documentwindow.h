@@ -59,6 +59,7 @@ protected:
 
 private:
     void ConnectEditorEvents();
+    void OnTextChanged();
     void FitEditorToWindow();
     void Unload();
 

@@ -1,5 +1,6 @@
 #include "ui/mainwindow.h"
 
+#include "core/documentevents.h"
 #include "core/documenttools.h"
 #include "core/menutree.h"
 #include "core/programtitle.h"
@@ -175,6 +176,7 @@ void MainWindow::OnDocumentUnloaded(bool lastDocument)
 {
     if (!lastDocument)
         return;
+    ClearDocumentPanels(m_context.Panels);
     DisableDocumentTools();
     menuBar()->clear();
     for (QMenu *menu : m_ownMenus)

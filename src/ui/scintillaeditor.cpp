@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <memory>
 
 namespace {
 
@@ -68,6 +69,35 @@ QString TypedText(const QKeyEvent &event)
     return ToDocumentText(event.text());
 }
 
+// Each rectangular extension and the stream extension its keys go to.
+const struct {
+    QsciCommand::Command Rectangular;
+    QsciCommand::Command Stream;
+} kStreamForRectangular[] = {
+    {QsciCommand::CharLeftRectExtend, QsciCommand::CharLeftExtend},
+    {QsciCommand::CharRightRectExtend, QsciCommand::CharRightExtend},
+    {QsciCommand::LineUpRectExtend, QsciCommand::LineUpExtend},
+    {QsciCommand::LineDownRectExtend, QsciCommand::LineDownExtend},
+    {QsciCommand::HomeRectExtend, QsciCommand::HomeExtend},
+    {QsciCommand::VCHomeRectExtend, QsciCommand::VCHomeExtend},
+    {QsciCommand::LineEndRectExtend, QsciCommand::LineEndExtend},
+    {QsciCommand::PageUpRectExtend, QsciCommand::PageUpExtend},
+    {QsciCommand::PageDownRectExtend, QsciCommand::PageDownExtend},
+};
+
+// The keys that turn a drag into a rectangle: QScintilla takes Ctrl here,
+// Scintilla elsewhere takes Alt. Without multiple selection neither has any
+// other meaning for a press or a drag.
+constexpr Qt::KeyboardModifiers kRectangleModifiers = Qt::AltModifier | Qt::ControlModifier;
+
+// The same mouse event without the keys that would start a rectangle.
+std::unique_ptr<QMouseEvent> WithoutRectangleKeys(const QMouseEvent &event)
+{
+    std::unique_ptr<QMouseEvent> plain(event.clone());
+    plain->setModifiers(event.modifiers() & ~kRectangleModifiers);
+    return plain;
+}
+
 // Scintilla colours are 0xBBGGRR.
 long ToBgr(const Rgb &colour)
 {
@@ -103,6 +133,7 @@ ScintillaEditor::ScintillaEditor(QWidget *parent)
         m_fontSize = font().pointSize();
     ApplyFontToStyles();
     FreeKeysForMenus();
+    UseStreamSelectionOnly();
 }
 
 QString ScintillaEditor::Text() const
@@ -122,6 +153,7 @@ void ScintillaEditor::SetText(const QString &text)
     // A length-taking message, so NUL bytes go in too.
     SendScintilla(SCI_APPENDTEXT, uintptr_t(bytes.size()), bytes.constData());
     Send(SCI_EMPTYUNDOBUFFER);
+    StartNewUndoHistory();
     Send(SCI_GOTOPOS, 0);
 }
 
@@ -248,6 +280,16 @@ void ScintillaEditor::Undo()
     Send(SCI_UNDO);
 }
 
+void ScintillaEditor::BeginUndoStep()
+{
+    Send(SCI_BEGINUNDOACTION);
+}
+
+void ScintillaEditor::EndUndoStep()
+{
+    Send(SCI_ENDUNDOACTION);
+}
+
 // Ends a drag-select in progress, as if the left button came up at (0,0).
 // It goes to the base class directly so that no editorMouseUp is emitted;
 // Scintilla ignores a release when no button is down.
@@ -309,9 +351,21 @@ void ScintillaEditor::inputMethodEvent(QInputMethodEvent *event)
 
 void ScintillaEditor::mousePressEvent(QMouseEvent *event)
 {
-    QsciScintilla::mousePressEvent(event);
+    if (event->modifiers() & kRectangleModifiers)
+        QsciScintilla::mousePressEvent(WithoutRectangleKeys(*event).get());
+    else
+        QsciScintilla::mousePressEvent(event);
     m_pressed = true;
     emit editorMouseDown();
+}
+
+// Alt+drag and Ctrl+drag select a stream of text like a plain drag.
+void ScintillaEditor::mouseMoveEvent(QMouseEvent *event)
+{
+    if (event->modifiers() & kRectangleModifiers)
+        QsciScintilla::mouseMoveEvent(WithoutRectangleKeys(*event).get());
+    else
+        QsciScintilla::mouseMoveEvent(event);
 }
 
 void ScintillaEditor::mouseReleaseEvent(QMouseEvent *event)
@@ -336,6 +390,7 @@ void ScintillaEditor::focusInEvent(QFocusEvent *event)
 QByteArray ScintillaEditor::fromMimeData(const QMimeData *source, bool &rectangular) const
 {
     QsciScintilla::fromMimeData(source, rectangular);
+    rectangular = false; // a block copied as a rectangle arrives as plain text
     return ToDocumentBytes(source->text());
 }
 
@@ -363,6 +418,31 @@ void ScintillaEditor::FreeKeysForMenus()
     for (QKeyCombination key : kMenuKeys) {
         if (const int code = ScintillaKeyCode(key))
             Send(SCI_ASSIGNCMDKEY, code, 0);
+    }
+}
+
+// Every selection is one stream of text: a rectangle or several selections
+// would let a command act on the whole span from the first piece to the
+// last. Multiple selection goes off, the mouse never switches to a
+// rectangle, and the keys of the rectangular extensions (Alt+Shift+arrows)
+// extend a stream instead.
+void ScintillaEditor::UseStreamSelectionOnly()
+{
+    Send(SCI_SETMULTIPLESELECTION, 0);
+    Send(SCI_SETADDITIONALSELECTIONTYPING, 0);
+    Send(SCI_SETMOUSESELECTIONRECTANGULARSWITCH, 0);
+    Send(SCI_SETSELECTIONMODE, SC_SEL_STREAM);
+    QsciCommandSet *commands = standardCommands();
+    for (const auto &pair : kStreamForRectangular) {
+        QsciCommand *rectangular = commands->find(pair.Rectangular);
+        QsciCommand *stream = commands->find(pair.Stream);
+        if (!rectangular || !stream)
+            continue;
+        const int key = rectangular->key();
+        rectangular->setKey(0);
+        rectangular->setAlternateKey(0);
+        if (key != 0 && stream->alternateKey() == 0)
+            stream->setAlternateKey(key);
     }
 }
 
@@ -407,6 +487,8 @@ void ScintillaEditor::ApplyFontToStyle(int style)
 
 // Replaces the selection through the target (length-taking, so NUL bytes
 // survive) and leaves the caret after the new bytes with nothing selected.
+// Scintilla makes the removal and the insertion one undo step, which typing
+// after it does not join.
 void ScintillaEditor::ReplaceSelectionBytes(const QByteArray &bytes)
 {
     const int start = SelStart();

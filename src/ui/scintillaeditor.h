@@ -11,7 +11,8 @@
 // Enter inserts CR LF. Characters that one byte cannot hold, whether typed,
 // pasted, dropped or inserted, arrive as numeric character references.
 // Colour goes through Scintilla styles, which are display only and never
-// on the undo stack.
+// on the undo stack. Selections are plain streams of text: rectangular and
+// multiple selection are off, from the keys and the mouse alike.
 class ScintillaEditor : public QsciScintilla, public Editor {
     Q_OBJECT
 public:
@@ -40,6 +41,8 @@ public:
 
     bool CanUndo() const override;
     void Undo() override;
+    void BeginUndoStep() override;
+    void EndUndoStep() override;
     void ReleaseButton() override;
     int FindText(const QString &needle, int start, bool down, bool matchCase) const override;
 
@@ -60,6 +63,7 @@ protected:
     void keyReleaseEvent(QKeyEvent *event) override;
     void inputMethodEvent(QInputMethodEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     QByteArray fromMimeData(const QMimeData *source, bool &rectangular) const override;
@@ -67,6 +71,7 @@ protected:
 
 private:
     void FreeKeysForMenus();
+    void UseStreamSelectionOnly();
     int StyleForColor(const Rgb &colour);
     void ApplyFontToStyles();
     void ApplyFontToStyle(int style);

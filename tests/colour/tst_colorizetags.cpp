@@ -66,7 +66,7 @@ private slots:
     void fullPass_data();
     void fullPass();
     void fullPassTalksToTheUser();
-    void messageForEachUnclosedValue();
+    void oneMessagePerPass();
     void quickPass();
     void nothingWithoutEditor();
 };
@@ -137,16 +137,17 @@ void tst_ColorizeTags::fullPassTalksToTheUser()
     QCOMPARE(editor.FocusCount(), 1);
 }
 
-void tst_ColorizeTags::messageForEachUnclosedValue()
+// However many values are unclosed, the pass says so once.
+void tst_ColorizeTags::oneMessagePerPass()
 {
     ScriptedPlatform platform;
     RecordingPanels panels;
     MemoryEditor editor;
-    Prepare(editor, QStringLiteral("<A B=\"x><C D=\"y\"><E F=\"z>"));
+    Prepare(editor, QStringLiteral("<A B=\"x><C D=\"y\"><E F=\"z><G H=\"w>"));
 
     ColorizeTags(&editor, SettingsValues(), platform, panels);
 
-    QCOMPARE(platform.MessageTexts(), QStringList({kMissingQuote, kMissingQuote}));
+    QCOMPARE(platform.MessageTexts(), QStringList({kMissingQuote}));
     for (const ScriptedPlatform::Message &message : std::as_const(platform.Messages)) {
         QCOMPARE(message.Title, ProgramTitle);
         QCOMPARE(message.Buttons, MessageButtons::Ok);

@@ -11,6 +11,8 @@ class tst_EditCommands : public QObject {
 private slots:
     void wrapWorkedExample();
     void undoFallsBackOnOneSnapshot();
+    void snapshotOnlyStandsInForLostHistory_data();
+    void snapshotOnlyStandsInForLostHistory();
     void undoNeverCrossesDocuments();
     void snapshotBeyondSixteenBits();
     void clipboardCommands();
@@ -55,13 +57,60 @@ void tst_EditCommands::undoFallsBackOnOneSnapshot()
     WrapSelection(tags, &editor);
     QCOMPARE(editor.Text(), QStringLiteral("x<HR><TT></TT>"));
 
-    editor.SetUndoAvailable(false);
+    editor.ForgetUndoHistory();
     UndoEdit(tags, &editor);
     QCOMPARE(editor.Text(), QStringLiteral("x<HR>"));
     QCOMPARE(editor.SelStart(), 5);
     editor.SetText(QStringLiteral("changed"));
     UndoEdit(tags, &editor);
     QCOMPARE(editor.Text(), QStringLiteral("x<HR>"));
+}
+
+// "say hello now" typed into an empty page, "hello" put in bold, then
+// perhaps the whole text rewritten (which forgets the history) and more
+// typed, then Undo a number of times.
+void tst_EditCommands::snapshotOnlyStandsInForLostHistory_data()
+{
+    QTest::addColumn<QString>("rewrite");
+    QTest::addColumn<QString>("typedAfter");
+    QTest::addColumn<int>("undos");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("history reaches past the tag: one change per Undo")
+        << QString() << QString() << 1 << "say hello now";
+    QTest::newRow("history reaches past the tag: undone typing stays undone")
+        << QString() << QString() << 3 << "";
+    QTest::newRow("whole text rewritten after the tag: the snapshot stands in")
+        << "rewritten" << QString() << 1 << "say hello now";
+    QTest::newRow("rewritten, typed, undone: the snapshot comes after the history")
+        << "rewritten" << "!" << 2 << "say hello now";
+    QTest::newRow("rewritten, typed: the first Undo takes back the typing")
+        << "rewritten" << "!" << 1 << "rewritten";
+}
+
+void tst_EditCommands::snapshotOnlyStandsInForLostHistory()
+{
+    QFETCH(QString, rewrite);
+    QFETCH(QString, typedAfter);
+    QFETCH(int, undos);
+    QFETCH(QString, expected);
+    TagState tags;
+    tags.OpenTag = QStringLiteral("<B>");
+    tags.CloseTag = QStringLiteral("</B>");
+    MemoryEditor editor;
+    editor.SetText(QString());
+    editor.SetSelText(QStringLiteral("say hello now"));
+    editor.SetSelStart(4);
+    editor.SetSelLength(5);
+    WrapSelection(tags, &editor);
+    if (!rewrite.isEmpty())
+        editor.SetText(rewrite);
+    editor.SetSelStart(editor.TextLength());
+    if (!typedAfter.isEmpty())
+        editor.SetSelText(typedAfter);
+
+    for (int i = 0; i < undos; ++i)
+        UndoEdit(tags, &editor);
+    QCOMPARE(editor.Text(), expected);
 }
 
 void tst_EditCommands::undoNeverCrossesDocuments()
@@ -76,7 +125,7 @@ void tst_EditCommands::undoNeverCrossesDocuments()
     second.SetText(QStringLiteral("second"));
     UndoEdit(tags, &second);
     QCOMPARE(second.Text(), QStringLiteral("second"));
-    first.SetUndoAvailable(false);
+    first.ForgetUndoHistory();
     UndoEdit(tags, &first);
     QCOMPARE(first.Text(), QStringLiteral("first"));
 }
@@ -91,7 +140,7 @@ void tst_EditCommands::snapshotBeyondSixteenBits()
     editor.SetSelStart(39000);
     WrapSelection(tags, &editor);
     QCOMPARE(tags.UndoCaret, 39000);
-    editor.SetUndoAvailable(false);
+    editor.ForgetUndoHistory();
     UndoEdit(tags, &editor);
     QCOMPARE(editor.TextLength(), 40000);
     QCOMPARE(editor.SelStart(), 39000);

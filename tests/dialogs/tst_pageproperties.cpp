@@ -308,6 +308,9 @@ void tst_PageProperties::editPage()
     QCOMPARE(MarkedText(editor), edited);
     QCOMPARE(state.Tags.UndoText, before);
     QVERIFY(platform.Messages.isEmpty());
+    editor.Undo(); // the whole edit is one step
+    QCOMPARE(editor.Text(), before);
+    QVERIFY(!editor.CanUndo());
 }
 
 void tst_PageProperties::secondEditAddsNewerAttributesFirst()

@@ -16,6 +16,10 @@ private slots:
     void notFound();
     void replaceAll_data();
     void replaceAll();
+    void replaceAllNeverMatchesItsOwnReplacement_data();
+    void replaceAllNeverMatchesItsOwnReplacement();
+    void replaceAllRunsItsHookBeforeTheReport_data();
+    void replaceAllRunsItsHookBeforeTheReport();
     void bufferReplace_data();
     void bufferReplace();
     void literalSearchFoldsLatin1();
@@ -163,6 +167,98 @@ void tst_FindNext::replaceAll()
     QCOMPARE(platform.MessageTexts(), QStringList{message});
     QCOMPARE(search.ReplaceCount, 0);
     QCOMPARE(search.SearchDone, 0);
+}
+
+// Matches that overlap, or that a replacement would complete with the text
+// beside it: down from the start and up from the end give the same
+// replacements, none of them matching inserted text, and one Undo takes
+// them all back.
+void tst_FindNext::replaceAllNeverMatchesItsOwnReplacement_data()
+{
+    QTest::addColumn<bool>("down");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("needle");
+    QTest::addColumn<QString>("replacement");
+    QTest::addColumn<QString>("result");
+    QTest::addColumn<int>("count");
+    const struct {
+        const char *name;
+        const char *text, *needle, *replacement, *result;
+        int count;
+    } rows[] = {
+        {"aaaa, aa by a", "aaaa", "aa", "a", "aa", 2},
+        {"aaa, aa by a", "aaa", "aa", "a", "aa", 1},
+        {"bba, ba by a", "bba", "ba", "a", "ba", 1},
+        {"aab, ab by b", "aab", "ab", "b", "ab", 1},
+        {"abab, ab by b", "abab", "ab", "b", "bb", 2},
+        {"aaaaa, aa by aa", "aaaaa", "aa", "aa", "aaaaa", 2},
+    };
+    for (bool down : {true, false}) {
+        for (const auto &row : rows) {
+            QTest::addRow("%s, %s", down ? "down" : "up", row.name)
+                << down << row.text << row.needle << row.replacement << row.result << row.count;
+        }
+    }
+}
+
+void tst_FindNext::replaceAllNeverMatchesItsOwnReplacement()
+{
+    QFETCH(bool, down);
+    QFETCH(QString, text);
+    QFETCH(QString, needle);
+    QFETCH(QString, replacement);
+    QFETCH(QString, result);
+    QFETCH(int, count);
+    MemoryEditor editor;
+    editor.SetText(text);
+    editor.SetSelStart(down ? 0 : text.size());
+    SearchState search;
+    search.SearchText = needle;
+    search.SearchDirection = down ? 1 : 0;
+    search.FirstSearch = true;
+    ScriptedPlatform platform;
+    QCOMPARE(ReplaceAllInDocument(search, &editor, platform, replacement), count);
+    QCOMPARE(editor.Text(), result);
+    QCOMPARE(platform.MessageTexts(), QStringList{ReplaceSummaryText(count)});
+
+    editor.Undo();
+    QCOMPARE(editor.Text(), text);
+    QVERIFY(!editor.CanUndo());
+}
+
+// The hook (the colours, in the program) runs once the replacements are
+// made and before the summary shows; when nothing was replaced, not at all.
+void tst_FindNext::replaceAllRunsItsHookBeforeTheReport_data()
+{
+    QTest::addColumn<bool>("down");
+    QTest::addColumn<QString>("needle");
+    QTest::addColumn<QStringList>("calls");
+    // In "x-b-x"; upwards from the end the last "x" is not tried.
+    QTest::newRow("down, replaced") << true << "x" << QStringList{"a-b-a, 0 messages"};
+    QTest::newRow("up, replaced") << false << "x" << QStringList{"a-b-x, 0 messages"};
+    QTest::newRow("down, nothing found") << true << "z" << QStringList();
+    QTest::newRow("up, nothing found") << false << "z" << QStringList();
+}
+
+void tst_FindNext::replaceAllRunsItsHookBeforeTheReport()
+{
+    QFETCH(bool, down);
+    QFETCH(QString, needle);
+    QFETCH(QStringList, calls);
+    MemoryEditor editor;
+    editor.SetText(QStringLiteral("x-b-x"));
+    editor.SetSelStart(down ? 0 : 5);
+    SearchState search;
+    search.SearchText = needle;
+    search.SearchDirection = down ? 1 : 0;
+    search.FirstSearch = true;
+    ScriptedPlatform platform;
+    QStringList seen;
+    ReplaceAllInDocument(search, &editor, platform, QStringLiteral("a"), [&] {
+        seen.append(editor.Text() + QStringLiteral(", %1 messages").arg(platform.Messages.size()));
+    });
+    QCOMPARE(seen, calls);
+    QCOMPARE(platform.Messages.size(), 1);
 }
 
 void tst_FindNext::bufferReplace_data()

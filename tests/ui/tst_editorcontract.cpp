@@ -223,6 +223,10 @@ private slots:
     void rangeColourLeavesSelection();
     void setTextForgetsUndoAndCaret_data() { AddKindColumn(); }
     void setTextForgetsUndoAndCaret();
+    void undoStepsBackOneChangeAtATime_data() { AddKindColumn(); }
+    void undoStepsBackOneChangeAtATime();
+    void undoStepTakesBackItsChangesTogether_data() { AddKindColumn(); }
+    void undoStepTakesBackItsChangesTogether();
 
     // What only the real control can show.
     void arrivingText_data();
@@ -230,6 +234,11 @@ private slots:
     void enterInsertsCrLf();
     void copyPutsBytesAsLatin1();
     void typingIsUndoable();
+    void typingAfterAnInsertionIsAStepOfItsOwn();
+    void keysSelectStreamsOnly_data();
+    void keysSelectStreamsOnly();
+    void modifiedDragSelectsAStream_data();
+    void modifiedDragSelectsAStream();
     void menuKeyIsLeftToTheMenus_data() { AddMenuKeyRows(); }
     void menuKeyIsLeftToTheMenus();
     void neighbouringKeysStayBound();
@@ -360,10 +369,66 @@ void tst_EditorContract::setTextForgetsUndoAndCaret()
 
     editor.Select(1, 2);
     editor->SetSelText("Y");
+    const quint64 history = editor->UndoHistoryId();
     editor->SetText("new text");
     QVERIFY(!editor->CanUndo());
+    QVERIFY(editor->UndoHistoryId() != history);
     QCOMPARE(editor->SelStart(), 0);
     QCOMPARE(editor->SelLength(), 0);
+}
+
+// Undo goes back one replacement at a time, down to the text SetText put
+// there, and no further; the history stays the same one meanwhile.
+void tst_EditorContract::undoStepsBackOneChangeAtATime()
+{
+    QFETCH(QString, kind);
+    EditorUnderTest editor(kind);
+    editor->SetText("abcd");
+    const quint64 history = editor->UndoHistoryId();
+    editor.Select(1, 2);
+    editor->SetSelText("X");
+    editor.Select(3, 0);
+    editor->SetSelText("YZ");
+    QCOMPARE(editor->Text(), QStringLiteral("aXdYZ"));
+
+    editor->Undo();
+    QCOMPARE(editor->Text(), QStringLiteral("aXd"));
+    QCOMPARE(editor->SelStart(), 3);
+    QVERIFY(editor->CanUndo());
+    editor->Undo();
+    QCOMPARE(editor->Text(), QStringLiteral("abcd"));
+    QVERIFY(!editor->CanUndo());
+    editor->Undo();
+    QCOMPARE(editor->Text(), QStringLiteral("abcd"));
+    QCOMPARE(editor->UndoHistoryId(), history);
+}
+
+// Changes made inside one bracket, nested ones included, come back with one
+// Undo; the change after the bracket is a step of its own.
+void tst_EditorContract::undoStepTakesBackItsChangesTogether()
+{
+    QFETCH(QString, kind);
+    EditorUnderTest editor(kind);
+    editor->SetText("one two three");
+    editor->BeginUndoStep();
+    editor.Select(0, 3);
+    editor->SetSelText("1");
+    editor->BeginUndoStep();
+    editor.Select(2, 3);
+    editor->SetSelText("2");
+    editor->EndUndoStep();
+    editor.Select(4, 5);
+    editor->SetSelText("3");
+    editor->EndUndoStep();
+    editor.Select(5, 0);
+    editor->SetSelText("!");
+    QCOMPARE(editor->Text(), QStringLiteral("1 2 3!"));
+
+    editor->Undo();
+    QCOMPARE(editor->Text(), QStringLiteral("1 2 3"));
+    editor->Undo();
+    QCOMPARE(editor->Text(), QStringLiteral("one two three"));
+    QVERIFY(!editor->CanUndo());
 }
 
 void tst_EditorContract::arrivingText_data()
@@ -444,6 +509,102 @@ void tst_EditorContract::typingIsUndoable()
     while (editor.CanUndo())
         editor.Undo();
     QCOMPARE(editor.Text(), QStringLiteral("ab"));
+}
+
+// Typing goes on from a program insertion without joining its undo step.
+void tst_EditorContract::typingAfterAnInsertionIsAStepOfItsOwn()
+{
+    ScintillaEditor editor;
+    editor.SetText("ab");
+    editor.SetSelStart(1);
+    editor.SetSelText("<BR>");
+    QTest::keyClicks(&editor, "cd");
+    QCOMPARE(editor.Text(), QStringLiteral("a<BR>cdb"));
+    editor.Undo();
+    QCOMPARE(editor.Text(), QStringLiteral("a<BR>b"));
+    editor.Undo();
+    QCOMPARE(editor.Text(), QStringLiteral("ab"));
+}
+
+// The keys that used to make a rectangle extend a stream, and what a
+// command then removes is exactly the text shown selected. A plain arrow
+// afterwards moves the caret again instead of extending.
+void tst_EditorContract::keysSelectStreamsOnly_data()
+{
+    QTest::addColumn<int>("caret");
+    QTest::addColumn<QList<int>>("keys");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<QString>("selected");
+    // In "abc\r\ndef\r\nghi"; 1 is after the "a", 7 after the "de".
+    QTest::newRow("Alt+Shift+Right") << 1 << QList<int>{Qt::Key_Right} << 1 << "b";
+    QTest::newRow("Alt+Shift+Down") << 1 << QList<int>{Qt::Key_Down} << 1 << Bytes("bc\r\nd");
+    QTest::newRow("Alt+Shift+Right, then Down") << 1 << QList<int>{Qt::Key_Right, Qt::Key_Down} << 1
+                                                << Bytes("bc\r\nde");
+    QTest::newRow("Alt+Shift+Left") << 7 << QList<int>{Qt::Key_Left} << 6 << "e";
+    QTest::newRow("Alt+Shift+Up") << 7 << QList<int>{Qt::Key_Up} << 2 << Bytes("c\r\nde");
+    QTest::newRow("Alt+Shift+Home") << 7 << QList<int>{Qt::Key_Home} << 5 << "de";
+    QTest::newRow("Alt+Shift+End") << 1 << QList<int>{Qt::Key_End} << 1 << "bc";
+}
+
+void tst_EditorContract::keysSelectStreamsOnly()
+{
+    QFETCH(int, caret);
+    QFETCH(QList<int>, keys);
+    QFETCH(int, start);
+    QFETCH(QString, selected);
+    ScintillaEditor editor;
+    editor.SetText(Bytes("abc\r\ndef\r\nghi"));
+    editor.SetSelStart(caret);
+    for (int key : keys)
+        QTest::keyClick(&editor, Qt::Key(key), Qt::AltModifier | Qt::ShiftModifier);
+
+    QCOMPARE(editor.SendScintilla(QsciScintillaBase::SCI_GETSELECTIONMODE), long(QsciScintillaBase::SC_SEL_STREAM));
+    QCOMPARE(editor.SendScintilla(QsciScintillaBase::SCI_GETSELECTIONS), 1L);
+    QCOMPARE(editor.SelStart(), start);
+    QCOMPARE(editor.SelText(), selected);
+    QTest::keyClick(&editor, Qt::Key_Delete);
+    QCOMPARE(editor.Text(), Bytes("abc\r\ndef\r\nghi").remove(start, selected.size()));
+
+    editor.SetSelStart(1);
+    QTest::keyClick(&editor, Qt::Key_Left);
+    QCOMPARE(editor.SelStart(), 0);
+    QCOMPARE(editor.SelLength(), 0);
+}
+
+// Dragging with Alt or Ctrl held selects like a plain drag, from the press
+// to the release, not a rectangle; a click with Ctrl adds no second
+// selection.
+void tst_EditorContract::modifiedDragSelectsAStream_data()
+{
+    QTest::addColumn<Qt::KeyboardModifiers>("keys");
+    QTest::newRow("Alt+drag") << Qt::KeyboardModifiers(Qt::AltModifier);
+    QTest::newRow("Ctrl+drag") << Qt::KeyboardModifiers(Qt::ControlModifier);
+    QTest::newRow("Ctrl+Alt+drag") << (Qt::ControlModifier | Qt::AltModifier);
+}
+
+void tst_EditorContract::modifiedDragSelectsAStream()
+{
+    QFETCH(Qt::KeyboardModifiers, keys);
+    ScintillaEditor editor;
+    editor.SetText(Bytes("abc\r\ndef\r\nghi"));
+    editor.resize(300, 200);
+    editor.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&editor));
+    QWidget *viewport = editor.viewport();
+    const QPoint from = PointOf(editor, 1);
+    const QPoint to = PointOf(editor, 7); // line 2, after "de"
+    QTest::mousePress(viewport, Qt::LeftButton, keys, from);
+    QMouseEvent move(QEvent::MouseMove, to, viewport->mapToGlobal(to), Qt::NoButton,
+                     Qt::LeftButton, keys);
+    QApplication::sendEvent(viewport, &move);
+    QTest::mouseRelease(viewport, Qt::LeftButton, keys, to);
+
+    QCOMPARE(editor.SendScintilla(QsciScintillaBase::SCI_GETSELECTIONMODE), long(QsciScintillaBase::SC_SEL_STREAM));
+    QCOMPARE(editor.SendScintilla(QsciScintillaBase::SCI_GETSELECTIONS), 1L);
+    QCOMPARE(editor.SelText(), Bytes("bc\r\nde"));
+
+    QTest::mouseClick(viewport, Qt::LeftButton, Qt::ControlModifier, PointOf(editor, 10));
+    QCOMPARE(editor.SendScintilla(QsciScintillaBase::SCI_GETSELECTIONS), 1L);
 }
 
 void tst_EditorContract::menuKeyIsLeftToTheMenus()

@@ -170,10 +170,12 @@ void tst_MainWindow::editorEventsUpdateStatusBar()
     QTest::keyClicks(editor, QStringLiteral("abc"));
     QCOMPARE(editor->Text(), QStringLiteral("abc"));
     QCOMPARE(status->PanelText(StatusPanel::SSPanel1), QStringLiteral("Pos: 3"));
-    QVERIFY(!document->Record().Modified); // typing alone does not mark the document
+    QCOMPARE(status->PanelText(StatusPanel::Panel3D6), QStringLiteral(" 3 bytes"));
+    QVERIFY(document->Record().Modified); // typing alone marks the document
 
+    document->Record().Modified = false;
     QTest::mouseClick(editor->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
-    QVERIFY(document->Record().Modified);
+    QVERIFY(document->Record().Modified); // and so does a mouse release
     QCOMPARE(status->PanelText(StatusPanel::Panel3D6), QStringLiteral(" 3 bytes"));
     QCOMPARE(status->PanelText(StatusPanel::Panel3D2), QStringLiteral("Press F1 for Help"));
     QCOMPARE(status->PanelText(StatusPanel::Panel3D3), QStringLiteral("9:05 PM"));

@@ -1,8 +1,11 @@
+#include "colour/tagscan.h"
+#include "search/findnext.h"
 #include "support/modaldialogs.h"
 #include "support/namedcontrols.h"
 #include "support/testprogram.h"
 #include "ui/documentwindow.h"
 #include "ui/scintillaeditor.h"
+#include "ui/search/directionbox.h"
 #include "ui/search/finddialog.h"
 #include "ui/search/globalreplacedialog.h"
 #include "ui/search/replacedialog.h"
@@ -19,6 +22,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -36,6 +40,13 @@ private:
         m_program->Window.ActiveDocumentWindow()->MenuItem(QLatin1String(item))->trigger();
     }
     SearchCommands &Search() const { return *m_program->Window.findChild<SearchCommands *>(); }
+    QList<Rgb> Colours() const
+    {
+        QList<Rgb> colours;
+        for (int i = 0; i < Editor()->TextLength(); ++i)
+            colours.append(Editor()->ColorAt(i));
+        return colours;
+    }
 
 private slots:
     void init();
@@ -43,6 +54,8 @@ private slots:
     void findWithAndWithoutMatchCase();
     void findNextKeyRepeatsSearch();
     void replaceAllReportsCount();
+    void replaceAllKeepsTagColours_data();
+    void replaceAllKeepsTagColours();
     void replaceReplacesAnySelection();
     void globalReplaceOverChosenFiles();
     void enterInFolderListOpensFolderAndReplacesNothing();
@@ -105,6 +118,54 @@ void tst_SearchDialogs::replaceAllReportsCount()
              QStringList{QStringLiteral("Tessaly has completed searching the document.  A total of  3 replacements were made")});
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!Search().Replace());
+}
+
+// In a coloured page, Replace All in either direction leaves the colours
+// that a fresh F2 pass paints, and adds no message of the pass's own.
+void tst_SearchDialogs::replaceAllKeepsTagColours_data()
+{
+    QTest::addColumn<bool>("down");
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("needle");
+    QTest::addColumn<QString>("replacement");
+    QTest::addColumn<int>("count");
+    const QString table = QStringLiteral("<TABLE><TD WIDTH=\"50\">x</TD></TABLE>\r\n<P>x</P>\r\n");
+    for (bool down : {true, false}) {
+        const char *way = down ? "down" : "up";
+        QTest::addRow("%s, table tags become plain tags", way) << down << table << "TD" << "B" << 2;
+        QTest::addRow("%s, text between the tags", way) << down << table << "x" << "yz" << 2;
+        QTest::addRow("%s, a quote closes a value", way) << down << "<A HREF=\"a>b</A>\r\n<B>c</B>" << "\"a>"
+                                                          << "\"a\">" << 1;
+        QTest::addRow("%s, page with an unclosed value", way)
+            << down << "<A HREF=\"a>b</A>\r\n<B>c</B>\r\n<I>c</I>" << "c" << "d" << 2;
+    }
+}
+
+void tst_SearchDialogs::replaceAllKeepsTagColours()
+{
+    QFETCH(bool, down);
+    QFETCH(QString, page);
+    QFETCH(QString, needle);
+    QFETCH(QString, replacement);
+    QFETCH(int, count);
+    Editor()->SetText(page);
+    Trigger("mnuColorize");
+    Editor()->SetSelStart(down ? 0 : page.size());
+    m_program->Os.Messages.clear();
+    Trigger("mnuReplace");
+    ReplaceDialog *replace = Search().Replace();
+    (down ? replace->Direction->DownOption : replace->Direction->UpOption)->click();
+    replace->Text1->setText(needle);
+    replace->Text2->setText(replacement);
+    replace->ReplaceAllButton->click();
+    QCOMPARE(m_program->Os.MessageTexts(), QStringList{ReplaceSummaryText(count)});
+    const QString replaced = Editor()->Text();
+    const QList<Rgb> afterReplace = Colours();
+
+    Trigger("mnuColorize");
+    QCOMPARE(Editor()->Text(), replaced);
+    QVERIFY(afterReplace.contains(kTagColour));
+    QCOMPARE(afterReplace, Colours());
 }
 
 void tst_SearchDialogs::replaceReplacesAnySelection()

@@ -36,6 +36,7 @@ private slots:
     void builtTags_data();
     void builtTags();
     void undoRestoresTextBeforeWrap();
+    void undoNeverBringsBackUndoneTyping();
 };
 
 void tst_TagCommands::initTestCase()
@@ -206,6 +207,29 @@ void tst_TagCommands::undoRestoresTextBeforeWrap()
     QCOMPARE(editor->Text(), QStringLiteral("say <B>hello</B> now"));
     Trigger(QStringLiteral("mnuUndo"));
     QCOMPARE(editor->Text(), QStringLiteral("say hello now"));
+}
+
+// Typed text, a tag around part of it, then Undo after Undo: each goes back
+// one change, and once the typing is gone it stays gone.
+void tst_TagCommands::undoNeverBringsBackUndoneTyping()
+{
+    ScintillaEditor *editor = Editor();
+    editor->SetText(QStringLiteral("<P>\r\n"));
+    editor->SetSelStart(3);
+    const QString before = editor->Text();
+    QTest::keyClicks(editor, QStringLiteral("say hello now"));
+    editor->SetSelStart(3 + 4);
+    editor->SetSelLength(5);
+    Trigger(QStringLiteral("Bold"));
+    QCOMPARE(editor->Text(), QStringLiteral("<P>say <B>hello</B> now\r\n"));
+
+    Trigger(QStringLiteral("mnuUndo"));
+    QCOMPARE(editor->Text(), QStringLiteral("<P>say hello now\r\n"));
+    Trigger(QStringLiteral("mnuUndo"));
+    Trigger(QStringLiteral("mnuUndo"));
+    QCOMPARE(editor->Text(), before);
+    Trigger(QStringLiteral("mnuUndo"));
+    QCOMPARE(editor->Text(), before);
 }
 
 QTEST_MAIN(tst_TagCommands)

@@ -1,5 +1,6 @@
 #include "ui/search/searchcommands.h"
 
+#include "colour/colorizetags.h"
 #include "core/editor.h"
 #include "core/latin1text.h"
 #include "program/programstate.h"
@@ -208,7 +209,12 @@ void SearchCommands::OnReplaceAll()
     TakeSearchText(m_replace->SearchBox->text());
     const QString replacement = ToDocumentText(m_replace->ReplacementBox->text());
     m_replace->hide();
-    ReplaceAllInDocument(search, m_host.ActiveEditor(), m_context.Os, replacement);
+    Editor *editor = m_host.ActiveEditor();
+    // The replacements arrive uncoloured: the colours come back before the
+    // summary shows.
+    ReplaceAllInDocument(search, editor, m_context.Os, replacement, [this, editor] {
+        ColorizeTagsAfterReplace(editor, m_context.State.Settings, m_context.Os, m_context.Panels);
+    });
     // The last step found nothing, reported the summary and asked to close.
     CloseDialogs();
 }
