@@ -103,8 +103,8 @@ void tst_DocumentWindow::ReplaceAll()
     Editor()->SetSelStart(0);
     Trigger("mnuReplace");
     ReplaceDialog *replace = m_program->Window.findChild<SearchCommands *>()->Replace();
-    replace->Text1->setText(QStringLiteral("HTML"));
-    replace->Text2->setText(QStringLiteral("html"));
+    replace->SearchBox->setText(QStringLiteral("HTML"));
+    replace->ReplacementBox->setText(QStringLiteral("html"));
     replace->ReplaceAllButton->click();
 }
 
@@ -121,8 +121,8 @@ void tst_DocumentWindow::InsertFile()
 void tst_DocumentWindow::EditPageProperties()
 {
     ModalWatch<PagePropertiesDialog> watch([](PagePropertiesDialog *dialog) {
-        dialog->Text5->setText(QStringLiteral("A title"));
-        dialog->Command2->click();
+        dialog->TitleBox->setText(QStringLiteral("A title"));
+        dialog->OkButton->click();
     });
     Trigger("mnuPageProps");
     QVERIFY(watch.WasShown());

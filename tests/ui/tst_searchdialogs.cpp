@@ -155,8 +155,8 @@ void tst_SearchDialogs::replaceAllKeepsTagColours()
     Trigger("mnuReplace");
     ReplaceDialog *replace = Search().Replace();
     (down ? replace->Direction->DownOption : replace->Direction->UpOption)->click();
-    replace->Text1->setText(needle);
-    replace->Text2->setText(replacement);
+    replace->SearchBox->setText(needle);
+    replace->ReplacementBox->setText(replacement);
     replace->ReplaceAllButton->click();
     QCOMPARE(m_program->Os.MessageTexts(), QStringList{ReplaceSummaryText(count)});
     const QString replaced = Editor()->Text();
