@@ -25,10 +25,11 @@ public:
 QString TableRow(int row)
 {
     const QString n = QString::number(row);
-    return QStringLiteral("<TR><TD WIDTH=\"50\" ALIGN=\"RIGHT\">") + n
-           + QStringLiteral("</TD><TD><A HREF=\"items/item") + n + QStringLiteral(".html\">Item ") + n
-           + QStringLiteral("</A></TD><TD VALIGN=\"TOP\"><FONT COLOR=\"#FF0000\">in stock</FONT>"
-                            " since <B>1997</B>, see <I>notes</I></TD></TR>\r\n");
+    return QStringLiteral("<TR><TD WIDTH=\"50\" ALIGN=\"RIGHT\">") + n +
+           QStringLiteral("</TD><TD><A HREF=\"items/item") + n + QStringLiteral(".html\">Item ") +
+           n +
+           QStringLiteral("</A></TD><TD VALIGN=\"TOP\"><FONT COLOR=\"#FF0000\">in stock</FONT>"
+                          " since <B>1997</B>, see <I>notes</I></TD></TR>\r\n");
 }
 
 QString Table(int firstRow)
@@ -38,7 +39,8 @@ QString Table(int firstRow)
         "<THEAD><TR><TH ALIGN=\"LEFT\">No.</TH><TH>Name</TH><TH>Notes</TH></TR></THEAD>\r\n");
     for (int row = firstRow; row < firstRow + 20; ++row)
         table += TableRow(row);
-    return table + QStringLiteral("</TABLE>\r\n<P>Prices as of this week; <A HREF=\"#top\">top</A>.</P>\r\n");
+    return table + QStringLiteral(
+                       "</TABLE>\r\n<P>Prices as of this week; <A HREF=\"#top\">top</A>.</P>\r\n");
 }
 
 // A hand-written looking page of tables, cut to exactly `bytes` characters.

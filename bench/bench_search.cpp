@@ -15,11 +15,15 @@ namespace {
 // A platform that answers every message with OK and shows nothing.
 class SilentPlatform : public Platform {
 public:
-    MessageAnswer ShowMessage(const QString &, MessageButtons, MessageIcon, const QString &) override
+    MessageAnswer ShowMessage(const QString &, MessageButtons, MessageIcon,
+                              const QString &) override
     {
         return MessageAnswer::Ok;
     }
-    FileDialogResult ShowFileDialog(FileDialogMode, const FileDialogSettings &) override { return {}; }
+    FileDialogResult ShowFileDialog(FileDialogMode, const FileDialogSettings &) override
+    {
+        return {};
+    }
     long ChooseColorNumber(long) override { return -1; }
     QString ClipboardText() override { return {}; }
     void SetClipboardText(const QString &) override {}
@@ -68,8 +72,14 @@ void ReplaceAll(benchmark::State &state, bool matchCase)
     state.SetBytesProcessed(int64_t(state.iterations()) * text.size());
 }
 
-void BM_ReplaceAllMatchCase(benchmark::State &state) { ReplaceAll(state, true); }
-void BM_ReplaceAllIgnoreCase(benchmark::State &state) { ReplaceAll(state, false); }
+void BM_ReplaceAllMatchCase(benchmark::State &state)
+{
+    ReplaceAll(state, true);
+}
+void BM_ReplaceAllIgnoreCase(benchmark::State &state)
+{
+    ReplaceAll(state, false);
+}
 
 void BM_GlobalReplace(benchmark::State &state)
 {
@@ -97,9 +107,24 @@ void BM_GlobalReplace(benchmark::State &state)
 }
 } // namespace
 
-BENCHMARK(BM_ReplaceAllMatchCase)->Arg(1)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond)->Complexity();
-BENCHMARK(BM_ReplaceAllIgnoreCase)->Arg(1)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond)->Complexity();
-BENCHMARK(BM_GlobalReplace)->Arg(125)->Arg(250)->Arg(500)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(BM_ReplaceAllMatchCase)
+    ->Arg(1)
+    ->Arg(2)
+    ->Arg(4)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity();
+BENCHMARK(BM_ReplaceAllIgnoreCase)
+    ->Arg(1)
+    ->Arg(2)
+    ->Arg(4)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity();
+BENCHMARK(BM_GlobalReplace)
+    ->Arg(125)
+    ->Arg(250)
+    ->Arg(500)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity();
 
 int main(int argc, char **argv)
 {

@@ -69,8 +69,8 @@ private:
         if (!m_options.TableColours)
             return kTagColour;
         const QStringView name = m_text.mid(at + 1, 6);
-        if (name.startsWith(u"TABLE", Qt::CaseInsensitive)
-            || name.startsWith(u"/TABLE", Qt::CaseInsensitive)) {
+        if (name.startsWith(u"TABLE", Qt::CaseInsensitive) ||
+            name.startsWith(u"/TABLE", Qt::CaseInsensitive)) {
             at += 5;
             return kTableTagColour;
         }
@@ -129,7 +129,6 @@ qsizetype QuickScanTag(QStringView text, qsizetype at, RangeList &ranges)
 }
 
 } // namespace
-
 
 TagScanResult ScanTags(QStringView text, const TagScanOptions &options)
 {

@@ -46,8 +46,8 @@ void HandleEditorMouseDown(StatusPanels &panels, Platform &platform)
     panels.SetPanelText(StatusPanel::Panel3D3, ClockText(platform.Now().time()));
 }
 
-void HandleEditorMouseUp(DocumentRecord &record, const Editor &editor,
-                         StatusPanels &panels, Platform &platform)
+void HandleEditorMouseUp(DocumentRecord &record, const Editor &editor, StatusPanels &panels,
+                         Platform &platform)
 {
     record.Modified = true;
     const int length = editor.TextLength();

@@ -29,5 +29,5 @@ void HandleEditorTextChanged(DocumentRecord &record, const Editor &editor, Statu
 // With no document open, the caret and size panels describe nothing.
 void ClearDocumentPanels(StatusPanels &panels);
 void HandleEditorMouseDown(StatusPanels &panels, Platform &platform);
-void HandleEditorMouseUp(DocumentRecord &record, const Editor &editor,
-                         StatusPanels &panels, Platform &platform);
+void HandleEditorMouseUp(DocumentRecord &record, const Editor &editor, StatusPanels &panels,
+                         Platform &platform);

@@ -4,8 +4,8 @@
 #include "core/editor.h"
 #include "core/numbertext.h"
 #include "core/platform.h"
-#include "core/tagstate.h"
 #include "core/taginsertion.h"
+#include "core/tagstate.h"
 
 #include <array>
 
@@ -122,7 +122,8 @@ void InsertNote(Editor *editor, int noteClass)
     if (!editor || noteClass < 1 || noteClass > 3)
         return;
     static const std::array<const char *, 3> classes = {"CAUTION", "NOTE", "WARNING"};
-    const QString open = QStringLiteral("<NOTE CLASS=%1>").arg(QLatin1String(classes[noteClass - 1]));
+    const QString open =
+        QStringLiteral("<NOTE CLASS=%1>").arg(QLatin1String(classes[noteClass - 1]));
     const QString close = QStringLiteral("</NOTE>");
     const QString selection = editor->SelText();
     if (selection.isEmpty())

@@ -13,10 +13,7 @@ quint64 NextNumber()
 }
 } // namespace
 
-Editor::Editor()
-    : m_documentId(NextNumber()), m_undoHistoryId(NextNumber())
-{
-}
+Editor::Editor() : m_documentId(NextNumber()), m_undoHistoryId(NextNumber()) {}
 
 void Editor::StartNewUndoHistory()
 {

@@ -7,7 +7,10 @@ struct Rgb {
     int Red = 0;
     int Green = 0;
     int Blue = 0;
-    bool operator==(const Rgb &o) const { return Red == o.Red && Green == o.Green && Blue == o.Blue; }
+    bool operator==(const Rgb &o) const
+    {
+        return Red == o.Red && Green == o.Green && Blue == o.Blue;
+    }
     bool operator!=(const Rgb &o) const { return !(*this == o); }
 };
 

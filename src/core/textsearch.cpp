@@ -20,8 +20,14 @@ const std::array<uchar, 256> &UpperTable()
     return table;
 }
 
-inline uchar CharAt(QStringView text, qsizetype i) { return uchar(text[i].unicode()); }
-inline uchar CharAt(QByteArrayView text, qsizetype i) { return uchar(text[i]); }
+inline uchar CharAt(QStringView text, qsizetype i)
+{
+    return uchar(text[i].unicode());
+}
+inline uchar CharAt(QByteArrayView text, qsizetype i)
+{
+    return uchar(text[i]);
+}
 
 template <typename Text>
 int Find(Text text, QStringView needle, int start, bool down, bool matchCase)

@@ -2,9 +2,9 @@
 
 #include "core/platform.h"
 #include "dialogs/dialogstate.h"
-#include "files/filestate.h"
 #include "files/documentnames.h"
 #include "files/filedialogs.h"
+#include "files/filestate.h"
 
 namespace {
 const QString GreyComponent = QStringLiteral("192");

@@ -1,10 +1,10 @@
 #include "dialogs/pageproperties.h"
 
 #include "core/editor.h"
-#include "program/programstate.h"
 #include "core/taginsertion.h"
 #include "core/undostep.h"
 #include "dialogs/dialoghelpers.h"
+#include "program/programstate.h"
 #include "search/findnext.h"
 
 namespace {

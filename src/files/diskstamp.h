@@ -19,7 +19,10 @@ struct DiskStamp {
 };
 
 bool operator==(const DiskStamp &a, const DiskStamp &b);
-inline bool operator!=(const DiskStamp &a, const DiskStamp &b) { return !(a == b); }
+inline bool operator!=(const DiskStamp &a, const DiskStamp &b)
+{
+    return !(a == b);
+}
 
 // The file at `path` now, links followed. Looking never opens the file.
 DiskStamp StampOfFile(const QString &path);
@@ -27,4 +30,7 @@ DiskStamp StampOfFile(const QString &path);
 DiskStamp StampOfOpenFile(int descriptor);
 
 // A regular file, links followed: the only kind the program reads.
-inline bool IsRegularFile(const QString &path) { return StampOfFile(path).Kind == FileKind::Regular; }
+inline bool IsRegularFile(const QString &path)
+{
+    return StampOfFile(path).Kind == FileKind::Regular;
+}

@@ -9,7 +9,6 @@
 #include "core/latin1text.h"
 #include "core/programtitle.h"
 #include "core/usermenus.h"
-#include "settings/workingfont.h"
 #include "files/documentnames.h"
 #include "files/documentslots.h"
 #include "files/filedialogs.h"
@@ -20,6 +19,7 @@
 #include "program/appcontext.h"
 #include "program/programstate.h"
 #include "settings/switches.h"
+#include "settings/workingfont.h"
 
 DocumentFiles::DocumentFiles(AppContext &context, DocumentHost &host)
     : m_context(context), m_host(host)
@@ -33,7 +33,8 @@ FileDialogResult DocumentFiles::ShowFileDialog(FileDialogMode mode)
 
 void DocumentFiles::FollowChosenFolder(const FileDialogResult &chosen)
 {
-    m_context.State.Settings.WorkingDirectory = FolderOfChosenFile(chosen.FileName, chosen.FileTitle);
+    m_context.State.Settings.WorkingDirectory =
+        FolderOfChosenFile(chosen.FileName, chosen.FileTitle);
 }
 
 // The Open dialog of a command: a chosen file opens, joins the recent files
@@ -180,7 +181,8 @@ void DocumentFiles::InsertFile()
         return;
     PrepareInsertFileDialog(m_context.State.Files.CommonDialog);
     const FileDialogResult chosen = ShowFileDialog(FileDialogMode::Open);
-    const FileReadResult file = chosen.Cancelled ? FileReadResult{} : ReadWholeFile(chosen.FileName);
+    const FileReadResult file =
+        chosen.Cancelled ? FileReadResult{} : ReadWholeFile(chosen.FileName);
     if (file.SpecialFile)
         m_context.Os.ShowMessage(NotRegularFileMessage(chosen.FileName));
     else if (file.Opened && file.Bytes.size() != file.Size)
@@ -201,9 +203,9 @@ bool DocumentFiles::ConfirmClose(Document &document)
 {
     if (!m_context.State.Documents.Record(document.Slot()).Modified)
         return true;
-    const MessageAnswer answer = m_context.Os.ShowMessage(
-        SaveChangesPromptText(document.Caption()), MessageButtons::YesNoCancel,
-        MessageIcon::Warning, MainWindowCaption);
+    const MessageAnswer answer = m_context.Os.ShowMessage(SaveChangesPromptText(document.Caption()),
+                                                          MessageButtons::YesNoCancel,
+                                                          MessageIcon::Warning, MainWindowCaption);
     if (answer == MessageAnswer::No)
         return true;
     if (answer != MessageAnswer::Yes)

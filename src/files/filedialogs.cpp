@@ -37,7 +37,8 @@ void PrepareUnixOpenDialog(FileDialogSettings &dialog, const QString &workingDir
 {
     dialog.DialogTitle = QStringLiteral("Open");
     dialog.FileName.clear();
-    dialog.Filter = QStringLiteral("All Files (*.*)|*.*|UNIX HTML Files (*.htm, *.html)|*.htm;*.html");
+    dialog.Filter =
+        QStringLiteral("All Files (*.*)|*.*|UNIX HTML Files (*.htm, *.html)|*.htm;*.html");
     dialog.FilterIndex = 2;
     dialog.InitDir = workingDirectory;
 }

@@ -6,12 +6,12 @@
 #include "core/documenthost.h"
 #include "core/editor.h"
 #include "core/usermenus.h"
-#include "settings/workingfont.h"
 #include "files/documentfiles.h"
 #include "files/documentslots.h"
 #include "program/appcontext.h"
 #include "program/programstate.h"
 #include "settings/switches.h"
+#include "settings/workingfont.h"
 
 NewPages::NewPages(AppContext &context, DocumentHost &host, NewPageForms forms)
     : m_context(context), m_host(host), m_forms(std::move(forms))

@@ -58,8 +58,8 @@ QString PageSkeleton(Skeleton skeleton, const PageState &page, const QDateTime &
 {
     return QStringLiteral("<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 3.2//EN\">") + CrLf +
            QStringLiteral("<HTML>") + CrLf + QStringLiteral("<HEAD>") + CrLf +
-           AfterHead(skeleton, page) + TitleLine(skeleton, page) + QStringLiteral("</HEAD>") + CrLf +
-           CrLf.repeated(EmptyLinesAfterHead(skeleton)) + CreationComment(now) +
+           AfterHead(skeleton, page) + TitleLine(skeleton, page) + QStringLiteral("</HEAD>") +
+           CrLf + CrLf.repeated(EmptyLinesAfterHead(skeleton)) + CreationComment(now) +
            Ending(skeleton, page);
 }
 

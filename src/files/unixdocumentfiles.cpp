@@ -55,12 +55,13 @@ void DocumentFiles::SaveAsUnix()
         FileWriteResult written;
         {
             BusyPointer busy(m_context.Os);
-            written = WriteWholeFile(chosen.FileName, ToDocumentBytes(UnixExportText(editor->Text())));
+            written =
+                WriteWholeFile(chosen.FileName, ToDocumentBytes(UnixExportText(editor->Text())));
         }
         // A target that cannot even be opened fails like any other write.
         if (!written.Written)
-            m_context.Os.ShowMessage(UnixSaveErrorMessage, MessageButtons::Ok,
-                                     MessageIcon::Warning, OpenErrorTitle);
+            m_context.Os.ShowMessage(UnixSaveErrorMessage, MessageButtons::Ok, MessageIcon::Warning,
+                                     OpenErrorTitle);
     }
     editor->SetFocus();
 }

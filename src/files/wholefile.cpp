@@ -12,7 +12,8 @@ namespace {
 // between the look and the open, the open still returns at once.
 bool OpenWithoutWaiting(QFile &file, const QString &path)
 {
-    const int descriptor = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    const int descriptor =
+        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (descriptor < 0)
         return false;
     if (file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))

@@ -11,7 +11,7 @@ struct FileReadResult {
     bool Opened = false;      // false: missing, a folder, not readable or not a regular file
     bool SpecialFile = false; // a pipe, a device or a socket, which is never read
     qint64 Size = 0;
-    DiskStamp Stamp;          // the file as it was when it was opened
+    DiskStamp Stamp; // the file as it was when it was opened
     QByteArray Bytes;
 };
 
@@ -24,7 +24,7 @@ FileReadResult ReadWholeFile(const QString &path, qint64 sizeLimit = -1);
 struct FileWriteResult {
     bool Opened = false; // false: the target cannot be created or written
     bool Written = false;
-    QString Error;       // what went wrong, for the user
+    QString Error; // what went wrong, for the user
 };
 
 // Writes the bytes to a temporary file beside the target and renames it

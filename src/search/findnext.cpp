@@ -28,7 +28,8 @@ int Search(const SearchState &search, const Editor &editor, int start, bool down
 {
     if (!down && start < 2)
         return -1;
-    return editor.FindText(search.SearchText, down ? start : start - 2, down, search.MatchCase != 0);
+    return editor.FindText(search.SearchText, down ? start : start - 2, down,
+                           search.MatchCase != 0);
 }
 
 void SelectMatch(Editor &editor, int position, int length)
@@ -194,7 +195,8 @@ int ReplaceAllInBuffer(SearchState &search, Editor &buffer, const QString &findT
     if (findText.isEmpty())
         return 0;
     // Each buffer is searched from its first character.
-    const int count = ReplaceMatchesDownward(buffer, findText, replacement, 0, search.MatchCase != 0);
+    const int count =
+        ReplaceMatchesDownward(buffer, findText, replacement, 0, search.MatchCase != 0);
     search.FirstSearch = false;
     search.SearchDone = 1;
     search.LastFoundPosition = buffer.SelStart();

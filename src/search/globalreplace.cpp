@@ -95,9 +95,9 @@ QStringList GlobalReplacePaths(const QString &folder, const QStringList &names)
     return paths;
 }
 
-GlobalReplaceResult RunGlobalReplace(SearchState &search, Platform &platform, const QStringList &paths,
-                                     const QString &findText, const QString &replacement,
-                                     bool matchCase)
+GlobalReplaceResult RunGlobalReplace(SearchState &search, Platform &platform,
+                                     const QStringList &paths, const QString &findText,
+                                     const QString &replacement, bool matchCase)
 {
     search.MatchCase = matchCase ? 1 : 0;
     GlobalReplaceResult result;

@@ -12,7 +12,8 @@ constexpr qint64 GlobalReplaceSizeLimit = 64000;
 
 inline const QString GlobalReplaceTooLargeMessage =
     QStringLiteral("Tessaly cannot open documents larger than 64K.");
-inline const QString GlobalReplaceDoneMessage = QStringLiteral("Text has been replaced in all files.");
+inline const QString GlobalReplaceDoneMessage =
+    QStringLiteral("Text has been replaced in all files.");
 
 // The fields of the Global Find and Replace dialog, as typed: the
 // multi-line boxes give LF line ends.
@@ -30,8 +31,8 @@ struct GlobalReplaceFailure {
 
 // What a global replace run did with the files it was given.
 struct GlobalReplaceResult {
-    int Chosen = 0;  // files given
-    int Changed = 0; // files rewritten because something was replaced in them
+    int Chosen = 0;                       // files given
+    int Changed = 0;                      // files rewritten because something was replaced in them
     QList<GlobalReplaceFailure> Failures; // in the order given
 };
 
@@ -43,9 +44,9 @@ QStringList GlobalReplacePaths(const QString &folder, const QStringList &names);
 // rewritten only when something was replaced in it, through a temporary
 // file and with a final line end only when it has none; a file that cannot
 // be read or written is left exactly as it was and listed in the result.
-GlobalReplaceResult RunGlobalReplace(SearchState &search, Platform &platform, const QStringList &paths,
-                                     const QString &findText, const QString &replacement,
-                                     bool matchCase);
+GlobalReplaceResult RunGlobalReplace(SearchState &search, Platform &platform,
+                                     const QStringList &paths, const QString &findText,
+                                     const QString &replacement, bool matchCase);
 
 // The dialog's Replace: RunGlobalReplace over the chosen files of the
 // folder, with the fields' texts as document text (CR LF line ends). The

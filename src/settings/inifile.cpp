@@ -14,7 +14,8 @@ struct Escape {
     QChar Character;
     QChar Letter;
 };
-const Escape Escapes[] = {{QChar('\\'), QChar('\\')}, {QChar('\r'), QChar('r')}, {QChar('\n'), QChar('n')}};
+const Escape Escapes[] = {
+    {QChar('\\'), QChar('\\')}, {QChar('\r'), QChar('r')}, {QChar('\n'), QChar('n')}};
 
 // A value needs quotes when reading it unquoted would change it: blanks of
 // any kind at either end would be trimmed, a line end would end the line
@@ -23,8 +24,9 @@ bool NeedsQuotes(const QString &value)
 {
     if (value.isEmpty())
         return false;
-    return value.front().isSpace() || value.back().isSpace() || value.startsWith(QLatin1Char('"')) ||
-           value.contains(QLatin1Char('\r')) || value.contains(QLatin1Char('\n'));
+    return value.front().isSpace() || value.back().isSpace() ||
+           value.startsWith(QLatin1Char('"')) || value.contains(QLatin1Char('\r')) ||
+           value.contains(QLatin1Char('\n'));
 }
 
 QString Quoted(const QString &value)
@@ -69,8 +71,8 @@ QString WrittenValue(const QString &value)
 QString ReadValue(const QString &text)
 {
     const QString value = text.trimmed();
-    const bool quoted = value.size() >= 2 && value.startsWith(QLatin1Char('"')) &&
-                        value.endsWith(QLatin1Char('"'));
+    const bool quoted =
+        value.size() >= 2 && value.startsWith(QLatin1Char('"')) && value.endsWith(QLatin1Char('"'));
     return quoted ? Unquoted(value.mid(1, value.size() - 2)) : value;
 }
 
@@ -96,7 +98,8 @@ bool ReadIniFile(QIODevice &device, QSettings::SettingsMap &map)
     QString section;
     for (const QString &line : FileLines(device.readAll())) {
         const QString trimmed = line.trimmed();
-        if (trimmed.isEmpty() || trimmed.startsWith(QLatin1Char(';')) || trimmed.startsWith(QLatin1Char('#')))
+        if (trimmed.isEmpty() || trimmed.startsWith(QLatin1Char(';')) ||
+            trimmed.startsWith(QLatin1Char('#')))
             continue;
         if (trimmed.startsWith(QLatin1Char('[')) && trimmed.endsWith(QLatin1Char(']'))) {
             section = trimmed.mid(1, trimmed.size() - 2);
@@ -106,7 +109,8 @@ bool ReadIniFile(QIODevice &device, QSettings::SettingsMap &map)
         if (equals <= 0)
             continue;
         const QString key = line.left(equals).trimmed();
-        map.insert(section.isEmpty() ? key : section + QLatin1Char('/') + key, ReadValue(line.mid(equals + 1)));
+        map.insert(section.isEmpty() ? key : section + QLatin1Char('/') + key,
+                   ReadValue(line.mid(equals + 1)));
     }
     return true;
 }

@@ -33,7 +33,8 @@ int NumberPrefixEnd(const QString &text, int start)
 double ParseLenientNumber(const QString &text)
 {
     int start = 0;
-    while (start < text.size() && (text.at(start) == QLatin1Char(' ') || text.at(start) == QLatin1Char('\t')))
+    while (start < text.size() &&
+           (text.at(start) == QLatin1Char(' ') || text.at(start) == QLatin1Char('\t')))
         ++start;
     const int end = NumberPrefixEnd(text, start);
     if (end == start)

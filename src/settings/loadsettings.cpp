@@ -23,12 +23,8 @@ void ReadNumbered(SettingsValues &values, const SettingsStore &store, const Sett
 void ReadSetting(SettingsValues &values, const SettingsStore &store, const Setting &setting)
 {
     switch (setting.Form) {
-    case SettingForm::Number:
-        ReadNumber(values, store, setting);
-        return;
-    case SettingForm::Numbered:
-        ReadNumbered(values, store, setting);
-        return;
+    case SettingForm::Number: ReadNumber(values, store, setting); return;
+    case SettingForm::Numbered: ReadNumbered(values, store, setting); return;
     case SettingForm::CustomSwitch:
         // Exactly "custom": "Custom" leaves the switches as they were.
         if (values.UserLevel != QLatin1String("custom"))
@@ -36,8 +32,7 @@ void ReadSetting(SettingsValues &values, const SettingsStore &store, const Setti
         break;
     case SettingForm::Text:
     case SettingForm::Folder:
-    case SettingForm::MenuSwitch:
-        break;
+    case SettingForm::MenuSwitch: break;
     }
     values.*setting.Text = StoredText(store, setting);
 }

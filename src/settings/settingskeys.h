@@ -14,10 +14,10 @@ struct SettingsKey {
 
 // How LoadSettings reads a key into its member of SettingsValues.
 enum class SettingForm {
-    Text,         // the stored text, or the default
-    Folder,       // the stored text, or the user's home folder with its trailing "/"
-    Number,       // the lenient 16-bit number; a value outside the range leaves the member as it was
-    MenuSwitch,   // a menu switch of the custom level that is read for every level
+    Text,       // the stored text, or the default
+    Folder,     // the stored text, or the user's home folder with its trailing "/"
+    Number,     // the lenient 16-bit number; a value outside the range leaves the member as it was
+    MenuSwitch, // a menu switch of the custom level that is read for every level
     CustomSwitch, // a menu switch read only while the user level is exactly "custom"
     Numbered,     // a family of text keys, the key followed by each number from First to Last
 };
@@ -72,7 +72,10 @@ constexpr Setting Numbered(const char *section, const char *key, int first, int 
     return {{section, key}, SettingForm::Numbered, "", nullptr, nullptr, element, first, last};
 }
 
-inline QString &FavoriteUrl(SettingsValues &values, int number) { return values.FavoriteUrls[number]; }
+inline QString &FavoriteUrl(SettingsValues &values, int number)
+{
+    return values.FavoriteUrls[number];
+}
 // The Custom palette's buttons 0 to 4 are stored as numbers 4 to 8.
 inline QString &CustomButtonCaption(SettingsValues &values, int number)
 {
@@ -95,7 +98,8 @@ inline constexpr Setting SettingsTable[] = {
     settingrows::Text("Apps", "Browser2", UnsetProgramPathText, &SettingsValues::Browser2),
     settingrows::Text("Apps", "ImageMapper", UnsetProgramPathText, &SettingsValues::ImageMapper),
     settingrows::Text("Apps", "FTPClient", UnsetProgramPathText, &SettingsValues::FTPClient),
-    settingrows::Text("Apps", "PrinterProgram", UnsetProgramPathText, &SettingsValues::PrinterProgram),
+    settingrows::Text("Apps", "PrinterProgram", UnsetProgramPathText,
+                      &SettingsValues::PrinterProgram),
     settingrows::Number("Window", "LeftXCoord", "0", &SettingsValues::WindowLeft),
     settingrows::Number("Window", "LeftYCoord", "0", &SettingsValues::WindowTop),
     settingrows::Number("Window", "WindowXSize", "5000", &SettingsValues::WindowWidth),

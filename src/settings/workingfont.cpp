@@ -9,7 +9,8 @@
 namespace {
 bool StoredFontSizeIsUsable(const SettingsStore &store)
 {
-    return ParseLenientInt16(StoredText(store, RowOf(&SettingsValues::WorkingFontSize))).has_value();
+    return ParseLenientInt16(StoredText(store, RowOf(&SettingsValues::WorkingFontSize)))
+        .has_value();
 }
 } // namespace
 

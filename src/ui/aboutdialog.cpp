@@ -13,10 +13,11 @@ AboutDialog::AboutDialog(QWidget *parent) : CentredDialog(parent)
 
     QLabel *picture = MakeLabel("ProductPicture", QString(), this);
     picture->setPixmap(QPixmap(QStringLiteral(":/tessaly.png")));
-    QLabel *credits = MakeLabel("Credits",
-                                QStringLiteral("Tessaly 97\nAn editor for hand-written HTML pages.\n"
-                                               "Free software under the GNU GPL, version 3 or later."),
-                                this);
+    QLabel *credits =
+        MakeLabel("Credits",
+                  QStringLiteral("Tessaly 97\nAn editor for hand-written HTML pages.\n"
+                                 "Free software under the GNU GPL, version 3 or later."),
+                  this);
     credits->setAlignment(Qt::AlignCenter);
     QPushButton *ok = MakeButton("OKButton", QStringLiteral("&OK"), this);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);

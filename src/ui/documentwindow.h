@@ -43,7 +43,10 @@ public:
     QAction *MenuItem(const QString &name) const;
 
     // Asked before the window closes; returning false keeps it open.
-    void SetCloseQuery(std::function<bool(DocumentWindow &)> query) { m_closeQuery = std::move(query); }
+    void SetCloseQuery(std::function<bool(DocumentWindow &)> query)
+    {
+        m_closeQuery = std::move(query);
+    }
 
     // Shows the document length in the size panel (on activation).
     void ShowDocumentSize();

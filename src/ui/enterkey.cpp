@@ -26,7 +26,10 @@ public:
         watched->installEventFilter(this);
     }
 
-    bool eventFilter(QObject *, QEvent *event) override { return IsEnterPress(event) && m_action(); }
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        return IsEnterPress(event) && m_action();
+    }
 
 private:
     std::function<bool()> m_action;

@@ -6,7 +6,8 @@ namespace {
 QString Globs(const QString &pattern)
 {
     QStringList globs;
-    for (QString glob : pattern.split(QRegularExpression(QStringLiteral("[;,]")), Qt::SkipEmptyParts)) {
+    for (QString glob :
+         pattern.split(QRegularExpression(QStringLiteral("[;,]")), Qt::SkipEmptyParts)) {
         glob = glob.trimmed();
         globs.append(glob == QLatin1String("*.*") ? QStringLiteral("*") : glob);
     }

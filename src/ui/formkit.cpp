@@ -67,7 +67,8 @@ QToolButton *MakePictureButton(const char *name, QStyle::StandardPixmap picture,
 QToolButton *MakeHelpButton(const char *name, QWidget *parent)
 {
     QToolButton *button = MakePictureButton(name, QStyle::SP_MessageBoxQuestion, parent);
-    QObject::connect(button, &QToolButton::clicked, button, [button] { PressF1In(button->window()); });
+    QObject::connect(button, &QToolButton::clicked, button,
+                     [button] { PressF1In(button->window()); });
     return button;
 }
 

@@ -31,8 +31,8 @@
 
 MainWindow::MainWindow(ProgramState &state, Platform &platform, SettingsStore &store,
                        QWidget *parent)
-    : QMainWindow(parent), m_statusBand(new StatusBand),
-      m_context{state, platform, store, *m_statusBand}
+    : QMainWindow(parent),
+      m_statusBand(new StatusBand), m_context{state, platform, store, *m_statusBand}
 {
     setObjectName(QStringLiteral("MDIForm1"));
     setWindowTitle(MainWindowCaption);

@@ -21,7 +21,8 @@ QMessageBox::StandardButtons ToStandardButtons(MessageButtons buttons)
     case MessageButtons::Ok: return QMessageBox::Ok;
     case MessageButtons::OkCancel: return QMessageBox::Ok | QMessageBox::Cancel;
     case MessageButtons::YesNo: return QMessageBox::Yes | QMessageBox::No;
-    case MessageButtons::YesNoCancel: return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    case MessageButtons::YesNoCancel:
+        return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
     }
     return QMessageBox::Ok;
 }
@@ -49,8 +50,8 @@ MessageAnswer ToAnswer(int button)
 }
 } // namespace
 
-MessageAnswer QtPlatform::ShowMessage(const QString &text, MessageButtons buttons,
-                                      MessageIcon icon, const QString &title)
+MessageAnswer QtPlatform::ShowMessage(const QString &text, MessageButtons buttons, MessageIcon icon,
+                                      const QString &title)
 {
     QMessageBox box(ToIcon(icon), title, text, ToStandardButtons(buttons), m_parent);
     if (buttons == MessageButtons::OkCancel || buttons == MessageButtons::YesNoCancel)
@@ -58,8 +59,7 @@ MessageAnswer QtPlatform::ShowMessage(const QString &text, MessageButtons button
     return ToAnswer(box.exec());
 }
 
-FileDialogResult QtPlatform::ShowFileDialog(FileDialogMode mode,
-                                           const FileDialogSettings &settings)
+FileDialogResult QtPlatform::ShowFileDialog(FileDialogMode mode, const FileDialogSettings &settings)
 {
     QFileDialog dialog(m_parent, settings.DialogTitle, settings.InitDir);
     const bool save = mode == FileDialogMode::Save;

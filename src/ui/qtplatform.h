@@ -12,7 +12,8 @@ public:
 
     MessageAnswer ShowMessage(const QString &text, MessageButtons buttons, MessageIcon icon,
                               const QString &title) override;
-    FileDialogResult ShowFileDialog(FileDialogMode mode, const FileDialogSettings &settings) override;
+    FileDialogResult ShowFileDialog(FileDialogMode mode,
+                                    const FileDialogSettings &settings) override;
     long ChooseColorNumber(long initial) override;
     QString ClipboardText() override;
     void SetClipboardText(const QString &text) override;

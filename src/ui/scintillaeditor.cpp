@@ -22,15 +22,34 @@ namespace {
 // The keys the menus own. QScintilla must not bind them, or it would claim
 // them (ShortcutOverride) before the menus' shortcuts see them.
 const QKeyCombination kMenuKeys[] = {
-    Qt::CTRL | Qt::Key_B, Qt::CTRL | Qt::Key_I, Qt::CTRL | Qt::Key_U,
-    Qt::CTRL | Qt::Key_P, Qt::CTRL | Qt::Key_H, Qt::CTRL | Qt::Key_K,
-    Qt::CTRL | Qt::Key_L, Qt::CTRL | Qt::Key_T, Qt::CTRL | Qt::Key_D,
-    Qt::CTRL | Qt::Key_R, Qt::CTRL | Qt::Key_E, Qt::CTRL | Qt::Key_S,
+    Qt::CTRL | Qt::Key_B,
+    Qt::CTRL | Qt::Key_I,
+    Qt::CTRL | Qt::Key_U,
+    Qt::CTRL | Qt::Key_P,
+    Qt::CTRL | Qt::Key_H,
+    Qt::CTRL | Qt::Key_K,
+    Qt::CTRL | Qt::Key_L,
+    Qt::CTRL | Qt::Key_T,
+    Qt::CTRL | Qt::Key_D,
+    Qt::CTRL | Qt::Key_R,
+    Qt::CTRL | Qt::Key_E,
+    Qt::CTRL | Qt::Key_S,
     Qt::CTRL | Qt::Key_F,
-    Qt::Key_F2, Qt::Key_F3, Qt::Key_F4, Qt::Key_F5, Qt::Key_F6, Qt::Key_F7, Qt::Key_F8,
-    Qt::SHIFT | Qt::Key_F1, Qt::SHIFT | Qt::Key_F2, Qt::SHIFT | Qt::Key_F3,
-    Qt::SHIFT | Qt::Key_F4, Qt::SHIFT | Qt::Key_F5, Qt::SHIFT | Qt::Key_F6,
-    Qt::CTRL | Qt::Key_F1, Qt::CTRL | Qt::SHIFT | Qt::Key_F1,
+    Qt::Key_F2,
+    Qt::Key_F3,
+    Qt::Key_F4,
+    Qt::Key_F5,
+    Qt::Key_F6,
+    Qt::Key_F7,
+    Qt::Key_F8,
+    Qt::SHIFT | Qt::Key_F1,
+    Qt::SHIFT | Qt::Key_F2,
+    Qt::SHIFT | Qt::Key_F3,
+    Qt::SHIFT | Qt::Key_F4,
+    Qt::SHIFT | Qt::Key_F5,
+    Qt::SHIFT | Qt::Key_F6,
+    Qt::CTRL | Qt::Key_F1,
+    Qt::CTRL | Qt::SHIFT | Qt::Key_F1,
 };
 
 bool IsMenuKey(QKeyCombination key)
@@ -121,13 +140,12 @@ int ColourStyleNumber(int index)
 
 } // namespace
 
-ScintillaEditor::ScintillaEditor(QWidget *parent)
-    : QsciScintilla(parent)
+ScintillaEditor::ScintillaEditor(QWidget *parent) : QsciScintilla(parent)
 {
-    setUtf8(false);            // one byte per character, every byte value kept
-    setEolMode(EolWindows);    // Enter inserts CR LF
-    setWrapMode(WrapWord);     // lines wrap at the window's width
-    setMarginWidth(1, 0);      // plain text: no symbol margin
+    setUtf8(false);         // one byte per character, every byte value kept
+    setEolMode(EolWindows); // Enter inserts CR LF
+    setWrapMode(WrapWord);  // lines wrap at the window's width
+    setMarginWidth(1, 0);   // plain text: no symbol margin
     m_fontName = font().family();
     if (font().pointSize() > 0)
         m_fontSize = font().pointSize();

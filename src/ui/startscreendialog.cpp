@@ -21,11 +21,13 @@ StartScreenDialog::StartScreenDialog(QWidget *parent) : CentredDialog(parent)
     setObjectName(QStringLiteral("mainmenu"));
     setWindowTitle(QStringLiteral("Tessaly Main Menu"));
 
-    StartEditorButton = MakeBigButton("StartEditorButton", QStringLiteral("Start Tessaly Editor"), this);
+    StartEditorButton =
+        MakeBigButton("StartEditorButton", QStringLiteral("Start Tessaly Editor"), this);
     WebWizardButton = MakeBigButton("WebWizardButton", QStringLiteral("Use Web Wizard"), this);
     TutorialButton = MakeBigButton("TutorialButton", QStringLiteral("HTML Tutorial"), this);
     HowToButton = MakeBigButton("HowToButton", QStringLiteral("How to Use Tessaly"), this);
-    DontShowCheck = MakeCheckBox("DontShowCheck", QStringLiteral("Don't show this screen again"), this);
+    DontShowCheck =
+        MakeCheckBox("DontShowCheck", QStringLiteral("Don't show this screen again"), this);
     // Help and the web wizard are not available yet; their buttons are off.
     TutorialButton->setEnabled(false);
     HowToButton->setEnabled(false);

@@ -26,10 +26,22 @@ int Scale(int value, double factor)
 }
 } // namespace
 
-int TwipsToPixelsX(int twips) { return Scale(twips, DotsPerInchX() / TwipsPerInch); }
-int TwipsToPixelsY(int twips) { return Scale(twips, DotsPerInchY() / TwipsPerInch); }
-int PixelsToTwipsX(int pixels) { return Scale(pixels, TwipsPerInch / DotsPerInchX()); }
-int PixelsToTwipsY(int pixels) { return Scale(pixels, TwipsPerInch / DotsPerInchY()); }
+int TwipsToPixelsX(int twips)
+{
+    return Scale(twips, DotsPerInchX() / TwipsPerInch);
+}
+int TwipsToPixelsY(int twips)
+{
+    return Scale(twips, DotsPerInchY() / TwipsPerInch);
+}
+int PixelsToTwipsX(int pixels)
+{
+    return Scale(pixels, TwipsPerInch / DotsPerInchX());
+}
+int PixelsToTwipsY(int pixels)
+{
+    return Scale(pixels, TwipsPerInch / DotsPerInchY());
+}
 
 QRect TwipsToPixels(const QRect &twips)
 {

@@ -19,9 +19,11 @@ void RegisterWindowCommands(CommandTable &table, AppContext &, WindowHost &host)
     };
     for (const auto &arrangement : arrangements) {
         const Arrangement layout = arrangement.Layout;
-        table.Add(QLatin1String(arrangement.Name), [&host, layout] { host.ArrangeDocuments(layout); });
+        table.Add(QLatin1String(arrangement.Name),
+                  [&host, layout] { host.ArrangeDocuments(layout); });
     }
-    table.Add(QStringLiteral("mnuCloseAll"), ThenFocusEditor(host, [&host] { host.CloseAllDocuments(); }));
+    table.Add(QStringLiteral("mnuCloseAll"),
+              ThenFocusEditor(host, [&host] { host.CloseAllDocuments(); }));
     // A refused save question keeps the program, with the keyboard in it.
     auto exit = ThenFocusEditor(host, [&host] { host.Frame()->close(); });
     table.Add(QStringLiteral("mnuFileExit"), exit);

@@ -39,8 +39,8 @@ void FillWindowList(QMenu *menu, const QList<QMdiSubWindow *> &windows, QMdiSubW
     int number = 0;
     for (QMdiSubWindow *window : windows) {
         ++number;
-        const QString prefix = number < 10 ? QStringLiteral("&%1 ").arg(number)
-                                           : QStringLiteral("%1 ").arg(number);
+        const QString prefix =
+            number < 10 ? QStringLiteral("&%1 ").arg(number) : QStringLiteral("%1 ").arg(number);
         QAction *entry = AddEntry(menu, prefix + LiteralMenuText(window->windowTitle()));
         entry->setCheckable(true);
         entry->setChecked(window == active);

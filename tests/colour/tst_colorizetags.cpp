@@ -80,12 +80,21 @@ void tst_ColorizeTags::fullPass_data()
     QTest::addColumn<Rgb>("valueColour");
     QTest::addColumn<int>("caret");
 
-    QTest::newRow("settings empty") << "" << "" << "" << kTableTagColour << kQuotedColour << 3;
-    QTest::newRow("switches on in upper case")
-        << "ON" << "ON" << "ON" << kTableTagColour << kQuotedColour << 3;
-    QTest::newRow("table colours off") << "on" << "off" << "on" << kTagColour << kQuotedColour << 3;
-    QTest::newRow("quote colours off") << "on" << "on" << "no" << kTableTagColour << kTableTagColour << 3;
-    QTest::newRow("colouring off") << "Off" << "on" << "on" << kPlainColour << kPlainColour << 0;
+    QTest::newRow("settings empty") << ""
+                                    << ""
+                                    << "" << kTableTagColour << kQuotedColour << 3;
+    QTest::newRow("switches on in upper case") << "ON"
+                                               << "ON"
+                                               << "ON" << kTableTagColour << kQuotedColour << 3;
+    QTest::newRow("table colours off") << "on"
+                                       << "off"
+                                       << "on" << kTagColour << kQuotedColour << 3;
+    QTest::newRow("quote colours off") << "on"
+                                       << "on"
+                                       << "no" << kTableTagColour << kTableTagColour << 3;
+    QTest::newRow("colouring off") << "Off"
+                                   << "on"
+                                   << "on" << kPlainColour << kPlainColour << 0;
 }
 
 void tst_ColorizeTags::fullPass()
@@ -108,8 +117,12 @@ void tst_ColorizeTags::fullPass()
 
     ColorizeTags(&editor, settings, platform, panels);
 
-    QCOMPARE(FirstWrongColour(editor, {{0, kPlainColour}, {1, tagColour}, {10, tagColour},
-                                       {11, valueColour}, {14, valueColour}, {15, tagColour},
+    QCOMPARE(FirstWrongColour(editor, {{0, kPlainColour},
+                                       {1, tagColour},
+                                       {10, tagColour},
+                                       {11, valueColour},
+                                       {14, valueColour},
+                                       {15, tagColour},
                                        {16, kPlainColour}}),
              -1);
     QCOMPARE(editor.SelStart(), caret);
@@ -164,8 +177,12 @@ void tst_ColorizeTags::quickPass()
 
     QuickColorizeTags(&editor);
 
-    QCOMPARE(FirstWrongColour(editor, {{0, kOldColour}, {1, kTagColour}, {6, kTagColour},
-                                       {7, kQuotedColour}, {9, kQuotedColour}, {10, kTagColour},
+    QCOMPARE(FirstWrongColour(editor, {{0, kOldColour},
+                                       {1, kTagColour},
+                                       {6, kTagColour},
+                                       {7, kQuotedColour},
+                                       {9, kQuotedColour},
+                                       {10, kTagColour},
                                        {11, kOldColour}}),
              -1);
     QVERIFY(!editor.PaintedWhileVisible);

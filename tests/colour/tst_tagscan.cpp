@@ -18,9 +18,18 @@ char *toString(const PaintedRange &range)
 
 namespace {
 
-PaintedRange Tag(int start, int length) { return {start, length, kTagColour}; }
-PaintedRange Table(int start, int length) { return {start, length, kTableTagColour}; }
-PaintedRange Quoted(int start, int length) { return {start, length, kQuotedColour}; }
+PaintedRange Tag(int start, int length)
+{
+    return {start, length, kTagColour};
+}
+PaintedRange Table(int start, int length)
+{
+    return {start, length, kTableTagColour};
+}
+PaintedRange Quoted(int start, int length)
+{
+    return {start, length, kQuotedColour};
+}
 
 } // namespace
 
@@ -50,8 +59,8 @@ void tst_TagScan::fullScan_data()
         << "<TABLE BORDER=\"1\"></TABLE>" << true << true
         << Ranges{Table(0, 15), Quoted(14, 3), Table(17, 1), Table(18, 8)} << Positions{};
     QTest::newRow("table tag names in lower case")
-        << "<table><td></tr>" << true << true
-        << Ranges{Table(0, 7), Table(7, 4), Table(11, 5)} << Positions{};
+        << "<table><td></tr>" << true << true << Ranges{Table(0, 7), Table(7, 4), Table(11, 5)}
+        << Positions{};
     QTest::newRow("table colours off")
         << "<TABLE><TR>x" << false << true << Ranges{Tag(0, 7), Tag(7, 4)} << Positions{};
     QTest::newRow("THEAD is a table tag, TT is not")
@@ -59,8 +68,8 @@ void tst_TagScan::fullScan_data()
     QTest::newRow("table tag cut off by the end of the text")
         << "x</TABLE" << true << true << Ranges{Table(1, 7)} << Positions{};
     QTest::newRow("empty quoted value")
-        << "<A NAME=\"\">" << true << true
-        << Ranges{Tag(0, 9), Quoted(8, 2), Tag(10, 1)} << Positions{};
+        << "<A NAME=\"\">" << true << true << Ranges{Tag(0, 9), Quoted(8, 2), Tag(10, 1)}
+        << Positions{};
     QTest::newRow("less-than in running text")
         << "a < b > c" << true << true << Ranges{Tag(2, 5)} << Positions{};
     QTest::newRow("less-than as the last character")
@@ -70,16 +79,16 @@ void tst_TagScan::fullScan_data()
     QTest::newRow("unclosed tag swallows the next tag's less-than")
         << "<B<I>x</I>" << true << true << Ranges{Tag(0, 3), Tag(6, 4)} << Positions{};
     QTest::newRow("less-than inside a quoted value")
-        << "<A T=\"<\">" << true << true
-        << Ranges{Tag(0, 6), Quoted(5, 3), Tag(8, 1)} << Positions{};
+        << "<A T=\"<\">" << true << true << Ranges{Tag(0, 6), Quoted(5, 3), Tag(8, 1)}
+        << Positions{};
     QTest::newRow("closing quote missing before the greater-than")
         << "<A HREF=\"x>y" << true << true << Ranges{Tag(0, 9), Quoted(8, 3)} << Positions{10};
     QTest::newRow("two values without closing quotes")
         << "<A B=\"x><C D=\"y>" << true << true
         << Ranges{Tag(0, 6), Quoted(5, 3), Tag(8, 6), Quoted(13, 3)} << Positions{7, 15};
     QTest::newRow("greater-than right after the opening quote belongs to the value")
-        << "<A B=\">x\">" << true << true
-        << Ranges{Tag(0, 6), Quoted(5, 4), Tag(9, 1)} << Positions{};
+        << "<A B=\">x\">" << true << true << Ranges{Tag(0, 6), Quoted(5, 4), Tag(9, 1)}
+        << Positions{};
     QTest::newRow("text ends inside a quoted value")
         << "<A HREF=\"x" << true << true << Ranges{Tag(0, 9), Quoted(8, 2)} << Positions{};
     QTest::newRow("text ends on an opening quote")
@@ -115,8 +124,10 @@ void tst_TagScan::quickScan_data()
     QTest::newRow("less-than inside a tag belongs to it") << "<B<I>x" << Ranges{Tag(0, 5)};
     QTest::newRow("greater-than inside a quoted value belongs to it")
         << "<A B=\"x>y\">" << Ranges{Tag(0, 6), Quoted(5, 5), Tag(10, 1)};
-    QTest::newRow("empty quoted value") << "<A B=\"\">" << Ranges{Tag(0, 6), Quoted(5, 2), Tag(7, 1)};
-    QTest::newRow("text ends inside a quoted value") << "<A B=\"xy" << Ranges{Tag(0, 6), Quoted(5, 3)};
+    QTest::newRow("empty quoted value")
+        << "<A B=\"\">" << Ranges{Tag(0, 6), Quoted(5, 2), Tag(7, 1)};
+    QTest::newRow("text ends inside a quoted value")
+        << "<A B=\"xy" << Ranges{Tag(0, 6), Quoted(5, 3)};
     QTest::newRow("text ends on an opening quote") << "<A B=\"" << Ranges{Tag(0, 6), Quoted(5, 1)};
     QTest::newRow("tag unclosed at the end of the text") << "a<B" << Ranges{Tag(1, 2)};
     QTest::newRow("text without tags") << "no \"tags\" > here" << Ranges{};

@@ -50,7 +50,8 @@ void tst_DocumentEvents::mouseUpWarnsAboveLimit()
         QCOMPARE(platform.Messages.size(), warned ? release : 0);
     }
     if (warned) {
-        QCOMPARE(platform.Messages.first().Text, QStringLiteral("Tessaly cannot edit files larger than 32K."));
+        QCOMPARE(platform.Messages.first().Text,
+                 QStringLiteral("Tessaly cannot edit files larger than 32K."));
         QCOMPARE(platform.Messages.first().Title, QStringLiteral("Tessaly 97 Shareware"));
         QVERIFY(!panels.Texts.contains(StatusPanel::Panel3D3)); // the handler ends at the warning
     } else {
@@ -102,9 +103,11 @@ void tst_DocumentEvents::documentText_data()
 {
     QTest::addColumn<QString>("input");
     QTest::addColumn<QString>("document");
-    QTest::newRow("latin-1 kept") << QString::fromLatin1("caf\xe9\xff") << QString::fromLatin1("caf\xe9\xff");
+    QTest::newRow("latin-1 kept") << QString::fromLatin1("caf\xe9\xff")
+                                  << QString::fromLatin1("caf\xe9\xff");
     QTest::newRow("euro") << QStringLiteral("5 \u20ac") << QStringLiteral("5 &#8364;");
-    QTest::newRow("beyond the basic plane") << QString::fromUcs4(U"\U0001F600") << QStringLiteral("&#128512;");
+    QTest::newRow("beyond the basic plane")
+        << QString::fromUcs4(U"\U0001F600") << QStringLiteral("&#128512;");
 }
 
 void tst_DocumentEvents::documentText()

@@ -47,16 +47,21 @@ QList<tst_DocumentMenus::Row> tst_DocumentMenus::Fixture()
 void tst_DocumentMenus::Walk(QMenu *menu, const QString &parent, QList<Row> &rows)
 {
     QAction *self = menu->menuAction();
-    rows.append({self->objectName(), self->text(),
-                 self->shortcut().toString(QKeySequence::PortableText), parent, {}});
+    rows.append({self->objectName(),
+                 self->text(),
+                 self->shortcut().toString(QKeySequence::PortableText),
+                 parent,
+                 {}});
     for (QAction *action : menu->actions()) {
         if (action->menu()) {
             Walk(action->menu(), self->objectName(), rows);
             continue;
         }
         const QString caption = action->isSeparator() ? QStringLiteral("-") : action->text();
-        rows.append({action->objectName(), caption,
-                     action->shortcut().toString(QKeySequence::PortableText), self->objectName(),
+        rows.append({action->objectName(),
+                     caption,
+                     action->shortcut().toString(QKeySequence::PortableText),
+                     self->objectName(),
                      {}});
     }
 }
@@ -75,12 +80,13 @@ void tst_DocumentMenus::builtMenusMatchTheFixture()
     for (int i = 0; i < qMin(expected.size(), built.size()); ++i) {
         const Row &want = expected[i];
         const Row &got = built[i];
-        const QByteArray where = QStringLiteral("row %1 (%2), built %3: \"%4\" \"%5\" in \"%6\"")
-                                     .arg(i + 1)
-                                     .arg(want.Name, got.Name, got.Caption, got.Shortcut, got.Parent)
-                                     .toUtf8();
-        QVERIFY2(got.Name == want.Name && got.Caption == want.Caption
-                     && got.Shortcut == want.Shortcut && got.Parent == want.Parent,
+        const QByteArray where =
+            QStringLiteral("row %1 (%2), built %3: \"%4\" \"%5\" in \"%6\"")
+                .arg(i + 1)
+                .arg(want.Name, got.Name, got.Caption, got.Shortcut, got.Parent)
+                .toUtf8();
+        QVERIFY2(got.Name == want.Name && got.Caption == want.Caption &&
+                     got.Shortcut == want.Shortcut && got.Parent == want.Parent,
                  where.constData());
 
         // Every item is found by its name, starts enabled and visible, is a
@@ -104,8 +110,8 @@ void tst_DocumentMenus::levelFlagsMatchTheFixture()
     QCOMPARE(int(tree.size()), int(expected.size()));
     for (int i = 0; i < expected.size(); ++i) {
         const MenuEntry &entry = tree[std::size_t(i)];
-        const QString levels = QString::fromLatin1(entry.HiddenForBeginner ? "B" : "")
-                               + QString::fromLatin1(entry.HiddenForIntermediate ? "I" : "");
+        const QString levels = QString::fromLatin1(entry.HiddenForBeginner ? "B" : "") +
+                               QString::fromLatin1(entry.HiddenForIntermediate ? "I" : "");
         const QByteArray where = QStringLiteral("row %1 (%2): table has %3 \"%4\" %5")
                                      .arg(i + 1)
                                      .arg(expected[i].Name, QString::fromUtf8(entry.Name),

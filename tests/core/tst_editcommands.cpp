@@ -1,7 +1,7 @@
 #include "core/editcommands.h"
 #include "core/memoryeditor.h"
-#include "core/tagstate.h"
 #include "core/taginsertion.h"
+#include "core/tagstate.h"
 #include "support/scriptedplatform.h"
 
 #include <QTest>
@@ -82,9 +82,11 @@ void tst_EditCommands::snapshotOnlyStandsInForLostHistory_data()
     QTest::newRow("whole text rewritten after the tag: the snapshot stands in")
         << "rewritten" << QString() << 1 << "say hello now";
     QTest::newRow("rewritten, typed, undone: the snapshot comes after the history")
-        << "rewritten" << "!" << 2 << "say hello now";
+        << "rewritten"
+        << "!" << 2 << "say hello now";
     QTest::newRow("rewritten, typed: the first Undo takes back the typing")
-        << "rewritten" << "!" << 1 << "rewritten";
+        << "rewritten"
+        << "!" << 1 << "rewritten";
 }
 
 void tst_EditCommands::snapshotOnlyStandsInForLostHistory()

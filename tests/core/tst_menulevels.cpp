@@ -44,40 +44,46 @@ void tst_MenuLevels::hiddenItems_data()
     QTest::addColumn<QStringList>("hidden");
 
     const QStringList beginner = {
-        "mnuBanner", "BASE", "ISINDEX", "LINK", "NEXTID", "mnuAlignP", "mnuByline", "Listing",
-        "mnuLit", "Plaintext", "Pre", "mnuTab", "mnuAbbrev", "mnuAcronym", "mnuArg", "mnuAuthor",
-        "CITE", "mnuCode", "mnuCredit", "DFN", "mnuDeleteText", "mnuFootNote", "mnuInlineQuote",
-        "mnuInsertText", "mnuKBD", "mnuNote", "mnuPerson", "SAMP", "VAR", "mnuStrikethru",
-        "mnuSUB", "mnuSUP", "mnuForm", "mnuFrameMaker", "mnuTable", "mnuNSHR", "mnuLineBreak",
-        "mnuNoBreak", "mnuUsemap", "mnuWordBreak", "sep14", "mnuIEtags", "sep15", "mnuJavaTags"};
+        "mnuBanner",     "BASE",         "ISINDEX",        "LINK",          "NEXTID",
+        "mnuAlignP",     "mnuByline",    "Listing",        "mnuLit",        "Plaintext",
+        "Pre",           "mnuTab",       "mnuAbbrev",      "mnuAcronym",    "mnuArg",
+        "mnuAuthor",     "CITE",         "mnuCode",        "mnuCredit",     "DFN",
+        "mnuDeleteText", "mnuFootNote",  "mnuInlineQuote", "mnuInsertText", "mnuKBD",
+        "mnuNote",       "mnuPerson",    "SAMP",           "VAR",           "mnuStrikethru",
+        "mnuSUB",        "mnuSUP",       "mnuForm",        "mnuFrameMaker", "mnuTable",
+        "mnuNSHR",       "mnuLineBreak", "mnuNoBreak",     "mnuUsemap",     "mnuWordBreak",
+        "sep14",         "mnuIEtags",    "sep15",          "mnuJavaTags"};
     const QStringList intermediate = {
-        "mnuBanner", "BASE", "ISINDEX", "LINK", "NEXTID", "mnuByline", "Listing", "mnuLit",
-        "Plaintext", "mnuTab", "mnuAbbrev", "mnuAcronym", "mnuArg", "mnuAuthor", "mnuCredit",
-        "DFN", "mnuDeleteText", "mnuFootNote", "mnuInlineQuote", "mnuInsertText", "mnuNote",
-        "mnuPerson", "mnuStrikethru", "mnuFrameMaker", "mnuNoBreak", "mnuUsemap", "mnuWordBreak",
-        "sep15", "mnuJavaTags"};
-    const QStringList rare = {
-        "mnuBanner", "BASE", "ISINDEX", "LINK", "NEXTID", "mnuByline", "Listing", "mnuLit",
-        "Plaintext", "mnuTab", "mnuAbbrev", "mnuAcronym", "mnuArg", "mnuAuthor", "CITE",
-        "mnuCode", "mnuCredit", "DFN", "mnuDeleteText", "mnuFootNote", "mnuInlineQuote",
-        "mnuInsertText", "mnuKBD", "mnuNote", "mnuPerson", "SAMP", "VAR"};
+        "mnuBanner", "BASE",          "ISINDEX",       "LINK",           "NEXTID",
+        "mnuByline", "Listing",       "mnuLit",        "Plaintext",      "mnuTab",
+        "mnuAbbrev", "mnuAcronym",    "mnuArg",        "mnuAuthor",      "mnuCredit",
+        "DFN",       "mnuDeleteText", "mnuFootNote",   "mnuInlineQuote", "mnuInsertText",
+        "mnuNote",   "mnuPerson",     "mnuStrikethru", "mnuFrameMaker",  "mnuNoBreak",
+        "mnuUsemap", "mnuWordBreak",  "sep15",         "mnuJavaTags"};
+    const QStringList rare = {"mnuBanner",     "BASE",        "ISINDEX",
+                              "LINK",          "NEXTID",      "mnuByline",
+                              "Listing",       "mnuLit",      "Plaintext",
+                              "mnuTab",        "mnuAbbrev",   "mnuAcronym",
+                              "mnuArg",        "mnuAuthor",   "CITE",
+                              "mnuCode",       "mnuCredit",   "DFN",
+                              "mnuDeleteText", "mnuFootNote", "mnuInlineQuote",
+                              "mnuInsertText", "mnuKBD",      "mnuNote",
+                              "mnuPerson",     "SAMP",        "VAR"};
 
     QTest::newRow("beginner") << "beginner" << QStringList() << beginner;
     QTest::newRow("intermediate") << "intermediate" << QStringList() << intermediate;
     QTest::newRow("custom, all on") << "custom" << QStringList() << QStringList();
-    QTest::newRow("custom, forms and java off")
-        << "Custom" << QStringList{"FormsMenu", "JavaMenu"}
-        << QStringList{"mnuForm", "mnuJavaTags", "sep15"};
+    QTest::newRow("custom, forms and java off") << "Custom" << QStringList{"FormsMenu", "JavaMenu"}
+                                                << QStringList{"mnuForm", "mnuJavaTags", "sep15"};
     QTest::newRow("custom, html 3 and netscape off")
         << "custom" << QStringList{"HTML3Menu", "NetscapeMenu", "AnchorMenu"}
         << rare + QStringList{"mnuNSHR", "mnuLineBreak", "mnuNoBreak", "mnuWordBreak"};
     QTest::newRow("custom, every switch off")
-        << "custom"
-        << QStringList{"HTML3Menu", "StructMenu", "AnchorMenu", "FormsMenu", "TablesMenu",
-                       "NetscapeMenu", "IEMenu", "JavaMenu"}
-        << rare + QStringList{"HeadElements", "mnuForm", "mnuTable", "mnuNSHR", "mnuLineBreak",
-                              "mnuNoBreak", "mnuWordBreak", "mnuIEtags", "sep14", "mnuJavaTags",
-                              "sep15"};
+        << "custom" << QStringList{"HTML3Menu",  "StructMenu",   "AnchorMenu", "FormsMenu",
+                                   "TablesMenu", "NetscapeMenu", "IEMenu",     "JavaMenu"}
+        << rare + QStringList{"HeadElements", "mnuForm",     "mnuTable",     "mnuNSHR",
+                              "mnuLineBreak", "mnuNoBreak",  "mnuWordBreak", "mnuIEtags",
+                              "sep14",        "mnuJavaTags", "sep15"};
 }
 
 void tst_MenuLevels::hiddenItems()
@@ -91,7 +97,7 @@ void tst_MenuLevels::hiddenItems()
     for (const MenuSwitch &menuSwitch : MenuSwitches) {
         QString &value = values.*menuSwitch.Value;
         value = offSwitches.contains(QLatin1String(menuSwitch.Key)) ? QStringLiteral("off")
-                                                                   : QStringLiteral("OFF");
+                                                                    : QStringLiteral("OFF");
     }
     if (!offSwitches.contains(QLatin1String("TablesMenu")))
         values.TablesMenu.clear();

@@ -1,7 +1,7 @@
 #include "core/memoryeditor.h"
-#include "program/programstate.h"
 #include "dialogs/dialoghelpers.h"
 #include "dialogs/pageproperties.h"
+#include "program/programstate.h"
 #include "support/scriptedplatform.h"
 
 #include <QTest>
@@ -104,7 +104,8 @@ void tst_PageProperties::bodyAttributes_data()
         << imageFirst << " BACKGROUND=\"sky.gif\" BGCOLOR=\"#FFFFFF\" BGPROPERTIES=FIXED";
     QTest::newRow("every field")
         << EveryField()
-        << " BACKGROUND=\"sky.gif\" BGCOLOR=\"#FFFFFF\" TEXT=\"#000000\" LINK=\"#0000FF\" VLINK=\"#800080\""
+        << " BACKGROUND=\"sky.gif\" BGCOLOR=\"#FFFFFF\" TEXT=\"#000000\" LINK=\"#0000FF\" "
+           "VLINK=\"#800080\""
            " ALINK=\"#FF0000\" LEFTMARGIN=\"10\" TOPMARGIN=\"20\" BGPROPERTIES=FIXED";
     QTest::newRow("nothing") << PagePropertiesFields{} << "";
     PagePropertiesFields asTyped;
@@ -129,18 +130,26 @@ void tst_PageProperties::metaTags_data()
     QTest::addColumn<QString>("url");
     QTest::addColumn<QStringList>("lines");
     QTest::newRow("description and keywords")
-        << "Pies" << "apple, plum" << false << "" << ""
+        << "Pies"
+        << "apple, plum" << false << ""
+        << ""
         << QStringList{Description, "<META Name=\"keywords\" Content=\"apple, plum\">\r\n", ""};
     QTest::newRow("splash without delay or address")
-        << "" << "" << true << "" << ""
-        << QStringList{"", "", "<META HTTP-EQUIV=\"Refresh\" Content=\";URL=\">\r\n"};
+        << ""
+        << "" << true << ""
+        << "" << QStringList{"", "", "<META HTTP-EQUIV=\"Refresh\" Content=\";URL=\">\r\n"};
     QTest::newRow("delay trimmed, address as typed")
-        << "" << "" << true << "  5 " << " next.htm "
+        << ""
+        << "" << true << "  5 "
+        << " next.htm "
         << QStringList{"", "", "<META HTTP-EQUIV=\"Refresh\" Content=\"5;URL= next.htm \">\r\n"};
-    QTest::newRow("splash unchecked: no refresh line")
-        << "" << "" << false << "5" << "next.htm" << QStringList{"", "", ""};
+    QTest::newRow("splash unchecked: no refresh line") << ""
+                                                       << "" << false << "5"
+                                                       << "next.htm" << QStringList{"", "", ""};
     QTest::newRow("line ends become CR LF")
-        << "one\ntwo" << "a\r\nb" << false << "" << ""
+        << "one\ntwo"
+        << "a\r\nb" << false << ""
+        << ""
         << QStringList{"<META Name=\"description\" Content=\"one\r\ntwo\">\r\n",
                        "<META Name=\"keywords\" Content=\"a\r\nb\">\r\n", ""};
 }
@@ -156,7 +165,8 @@ void tst_PageProperties::metaTags()
     PageState page;
     page.MetaRefreshLine = QStringLiteral("stale");
     StoreMetaTags(page, {description, keywords, splash, seconds, url});
-    QCOMPARE((QStringList{page.MetaDescriptionLine, page.MetaKeywordsLine, page.MetaRefreshLine}), lines);
+    QCOMPARE((QStringList{page.MetaDescriptionLine, page.MetaKeywordsLine, page.MetaRefreshLine}),
+             lines);
 }
 
 void tst_PageProperties::hexToRgb_data()
@@ -245,16 +255,18 @@ void tst_PageProperties::browseForBackgroundImage()
     platform.ChosenFiles << QString() << QStringLiteral("/img/Art/Sky.GIF") << QString();
     ProgramState state;
     state.Settings.ImageDirectory = QStringLiteral("/img/");
-    QCOMPARE(BrowseForBackgroundImage(state, platform), QString()); // cancelled, nothing browsed yet
+    QCOMPARE(BrowseForBackgroundImage(state, platform),
+             QString()); // cancelled, nothing browsed yet
     QCOMPARE(state.Settings.ImageDirectory, QStringLiteral("/img/"));
 
     // The chosen name keeps its case, so the page names a file that exists.
     QCOMPARE(BrowseForBackgroundImage(state, platform), QStringLiteral("Sky.GIF"));
     QCOMPARE(state.Settings.ImageDirectory, QStringLiteral("/img/Art/"));
     const FileDialogSettings &shown = platform.FileDialogs.at(1).Settings;
-    QCOMPARE(shown.Filter, QStringLiteral("All Files (*.*)|*.*|Graphics Files (*.jpeg, *.jpg, *.gif, *.png)|"
-                                          "*.jpeg;*.jpg;*.gif;*.png|GIF Files (*.gif)|*.gif|"
-                                          "JPEG Files (*.jpeg, *.jpg)|*.jpeg;*.jpg"));
+    QCOMPARE(shown.Filter,
+             QStringLiteral("All Files (*.*)|*.*|Graphics Files (*.jpeg, *.jpg, *.gif, *.png)|"
+                            "*.jpeg;*.jpg;*.gif;*.png|GIF Files (*.gif)|*.gif|"
+                            "JPEG Files (*.jpeg, *.jpg)|*.jpeg;*.jpg"));
     QCOMPARE(shown.FilterIndex, 2);
     QCOMPARE(shown.InitDir, QStringLiteral("/img/"));
 
@@ -273,7 +285,8 @@ void tst_PageProperties::editPage_data()
         << "<HEAD><TITLE>Old one</TITLE></HEAD><BODY>Old</BODY>" << TitleAndColor("New", "") << ""
         << "<HEAD><TITLE>New</TITLE></HEAD><BODY|>Old</BODY>";
     QTest::newRow("lower-case tags")
-        << "<html><head><title>old</title></head><body>x</body>" << TitleAndColor("New", "00FF00") << ""
+        << "<html><head><title>old</title></head><body>x</body>" << TitleAndColor("New", "00FF00")
+        << ""
         << "<html><head><title>New</title></head><body BGCOLOR=\"#00FF00\"|>x</body>";
     QTest::newRow("attributes before existing ones")
         << "<BODY TEXT=\"#000000\">" << TitleAndColor("", "FFFFFF") << ""
@@ -284,9 +297,8 @@ void tst_PageProperties::editPage_data()
     QTest::newRow("META lines after <HEAD>")
         << "<HEAD>\r\n<TITLE>T</TITLE>\r\n</HEAD>\r\n<BODY>" << TitleAndColor("", "") << Description
         << "<HEAD>\r\n" + Description + "|\r\n<TITLE>T</TITLE>\r\n</HEAD>\r\n<BODY>";
-    QTest::newRow("the tag before the caret")
-        << "<BODY>a|<BODY>b" << TitleAndColor("", "1") << ""
-        << "<BODY BGCOLOR=\"#1\"|>a<BODY>b";
+    QTest::newRow("the tag before the caret") << "<BODY>a|<BODY>b" << TitleAndColor("", "1") << ""
+                                              << "<BODY BGCOLOR=\"#1\"|>a<BODY>b";
     QTest::newRow("else the first after the caret")
         << "x[y]<TITLE>a</TITLE><TITLE>b</TITLE>" << TitleAndColor("New", "") << ""
         << "xy<TITLE>New|</TITLE><TITLE>b</TITLE>";
@@ -322,8 +334,9 @@ void tst_PageProperties::secondEditAddsNewerAttributesFirst()
     editor.SetText(QStringLiteral("<HEAD><TITLE>Old</TITLE></HEAD><BODY>"));
     BuildPageProperties(state, platform, &editor, TitleAndColor("First", "111111"));
     BuildPageProperties(state, platform, &editor, TitleAndColor("Second", "222222"));
-    QCOMPARE(editor.Text(), "<HEAD>\r\n" + Description + "\r\n" + Description +
-                                "<TITLE>Second</TITLE></HEAD><BODY BGCOLOR=\"#222222\" BGCOLOR=\"#111111\">");
+    QCOMPARE(editor.Text(),
+             "<HEAD>\r\n" + Description + "\r\n" + Description +
+                 "<TITLE>Second</TITLE></HEAD><BODY BGCOLOR=\"#222222\" BGCOLOR=\"#111111\">");
 }
 
 // Pages that lack one of the tags, with every field set: the placements
@@ -333,22 +346,24 @@ void tst_PageProperties::missingTag_data()
     QTest::addColumn<QString>("page");
     QTest::addColumn<QString>("edited");
     const QString attributes = BuildBodyAttributes(EveryField());
-    QTest::newRow("no <TITLE>")
-        << "<HEAD>\r\nOld</TITLE>\r\n</HEAD>\r\n<BODY>\r\n[sel]\r\n</BODY>"
-        << "<HEAD>\r\n" + Description + "|\r\nOld</TITLE>\r\n</HEAD>\r\n<BODY" + attributes + ">\r\nsel\r\n</BODY>";
-    QTest::newRow("no </TITLE>")
-        << "<HEAD>\r\n<TITLE>Old\r\n</HEAD>\r\n<BODY>\r\n[sel]\r\n</BODY>"
-        << "<HEAD>\r\n" + Description + "|\r\n<TITLE>Old\r\n</HEAD>\r\n<BODY" + attributes + ">\r\nsel\r\n</BODY>";
+    QTest::newRow("no <TITLE>") << "<HEAD>\r\nOld</TITLE>\r\n</HEAD>\r\n<BODY>\r\n[sel]\r\n</BODY>"
+                                << "<HEAD>\r\n" + Description +
+                                       "|\r\nOld</TITLE>\r\n</HEAD>\r\n<BODY" + attributes +
+                                       ">\r\nsel\r\n</BODY>";
+    QTest::newRow("no </TITLE>") << "<HEAD>\r\n<TITLE>Old\r\n</HEAD>\r\n<BODY>\r\n[sel]\r\n</BODY>"
+                                 << "<HEAD>\r\n" + Description +
+                                        "|\r\n<TITLE>Old\r\n</HEAD>\r\n<BODY" + attributes +
+                                        ">\r\nsel\r\n</BODY>";
     QTest::newRow("</TITLE> only before <TITLE>")
         << "</TITLE><HEAD><TITLE>Old<BODY>[sel]"
         << "</TITLE><HEAD>\r\n" + Description + "|<TITLE>Old<BODY" + attributes + ">sel";
-    QTest::newRow("no <BODY")
-        << "<HEAD>\r\n<TITLE>Old</TITLE>\r\n</HEAD>\r\n[sel]\r\n"
-        << "<HEAD>\r\n" + Description + "|\r\n<TITLE>New</TITLE>\r\n</HEAD>\r\nsel\r\n";
-    QTest::newRow("no <HEAD>")
-        << "<TITLE>Old</TITLE>\r\n<BODY>\r\n[sel]\r\n"
-        << "<TITLE>New</TITLE>\r\n<BODY" + attributes + "|>\r\nsel\r\n";
-    QTest::newRow("no tag at all: the selection stays") << "plain [text] here" << "plain [text] here";
+    QTest::newRow("no <BODY") << "<HEAD>\r\n<TITLE>Old</TITLE>\r\n</HEAD>\r\n[sel]\r\n"
+                              << "<HEAD>\r\n" + Description +
+                                     "|\r\n<TITLE>New</TITLE>\r\n</HEAD>\r\nsel\r\n";
+    QTest::newRow("no <HEAD>") << "<TITLE>Old</TITLE>\r\n<BODY>\r\n[sel]\r\n"
+                               << "<TITLE>New</TITLE>\r\n<BODY" + attributes + "|>\r\nsel\r\n";
+    QTest::newRow("no tag at all: the selection stays") << "plain [text] here"
+                                                        << "plain [text] here";
 }
 
 void tst_PageProperties::missingTag()

@@ -1,5 +1,5 @@
-#include "core/usermenus.h"
 #include "core/menulevels.h"
+#include "core/usermenus.h"
 #include "files/documentfiles.h"
 #include "files/filemessages.h"
 #include "files/newpages.h"
@@ -111,9 +111,11 @@ void tst_DocumentSequences::opening_data()
     QTest::addColumn<QString>("caption");  // "": no document opens
     QTest::addColumn<QString>("message");
     QTest::newRow("page: captioned with its path")
-        << "page.htm" << QByteArray("<P>hi</P>\r\n") << "{path}" << "";
+        << "page.htm" << QByteArray("<P>hi</P>\r\n") << "{path}"
+        << "";
     QTest::newRow("template: untitled in its slot")
-        << "page.tsl" << QByteArray("<HTML></HTML>") << "Untitled:2" << "";
+        << "page.tsl" << QByteArray("<HTML></HTML>") << "Untitled:2"
+        << "";
     QTest::newRow("missing file") << "gone.htm" << QByteArray() << ""
                                   << "Can't open file: {path}";
     QTest::newRow("one byte over the limit") << "big.htm" << QByteArray(32001, 'x') << ""
@@ -152,11 +154,14 @@ void tst_DocumentSequences::onlyRegularFilesAreRead_data()
     QTest::addColumn<QString>("target"); // "": a pipe of that name; else what the name links to
     const QStringList commands = {"Open", "Open UNIX", "Insert File"};
     for (const QString &command : commands) {
-        QTest::addRow("%s: a pipe", qPrintable(command)) << command << "pipe.htm" << "";
-        QTest::addRow("%s: a link to /dev/zero", qPrintable(command))
-            << command << "zero.htm" << "/dev/zero";
+        QTest::addRow("%s: a pipe", qPrintable(command)) << command << "pipe.htm"
+                                                         << "";
+        QTest::addRow("%s: a link to /dev/zero", qPrintable(command)) << command << "zero.htm"
+                                                                      << "/dev/zero";
     }
-    QTest::newRow("Open: a template that is a pipe") << "Open" << "pipe.tsl" << "";
+    QTest::newRow("Open: a template that is a pipe") << "Open"
+                                                     << "pipe.tsl"
+                                                     << "";
 }
 
 // A pipe would hold the program up waiting for a writer, and /dev/zero
@@ -191,18 +196,18 @@ void tst_DocumentSequences::onlyRegularFilesAreRead()
 
 void tst_DocumentSequences::saveAsksBeforeOverwritingAChangedFile_data()
 {
-    QTest::addColumn<QByteArray>("onDisk");     // written by another program; null: left alone
-    QTest::addColumn<bool>("keepTime");         // the other program kept the old time
-    QTest::addColumn<QString>("saveTo");        // "": Save; else Save As to that name
+    QTest::addColumn<QByteArray>("onDisk"); // written by another program; null: left alone
+    QTest::addColumn<bool>("keepTime");     // the other program kept the old time
+    QTest::addColumn<QString>("saveTo");    // "": Save; else Save As to that name
     QTest::addColumn<QList<MessageAnswer>>("answers");
     QTest::addColumn<bool>("asked");
-    QTest::addColumn<QByteArray>("expected");   // page.htm afterwards
+    QTest::addColumn<QByteArray>("expected"); // page.htm afterwards
     const QList<MessageAnswer> no{MessageAnswer::No};
     const QList<MessageAnswer> yes{MessageAnswer::Yes};
     QTest::newRow("unchanged: saved without a question")
         << QByteArray() << false << "" << QList<MessageAnswer>{} << false << QByteArray("mine\r\n");
-    QTest::newRow("other size, No keeps the file")
-        << QByteArray("theirs, longer") << false << "" << no << true << QByteArray("theirs, longer");
+    QTest::newRow("other size, No keeps the file") << QByteArray("theirs, longer") << false << ""
+                                                   << no << true << QByteArray("theirs, longer");
     QTest::newRow("same size at another time, No keeps the file")
         << QByteArray("ours") << false << "" << no << true << QByteArray("ours");
     QTest::newRow("other size at the same time, No keeps the file")
@@ -229,7 +234,8 @@ void tst_DocumentSequences::saveAsksBeforeOverwritingAChangedFile()
     QFile page(path);
     // A time well in the past, so a later write cannot fall in the same tick.
     const QDateTime opened = QDateTime::currentDateTime().addSecs(-3600);
-    QVERIFY(page.open(QIODevice::ReadWrite) && page.setFileTime(opened, QFileDevice::FileModificationTime));
+    QVERIFY(page.open(QIODevice::ReadWrite) &&
+            page.setFileTime(opened, QFileDevice::FileModificationTime));
     page.close();
     Document *document = Files().OpenDocumentFile(path);
     QVERIFY(document);
@@ -238,7 +244,8 @@ void tst_DocumentSequences::saveAsksBeforeOverwritingAChangedFile()
     if (!onDisk.isNull()) {
         MakeFile(QStringLiteral("page.htm"), onDisk);
         if (keepTime) {
-            QVERIFY(page.open(QIODevice::ReadWrite) && page.setFileTime(opened, QFileDevice::FileModificationTime));
+            QVERIFY(page.open(QIODevice::ReadWrite) &&
+                    page.setFileTime(opened, QFileDevice::FileModificationTime));
             page.close();
         }
     }
@@ -255,7 +262,8 @@ void tst_DocumentSequences::saveAsksBeforeOverwritingAChangedFile()
     QCOMPARE(m_os->Messages.size(), asked ? 1 : 0);
     if (asked) {
         const ScriptedPlatform::Message &question = m_os->Messages.front();
-        QCOMPARE(question.Text, path + QStringLiteral(" has been changed by another program. Overwrite it?"));
+        QCOMPARE(question.Text,
+                 path + QStringLiteral(" has been changed by another program. Overwrite it?"));
         QCOMPARE(question.Buttons, MessageButtons::YesNo);
         QCOMPARE(question.Icon, MessageIcon::Warning);
         QCOMPARE(question.Title, QStringLiteral("Tessaly 97 Shareware"));
@@ -290,7 +298,7 @@ void tst_DocumentSequences::saveInAFolderThatTakesNoNewFile()
     const QFile::Permissions everyoneEnters = QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther;
     QVERIFY(QFile::setPermissions(dir.path(), everyoneReads | everyoneEnters | QFile::WriteOwner));
     QVERIFY(QFile::setPermissions(path, everyoneReads | QFile::WriteOwner)); // 0644
-    QVERIFY(QFile::setPermissions(folder, everyoneReads | everyoneEnters)); // 0555
+    QVERIFY(QFile::setPermissions(folder, everyoneReads | everyoneEnters));  // 0555
     GiveToOrdinaryUser(path);
     GiveToOrdinaryUser(folder);
     Document &document = Pages().NewDocument();
@@ -300,7 +308,8 @@ void tst_DocumentSequences::saveInAFolderThatTakesNoNewFile()
     {
         AsOrdinaryUser ordinary;
         if (!ordinary.Holds())
-            QSKIP("Running as root, and root could not give up its privileges: permissions are moot");
+            QSKIP(
+                "Running as root, and root could not give up its privileges: permissions are moot");
         written = Files().WriteDocumentFile(document, path);
     }
     QFile::setPermissions(folder, everyoneReads | everyoneEnters | QFile::WriteOwner);
@@ -329,7 +338,8 @@ void tst_DocumentSequences::saveAsUnixTellsWhenItCannotWrite()
     document.DocumentEditor().SetText(QStringLiteral("a\r\nb"));
     m_os->ChosenFiles.enqueue(Path(target));
     Files().SaveAsUnix();
-    QCOMPARE(m_os->MessageTexts(), QStringList{QStringLiteral("Error encountered while trying to open file.")});
+    QCOMPARE(m_os->MessageTexts(),
+             QStringList{QStringLiteral("Error encountered while trying to open file.")});
     QCOMPARE(m_os->Messages.front().Title, QStringLiteral("Open Error"));
     QCOMPARE(m_os->Messages.front().Icon, MessageIcon::Warning);
     QVERIFY(!QFileInfo::exists(Path(QStringLiteral("nowhere"))));
@@ -363,16 +373,16 @@ void tst_DocumentSequences::closeQuestion_data()
     QTest::addColumn<bool>("closes");
     QTest::addColumn<QByteArray>("written");
     const QList<MessageAnswer> yes{MessageAnswer::Yes};
-    QTest::newRow("unchanged: no question") << false << QList<MessageAnswer>{} << "" << true
-                                            << QByteArray("<missing>");
-    QTest::newRow("No closes without saving") << true << QList<MessageAnswer>{MessageAnswer::No}
-                                              << "" << true << QByteArray("<missing>");
+    QTest::newRow("unchanged: no question")
+        << false << QList<MessageAnswer>{} << "" << true << QByteArray("<missing>");
+    QTest::newRow("No closes without saving")
+        << true << QList<MessageAnswer>{MessageAnswer::No} << "" << true << QByteArray("<missing>");
     QTest::newRow("Cancel keeps it") << true << QList<MessageAnswer>{MessageAnswer::Cancel} << ""
                                      << false << QByteArray("<missing>");
-    QTest::newRow("Yes, Save As cancelled keeps it") << true << yes << "" << false
-                                                     << QByteArray("<missing>");
-    QTest::newRow("Yes, saved closes") << true << yes << "saved.htm" << true
-                                       << QByteArray("typed\r\n");
+    QTest::newRow("Yes, Save As cancelled keeps it")
+        << true << yes << "" << false << QByteArray("<missing>");
+    QTest::newRow("Yes, saved closes")
+        << true << yes << "saved.htm" << true << QByteArray("typed\r\n");
 }
 
 void tst_DocumentSequences::closeQuestion()
@@ -449,8 +459,8 @@ void tst_DocumentSequences::startupDocument_data()
     QTest::addColumn<int>("pageQuestions");
     QTest::addColumn<int>("fileDialogs");
     QTest::addColumn<int>("skeleton"); // -1: an empty document
-    QTest::newRow("chooser off: the default page") << "off" << true << 0 << 0
-                                                   << int(Skeleton::StartupDefault);
+    QTest::newRow("chooser off: the default page")
+        << "off" << true << 0 << 0 << int(Skeleton::StartupDefault);
     QTest::newRow("chooser: a new page") << "on" << true << 1 << 0 << int(Skeleton::StartupNew);
     QTest::newRow("chooser: an existing page") << "on" << false << 0 << 1 << -1;
 }

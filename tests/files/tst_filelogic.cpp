@@ -54,11 +54,16 @@ void tst_FileLogic::savedText_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("saved");
-    QTest::newRow("no final line end gains CR LF") << "a\r\nb" << "a\r\nb\r\n";
-    QTest::newRow("final CR LF kept as it is") << "a\r\nb\r\n" << "a\r\nb\r\n";
-    QTest::newRow("final LF kept as it is") << "a\nb\n" << "a\nb\n";
-    QTest::newRow("final lone CR kept as it is") << "a\rb\r" << "a\rb\r";
-    QTest::newRow("empty document") << "" << "\r\n";
+    QTest::newRow("no final line end gains CR LF") << "a\r\nb"
+                                                   << "a\r\nb\r\n";
+    QTest::newRow("final CR LF kept as it is") << "a\r\nb\r\n"
+                                               << "a\r\nb\r\n";
+    QTest::newRow("final LF kept as it is") << "a\nb\n"
+                                            << "a\nb\n";
+    QTest::newRow("final lone CR kept as it is") << "a\rb\r"
+                                                 << "a\rb\r";
+    QTest::newRow("empty document") << ""
+                                    << "\r\n";
 }
 
 void tst_FileLogic::savedText()
@@ -74,10 +79,18 @@ void tst_FileLogic::unixText_data()
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("document");
     QTest::addColumn<QString>("exported");
-    QTest::newRow("two lines") << "a\nb" << "a\r\nb" << "a\nb\n";
-    QTest::newRow("final LF") << "a\nb\n" << "a\r\nb\r\n" << "a\nb\n";
-    QTest::newRow("CR LF gains a CR") << "a\r\nb" << "a\r\r\nb" << "a\nb\n";
-    QTest::newRow("empty") << "" << "" << "\n";
+    QTest::newRow("two lines") << "a\nb"
+                               << "a\r\nb"
+                               << "a\nb\n";
+    QTest::newRow("final LF") << "a\nb\n"
+                              << "a\r\nb\r\n"
+                              << "a\nb\n";
+    QTest::newRow("CR LF gains a CR") << "a\r\nb"
+                                      << "a\r\r\nb"
+                                      << "a\nb\n";
+    QTest::newRow("empty") << ""
+                           << ""
+                           << "\n";
 }
 
 void tst_FileLogic::unixText()
@@ -159,10 +172,14 @@ void tst_FileLogic::captions_data()
 {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("caption");
-    QTest::newRow("page") << "/w/page.htm" << "/w/page.htm";
-    QTest::newRow("template") << "/w/page.tsl" << "Untitled:3";
-    QTest::newRow("template in capitals") << "/w/PAGE.TSL" << "Untitled:3";
-    QTest::newRow("name merely ending in tsl") << "/w/pagetsl" << "Untitled:3";
+    QTest::newRow("page") << "/w/page.htm"
+                          << "/w/page.htm";
+    QTest::newRow("template") << "/w/page.tsl"
+                              << "Untitled:3";
+    QTest::newRow("template in capitals") << "/w/PAGE.TSL"
+                                          << "Untitled:3";
+    QTest::newRow("name merely ending in tsl") << "/w/pagetsl"
+                                               << "Untitled:3";
 }
 
 void tst_FileLogic::captions()
@@ -191,7 +208,8 @@ void tst_FileLogic::recentList()
     const std::array<QString, 5> withCase = {QString(), "/C", "/e", "/d", "/c"};
     QCOMPARE(RecentFileEntries(store), withCase);
     QCOMPARE(SaveChangesPromptText(QStringLiteral("Untitled:1")),
-             QStringLiteral("The text in [Untitled:1] has changed.\r\nDo you want to save the changes?"));
+             QStringLiteral(
+                 "The text in [Untitled:1] has changed.\r\nDo you want to save the changes?"));
 }
 
 void tst_FileLogic::commandLinePath_data()
@@ -199,9 +217,10 @@ void tst_FileLogic::commandLinePath_data()
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("path");
     QTest::newRow("nothing") << QStringList() << "";
-    QTest::newRow("relative name: from the start folder") << QStringList{"page.htm"} << "/start/here/page.htm";
-    QTest::newRow("arguments joined by single blanks") << QStringList{"my", "page.htm"}
-                                                       << "/start/here/my page.htm";
+    QTest::newRow("relative name: from the start folder")
+        << QStringList{"page.htm"} << "/start/here/page.htm";
+    QTest::newRow("arguments joined by single blanks")
+        << QStringList{"my", "page.htm"} << "/start/here/my page.htm";
     QTest::newRow("absolute path kept") << QStringList{"/pages/a.htm"} << "/pages/a.htm";
     QTest::newRow("parent folder") << QStringList{"../up/a.htm"} << "/start/up/a.htm";
     QTest::newRow("dot folder") << QStringList{"./sub/a.htm"} << "/start/here/sub/a.htm";

@@ -1,7 +1,7 @@
 #include "core/memoryeditor.h"
+#include "core/textsearch.h"
 #include "search/findnext.h"
 #include "search/searchstate.h"
-#include "core/textsearch.h"
 #include "support/scriptedplatform.h"
 
 #include <QTest>
@@ -34,13 +34,20 @@ void tst_FindNext::searchStep_data()
     QTest::addColumn<bool>("down");
     QTest::addColumn<bool>("matchCase");
     QTest::addColumn<int>("found");
-    QTest::newRow("down ignoring case") << "<TD>x</TD>" << "td" << 0 << true << false << 1;
-    QTest::newRow("down with case: none") << "<TD>x</TD>" << "td" << 0 << true << true << -1;
-    QTest::newRow("down from the caret") << "ab ab ab" << "ab" << 3 << true << false << 3;
-    QTest::newRow("up tries two before the caret first") << "ab ab ab" << "ab" << 5 << false << false << 3;
-    QTest::newRow("up, match ending at the caret not tried") << "ab ab ab" << "ab" << 4 << false << false << 0;
-    QTest::newRow("up at position 1: none") << "ab" << "ab" << 1 << false << false << -1;
-    QTest::newRow("longer than the text") << "ab" << "abc" << 0 << true << false << -1;
+    QTest::newRow("down ignoring case") << "<TD>x</TD>"
+                                        << "td" << 0 << true << false << 1;
+    QTest::newRow("down with case: none") << "<TD>x</TD>"
+                                          << "td" << 0 << true << true << -1;
+    QTest::newRow("down from the caret") << "ab ab ab"
+                                         << "ab" << 3 << true << false << 3;
+    QTest::newRow("up tries two before the caret first") << "ab ab ab"
+                                                         << "ab" << 5 << false << false << 3;
+    QTest::newRow("up, match ending at the caret not tried") << "ab ab ab"
+                                                             << "ab" << 4 << false << false << 0;
+    QTest::newRow("up at position 1: none") << "ab"
+                                            << "ab" << 1 << false << false << -1;
+    QTest::newRow("longer than the text") << "ab"
+                                          << "abc" << 0 << true << false << -1;
 }
 
 void tst_FindNext::searchStep()
@@ -97,9 +104,12 @@ void tst_FindNext::notFound_data()
     QTest::addColumn<QString>("needle");
     QTest::addColumn<int>("replaceCount");
     QTest::addColumn<QStringList>("messages");
-    QTest::newRow("plain text") << "zz" << 0 << QStringList{"Tessaly has finished searching the document."};
-    QTest::newRow("during replace all") << "zz" << 2
-        << QStringList{"Tessaly has completed searching the document.  A total of  2 replacements were made"};
+    QTest::newRow("plain text") << "zz" << 0
+                                << QStringList{"Tessaly has finished searching the document."};
+    QTest::newRow("during replace all")
+        << "zz" << 2
+        << QStringList{"Tessaly has completed searching the document.  A total of  2 replacements "
+                       "were made"};
     QTest::newRow("title lookup") << "<TITLE>" << 0 << QStringList();
     QTest::newRow("head lookup") << "<HEAD>" << 0 << QStringList();
     QTest::newRow("body lookup") << "<BODY" << 0 << QStringList();
@@ -132,17 +142,31 @@ void tst_FindNext::replaceAll_data()
     QTest::addColumn<QString>("replacement");
     QTest::addColumn<QString>("result");
     QTest::addColumn<QString>("message");
-    const QString three = QStringLiteral("Tessaly has completed searching the document.  A total of  3 replacements were made");
-    QTest::newRow("three a after the caret") << "a xa ya" << 0 << true << "a" << "b" << "b xb yb" << three;
-    QTest::newRow("text before the caret kept") << "a a a a" << 2 << true << "a" << "b" << "a b b b" << three;
-    QTest::newRow("nothing from the caret on") << "a b" << 1 << true << "a" << "c" << "a b"
+    const QString three = QStringLiteral(
+        "Tessaly has completed searching the document.  A total of  3 replacements were made");
+    QTest::newRow("three a after the caret") << "a xa ya" << 0 << true << "a"
+                                             << "b"
+                                             << "b xb yb" << three;
+    QTest::newRow("text before the caret kept") << "a a a a" << 2 << true << "a"
+                                                << "b"
+                                                << "a b b b" << three;
+    QTest::newRow("nothing from the caret on") << "a b" << 1 << true << "a"
+                                               << "c"
+                                               << "a b"
                                                << "Tessaly has finished searching the document.";
-    QTest::newRow("down, replacement holds the text") << "a a a" << 0 << true << "a" << "aa" << "aa aa aa" << three;
+    QTest::newRow("down, replacement holds the text") << "a a a" << 0 << true << "a"
+                                                      << "aa"
+                                                      << "aa aa aa" << three;
     // Upwards the first position tried is two before the caret, so the "a"
     // just before a caret at 5 is not replaced.
-    QTest::newRow("up, replacement holds the text") << "a a a" << 5 << false << "a" << "aa" << "aa aa a"
+    QTest::newRow("up, replacement holds the text")
+        << "a a a" << 5 << false << "a"
+        << "aa"
+        << "aa aa a"
         << "Tessaly has completed searching the document.  A total of  2 replacements were made";
-    QTest::newRow("up, text after the caret kept") << "a a a a" << 6 << false << "a" << "b" << "b b b a" << three;
+    QTest::newRow("up, text after the caret kept") << "a a a a" << 6 << false << "a"
+                                                   << "b"
+                                                   << "b b b a" << three;
 }
 
 void tst_FindNext::replaceAll()
@@ -268,10 +292,22 @@ void tst_FindNext::bufferReplace_data()
     QTest::addColumn<QString>("replacement");
     QTest::addColumn<QString>("result");
     QTest::addColumn<int>("count");
-    QTest::newRow("from the first character") << "aXa" << "a" << "b" << "bXb" << 2;
-    QTest::newRow("empty replacement removes every match") << "aaa" << "a" << "" << "" << 3;
-    QTest::newRow("case ignored") << "Td td TD" << "td" << "TD" << "TD TD TD" << 3;
-    QTest::newRow("empty search text does nothing") << "abc" << "" << "x" << "abc" << 0;
+    QTest::newRow("from the first character") << "aXa"
+                                              << "a"
+                                              << "b"
+                                              << "bXb" << 2;
+    QTest::newRow("empty replacement removes every match") << "aaa"
+                                                           << "a"
+                                                           << ""
+                                                           << "" << 3;
+    QTest::newRow("case ignored") << "Td td TD"
+                                  << "td"
+                                  << "TD"
+                                  << "TD TD TD" << 3;
+    QTest::newRow("empty search text does nothing") << "abc"
+                                                    << ""
+                                                    << "x"
+                                                    << "abc" << 0;
 }
 
 void tst_FindNext::bufferReplace()

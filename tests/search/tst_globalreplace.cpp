@@ -55,7 +55,8 @@ void tst_GlobalReplace::replacesInChosenFilesOnly()
     QVERIFY(QFile::link(Path(QStringLiteral("gone.htm")), Path(QStringLiteral("broken.htm"))));
     const QDateTime untouched = QFileInfo(Path(QStringLiteral("nomatch.htm"))).lastModified();
 
-    const QStringList names = {"broken.htm", "change.htm", "ends.htm", "large.htm", "limit.htm", "nomatch.htm"};
+    const QStringList names = {"broken.htm", "change.htm", "ends.htm",
+                               "large.htm",  "limit.htm",  "nomatch.htm"};
     SearchState search;
     ScriptedPlatform platform;
     const GlobalReplaceResult result =
@@ -104,8 +105,8 @@ void tst_GlobalReplace::refusesWhatIsNotARegularFile()
 
     SearchState search;
     ScriptedPlatform platform;
-    const GlobalReplaceResult result = RunGlobalReplace(search, platform, {chosen}, QStringLiteral("a"),
-                                                        QStringLiteral("b"), false);
+    const GlobalReplaceResult result = RunGlobalReplace(
+        search, platform, {chosen}, QStringLiteral("a"), QStringLiteral("b"), false);
     QCOMPARE(result.Changed, 0);
     QCOMPARE(result.Failures.size(), 1);
     QCOMPARE(result.Failures[0].Reason, QStringLiteral("not a regular file"));
@@ -123,8 +124,9 @@ void tst_GlobalReplace::unwritableFileIsListedAndKept()
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write("old");
     }
-    QVERIFY(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
-                                                  QFile::ReadOther | QFile::ExeOther));
+    QVERIFY(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner |
+                                                  QFile::ExeOwner | QFile::ReadOther |
+                                                  QFile::ExeOther));
     QVERIFY(QFile::setPermissions(page, QFile::ReadOwner | QFile::ReadOther));
     QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther |
                                               QFile::ExeOther));
@@ -137,8 +139,10 @@ void tst_GlobalReplace::unwritableFileIsListedAndKept()
     {
         AsOrdinaryUser ordinary;
         if (!ordinary.Holds())
-            QSKIP("Running as root, and root could not give up its privileges: permissions are moot");
-        result = RunGlobalReplace(search, platform, {page}, QStringLiteral("old"), QStringLiteral("new"), false);
+            QSKIP(
+                "Running as root, and root could not give up its privileges: permissions are moot");
+        result = RunGlobalReplace(search, platform, {page}, QStringLiteral("old"),
+                                  QStringLiteral("new"), false);
     }
     QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     QCOMPARE(result.Changed, 0);
@@ -157,7 +161,8 @@ void tst_GlobalReplace::report_data()
     QTest::addColumn<int>("changed");
     QTest::addColumn<int>("failed");
     QTest::addColumn<QString>("message");
-    QTest::newRow("no file chosen") << 0 << 0 << 0 << "No file was chosen, so no text was replaced.";
+    QTest::newRow("no file chosen")
+        << 0 << 0 << 0 << "No file was chosen, so no text was replaced.";
     QTest::newRow("every file handled, some without a match")
         << 3 << 1 << 0 << "Text has been replaced in all files.";
     QTest::newRow("one file failed")
@@ -200,7 +205,8 @@ void tst_GlobalReplace::dialogFieldsAreDocumentText()
     SearchState search;
     ScriptedPlatform platform;
     const QStringList names = {QStringLiteral("lines.htm"), QStringLiteral("none.htm")};
-    const GlobalReplaceResult result = RunGlobalReplace(search, platform, m_dir.path(), names, fields);
+    const GlobalReplaceResult result =
+        RunGlobalReplace(search, platform, m_dir.path(), names, fields);
     QCOMPARE(result.Chosen, 2);
     QCOMPARE(result.Changed, 1);
     QCOMPARE(result.Failures.size(), 1);
@@ -212,8 +218,10 @@ void tst_GlobalReplace::dialogFieldsAreDocumentText()
 
 void tst_GlobalReplace::paths()
 {
-    QCOMPARE(GlobalReplacePaths(QStringLiteral("/"), {QStringLiteral("a.htm")}), QStringList{"/a.htm"});
-    QCOMPARE(GlobalReplacePaths(QStringLiteral("/w"), {QStringLiteral("a.htm"), QStringLiteral("b.htm")}),
+    QCOMPARE(GlobalReplacePaths(QStringLiteral("/"), {QStringLiteral("a.htm")}),
+             QStringList{"/a.htm"});
+    QCOMPARE(GlobalReplacePaths(QStringLiteral("/w"),
+                                {QStringLiteral("a.htm"), QStringLiteral("b.htm")}),
              (QStringList{"/w/a.htm", "/w/b.htm"}));
     QStringList many;
     for (int n = 0; n < 600; ++n)

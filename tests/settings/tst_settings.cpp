@@ -1,8 +1,8 @@
 #include "core/memoryeditor.h"
+#include "settings/inifile.h"
 #include "settings/lenientnumber.h"
 #include "settings/loadsettings.h"
 #include "settings/menuswitches.h"
-#include "settings/inifile.h"
 #include "settings/savepreferences.h"
 #include "settings/settingskeys.h"
 #include "settings/settingsstore.h"
@@ -53,8 +53,8 @@ QString ValueOnDisk(const QString &file, const QString &keyPath)
 bool IsNumberKey(const QString &section, const QString &key)
 {
     for (const Setting &setting : SettingsTable) {
-        if (setting.Form == SettingForm::Number && SectionName(setting.Where) == section
-            && KeyName(setting.Where) == key)
+        if (setting.Form == SettingForm::Number && SectionName(setting.Where) == section &&
+            KeyName(setting.Where) == key)
             return true;
     }
     return false;
@@ -66,7 +66,10 @@ class tst_Settings : public QObject {
 
 private:
     QTemporaryDir m_dir;
-    QString IniFile(const QString &name) const { return m_dir.filePath(name + QLatin1String(".ini")); }
+    QString IniFile(const QString &name) const
+    {
+        return m_dir.filePath(name + QLatin1String(".ini"));
+    }
 
 private slots:
     void emptyStoreGivesDefaults();
@@ -121,8 +124,8 @@ void tst_Settings::emptyStoreGivesDefaults()
     QCOMPARE(values.WindowTop, 0);
     QCOMPARE(values.WindowWidth, 5000);
     QCOMPARE(values.WindowHeight, 5000);
-    for (const QString &onSwitch : {values.DocumentStartBox, values.ColorTags,
-                                    values.TableColorTags, values.QuoteColorTags})
+    for (const QString &onSwitch :
+         {values.DocumentStartBox, values.ColorTags, values.TableColorTags, values.QuoteColorTags})
         QCOMPARE(onSwitch, QStringLiteral("on"));
     QCOMPARE(values.UserLevel, QString());
     QCOMPARE(values.HTML3Menu, QStringLiteral("off"));
@@ -222,8 +225,9 @@ void tst_Settings::awkwardValuesRoundTrip()
         store.Sync();
     }
     SettingsStore reread(file);
-    QCOMPARE(reread.Get(QStringLiteral("Favorite URLs"), QStringLiteral("URL1"), QStringLiteral("x")),
-             value);
+    QCOMPARE(
+        reread.Get(QStringLiteral("Favorite URLs"), QStringLiteral("URL1"), QStringLiteral("x")),
+        value);
     QCOMPARE(ValueOnDisk(file, QStringLiteral("Favorite URLs/URL1")), value);
 }
 
@@ -234,13 +238,14 @@ void tst_Settings::fileShowsNamesAsTheyAre()
     const QString file = IniFile(QStringLiteral("names"));
     {
         SettingsStore store(file);
-        store.Put(QStringLiteral("Favorite URLs"), QStringLiteral("URL1"), QStringLiteral("http://a/"));
+        store.Put(QStringLiteral("Favorite URLs"), QStringLiteral("URL1"),
+                  QStringLiteral("http://a/"));
         store.Put(QStringLiteral("Window"), QStringLiteral("LeftXCoord"), QStringLiteral(" 1500"));
         store.Sync();
     }
     // The user's store lives in the configuration folder.
-    QCOMPARE(SettingsStore().FileName(),
-             QString::fromLocal8Bit(qgetenv("XDG_CONFIG_HOME")) + QStringLiteral("/Tessaly/Tessaly.ini"));
+    QCOMPARE(SettingsStore().FileName(), QString::fromLocal8Bit(qgetenv("XDG_CONFIG_HOME")) +
+                                             QStringLiteral("/Tessaly/Tessaly.ini"));
 
     QFile written(file);
     QVERIFY(written.open(QIODevice::ReadOnly));
@@ -255,7 +260,8 @@ void tst_Settings::fileShowsNamesAsTheyAre()
                "WorkingDirectory=/home/me/pages/\r\n");
     hand.close();
     SettingsStore store(handWritten);
-    QCOMPARE(store.Get(QStringLiteral("Apps"), QStringLiteral("Browser"), {}), QStringLiteral("/usr/bin/firefox"));
+    QCOMPARE(store.Get(QStringLiteral("Apps"), QStringLiteral("Browser"), {}),
+             QStringLiteral("/usr/bin/firefox"));
     QCOMPARE(store.Get(QStringLiteral("Directory"), QStringLiteral("WorkingDirectory"), {}),
              QStringLiteral("/home/me/pages/"));
 }
@@ -276,8 +282,8 @@ void tst_Settings::handEditedFileReadsAsTyped_data()
     QTest::newRow("latin-1 letters") << QByteArray("[Apps]\r\nBrowser=/opt/caf\xe9/\xe0\r\n"
                                                    "[Font]\r\nFontName=Courier\r\n")
                                      << "/opt/caf\u00e9/\u00e0";
-    QTest::newRow("CR-only line ends") << QByteArray("[Apps]\rBrowser=/usr/bin/x\r[Font]\rFontName=Courier\r")
-                                       << "/usr/bin/x";
+    QTest::newRow("CR-only line ends")
+        << QByteArray("[Apps]\rBrowser=/usr/bin/x\r[Font]\rFontName=Courier\r") << "/usr/bin/x";
 }
 
 // A file edited by hand reads as typed, and keeps doing so after the
@@ -318,7 +324,8 @@ void tst_Settings::unwritableStoreIsReportedOnce()
     ScriptedPlatform platform;
     ReportUnsavedSettings(unwritable, platform);
     QCOMPARE(platform.MessageTexts(), QStringList{SettingsNotSavedMessage(unwritable.FileName())});
-    QVERIFY(platform.Messages.front().Text.contains(notAFolder.fileName() + QStringLiteral("/Tessaly.ini")));
+    QVERIFY(platform.Messages.front().Text.contains(notAFolder.fileName() +
+                                                    QStringLiteral("/Tessaly.ini")));
     QCOMPARE(platform.Messages.front().Icon, MessageIcon::Warning);
 
     SettingsStore writable(IniFile(QStringLiteral("writable")));
@@ -333,10 +340,14 @@ void tst_Settings::placementIsWrittenWithLeadingBlank()
     const QString file = IniFile(QStringLiteral("written"));
     SettingsStore store(file);
     SaveWindowPlacement(store, QRect(1500, -30, 9000, 6000));
-    QCOMPARE(store.Get(QStringLiteral("Window"), QStringLiteral("LeftXCoord"), {}), QStringLiteral(" 1500"));
-    QCOMPARE(store.Get(QStringLiteral("Window"), QStringLiteral("LeftYCoord"), {}), QStringLiteral("-30"));
-    QCOMPARE(store.Get(QStringLiteral("Window"), QStringLiteral("WindowXSize"), {}), QStringLiteral(" 9000"));
-    QCOMPARE(store.Get(QStringLiteral("Window"), QStringLiteral("WindowYSize"), {}), QStringLiteral(" 6000"));
+    QCOMPARE(store.Get(QStringLiteral("Window"), QStringLiteral("LeftXCoord"), {}),
+             QStringLiteral(" 1500"));
+    QCOMPARE(store.Get(QStringLiteral("Window"), QStringLiteral("LeftYCoord"), {}),
+             QStringLiteral("-30"));
+    QCOMPARE(store.Get(QStringLiteral("Window"), QStringLiteral("WindowXSize"), {}),
+             QStringLiteral(" 9000"));
+    QCOMPARE(store.Get(QStringLiteral("Window"), QStringLiteral("WindowYSize"), {}),
+             QStringLiteral(" 6000"));
 
     ScriptedPlatform platform;
     SettingsValues values;
@@ -366,9 +377,12 @@ void tst_Settings::missingDirectoryMessages_data()
     QTest::addColumn<QString>("working");
     QTest::addColumn<QString>("image");
     QTest::addColumn<QStringList>("messages");
-    QTest::newRow("both set") << "/w/" << "/i/" << QStringList();
-    QTest::newRow("working empty") << "" << "" << QStringList{NoWorkingDirectoryMessage};
-    QTest::newRow("image empty") << "/w/" << "" << QStringList{NoImageDirectoryMessage};
+    QTest::newRow("both set") << "/w/"
+                              << "/i/" << QStringList();
+    QTest::newRow("working empty") << ""
+                                   << "" << QStringList{NoWorkingDirectoryMessage};
+    QTest::newRow("image empty") << "/w/"
+                                 << "" << QStringList{NoImageDirectoryMessage};
 }
 
 void tst_Settings::missingDirectoryMessages()
@@ -390,18 +404,27 @@ void tst_Settings::missingDirectoryMessages()
 void tst_Settings::savePreferencesKeepsEmptyFields()
 {
     SettingsStore store(IniFile(QStringLiteral("prefs-empty")));
-    store.Put(QStringLiteral("Directory"), QStringLiteral("WorkingDirectory"), QStringLiteral("/old/"));
+    store.Put(QStringLiteral("Directory"), QStringLiteral("WorkingDirectory"),
+              QStringLiteral("/old/"));
     SettingsPageFields fields;
     fields.WorkingFont = QStringLiteral("Courier");
     fields.FtpClient = QStringLiteral("/usr/bin/ftp");
     SavePreferences(store, fields);
-    QCOMPARE(store.Get(QStringLiteral("Directory"), QStringLiteral("WorkingDirectory"), {}), QStringLiteral("/old/"));
-    QCOMPARE(store.Get(QStringLiteral("Font"), QStringLiteral("FontName"), {}), QStringLiteral("Courier"));
-    QCOMPARE(store.Get(QStringLiteral("Apps"), QStringLiteral("FTPClient"), {}), QStringLiteral("/usr/bin/ftp"));
-    QCOMPARE(store.Get(QStringLiteral("Apps"), QStringLiteral("Browser"), QStringLiteral("unset")), QStringLiteral("unset"));
+    QCOMPARE(store.Get(QStringLiteral("Directory"), QStringLiteral("WorkingDirectory"), {}),
+             QStringLiteral("/old/"));
+    QCOMPARE(store.Get(QStringLiteral("Font"), QStringLiteral("FontName"), {}),
+             QStringLiteral("Courier"));
+    QCOMPARE(store.Get(QStringLiteral("Apps"), QStringLiteral("FTPClient"), {}),
+             QStringLiteral("/usr/bin/ftp"));
+    QCOMPARE(store.Get(QStringLiteral("Apps"), QStringLiteral("Browser"), QStringLiteral("unset")),
+             QStringLiteral("unset"));
     // Nothing selected and indeterminate boxes write nothing.
-    QCOMPARE(store.Get(QStringLiteral("Miscellaneous"), QStringLiteral("ColorTags"), QStringLiteral("unset")), QStringLiteral("unset"));
-    QCOMPARE(store.Get(QStringLiteral("Menu"), QStringLiteral("HTML3Menu"), QStringLiteral("unset")), QStringLiteral("unset"));
+    QCOMPARE(store.Get(QStringLiteral("Miscellaneous"), QStringLiteral("ColorTags"),
+                       QStringLiteral("unset")),
+             QStringLiteral("unset"));
+    QCOMPARE(
+        store.Get(QStringLiteral("Menu"), QStringLiteral("HTML3Menu"), QStringLiteral("unset")),
+        QStringLiteral("unset"));
 }
 
 void tst_Settings::savePreferencesSwitches()
@@ -420,7 +443,8 @@ void tst_Settings::savePreferencesSwitches()
     QCOMPARE(store.Get(misc, QStringLiteral("QuoteColorTags"), {}), QStringLiteral("off"));
     QCOMPARE(store.Get(misc, QStringLiteral("TableColorTags"), {}), QStringLiteral("on"));
     // Ticking "hide rarely-used items" stores "off" for the HTML 3 menu.
-    QCOMPARE(store.Get(QStringLiteral("Menu"), QStringLiteral("HTML3Menu"), {}), QStringLiteral("off"));
+    QCOMPARE(store.Get(QStringLiteral("Menu"), QStringLiteral("HTML3Menu"), {}),
+             QStringLiteral("off"));
 }
 
 void tst_Settings::saveMenuLevel_data()
@@ -430,7 +454,8 @@ void tst_Settings::saveMenuLevel_data()
     QTest::addColumn<bool>("switchesWritten");
     QTest::newRow("beginner") << int(MenuLevelChoice::Beginner) << "beginner" << false;
     QTest::newRow("custom") << int(MenuLevelChoice::Custom) << "custom" << true;
-    QTest::newRow("nothing selected keeps level") << int(MenuLevelChoice::None) << "intermediate" << false;
+    QTest::newRow("nothing selected keeps level")
+        << int(MenuLevelChoice::None) << "intermediate" << false;
 }
 
 void tst_Settings::saveMenuLevel()
@@ -446,7 +471,8 @@ void tst_Settings::saveMenuLevel()
     SaveMenuLevel(store, values, MenuLevelChoice(choice));
     QCOMPARE(values.UserLevel, level);
     QCOMPARE(store.Get(QStringLiteral("Menu"), QStringLiteral("MenuSystem"), {}), level);
-    const QString forms = store.Get(QStringLiteral("Menu"), QStringLiteral("FormsMenu"), QStringLiteral("unset"));
+    const QString forms =
+        store.Get(QStringLiteral("Menu"), QStringLiteral("FormsMenu"), QStringLiteral("unset"));
     QCOMPARE(forms, switchesWritten ? QStringLiteral("off") : QStringLiteral("unset"));
     QCOMPARE(store.Get(QStringLiteral("Menu"), QStringLiteral("JavaMenu"), QStringLiteral("unset")),
              switchesWritten ? QString() : QStringLiteral("unset"));
@@ -460,7 +486,8 @@ void tst_Settings::tableNamesTheKeysOfTheFile()
     QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
     QStringList fileKeys;
     while (!file.atEnd()) {
-        const QStringList fields = QString::fromUtf8(file.readLine()).trimmed().split(QLatin1Char('\t'));
+        const QStringList fields =
+            QString::fromUtf8(file.readLine()).trimmed().split(QLatin1Char('\t'));
         fileKeys << fields.join(QLatin1Char('/'));
     }
     fileKeys.sort();
@@ -496,7 +523,8 @@ void tst_Settings::storedKeyReachesOnlyItsMember_data()
     QTest::addColumn<QString>("key");
     for (const QString &path : TableValues(SettingsValues{}).keys()) {
         if (path == QLatin1String("Menu/MenuSystem"))
-            continue; // it decides which switches are read; see customSwitchesAreReadOnlyForCustomLevel
+            continue; // it decides which switches are read; see
+                      // customSwitchesAreReadOnlyForCustomLevel
         const int slash = int(path.indexOf(QLatin1Char('/')));
         QTest::newRow(qPrintable(path)) << path.left(slash) << path.mid(slash + 1);
     }
@@ -508,8 +536,8 @@ void tst_Settings::storedKeyReachesOnlyItsMember()
 {
     QFETCH(QString, section);
     QFETCH(QString, key);
-    const QString value = IsNumberKey(section, key) ? QStringLiteral("1234")
-                                                    : QStringLiteral("value of ") + key;
+    const QString value =
+        IsNumberKey(section, key) ? QStringLiteral("1234") : QStringLiteral("value of ") + key;
     SettingsStore store(IniFile(QStringLiteral("reach-") + QString::number(qHash(section + key))));
     store.Put(QStringLiteral("Menu"), QStringLiteral("MenuSystem"), QStringLiteral("custom"));
     ScriptedPlatform platform;
@@ -528,8 +556,10 @@ void tst_Settings::numberedKeysFillTheirElements()
     for (int n = 1; n <= 15; ++n)
         store.Put(urls, QStringLiteral("URL%1").arg(n), QStringLiteral("http://%1/").arg(n));
     for (int n = 4; n <= 8; ++n) {
-        store.Put(toolbox, QStringLiteral("ButtonText%1").arg(n), QStringLiteral("caption %1").arg(n));
-        store.Put(toolbox, QStringLiteral("ButtonInsText%1").arg(n), QStringLiteral("<insert %1>").arg(n));
+        store.Put(toolbox, QStringLiteral("ButtonText%1").arg(n),
+                  QStringLiteral("caption %1").arg(n));
+        store.Put(toolbox, QStringLiteral("ButtonInsText%1").arg(n),
+                  QStringLiteral("<insert %1>").arg(n));
     }
     ScriptedPlatform platform;
     const SettingsValues values = LoadSettings(store, platform);

@@ -8,7 +8,7 @@ MessageAnswer ScriptedPlatform::ShowMessage(const QString &text, MessageButtons 
 }
 
 FileDialogResult ScriptedPlatform::ShowFileDialog(FileDialogMode mode,
-                                                 const FileDialogSettings &settings)
+                                                  const FileDialogSettings &settings)
 {
     FileDialogs.append({mode, settings});
     FileDialogResult result;

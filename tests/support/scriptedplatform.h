@@ -22,7 +22,8 @@ public:
 
     MessageAnswer ShowMessage(const QString &text, MessageButtons buttons, MessageIcon icon,
                               const QString &title) override;
-    FileDialogResult ShowFileDialog(FileDialogMode mode, const FileDialogSettings &settings) override;
+    FileDialogResult ShowFileDialog(FileDialogMode mode,
+                                    const FileDialogSettings &settings) override;
     long ChooseColorNumber(long) override;
     QString ClipboardText() override { return Clipboard; }
     void SetClipboardText(const QString &text) override { Clipboard = text; }

@@ -16,7 +16,10 @@ struct TestProgram {
     }
 
     // The start-up sequence, as the program runs it.
-    void StartUp(const QString &commandLine = QString()) { ::StartUp(Window.Context(), Window, commandLine); }
+    void StartUp(const QString &commandLine = QString())
+    {
+        ::StartUp(Window.Context(), Window, commandLine);
+    }
 
     ProgramState State;
     ScriptedPlatform Os;
@@ -28,7 +31,9 @@ private:
     {
         if (!skipStartScreen)
             return;
-        store.Put(QStringLiteral("Miscellaneous"), QStringLiteral("MainMenuBox"), QStringLiteral("off"));
-        store.Put(QStringLiteral("Miscellaneous"), QStringLiteral("DocumentStartBox"), QStringLiteral("off"));
+        store.Put(QStringLiteral("Miscellaneous"), QStringLiteral("MainMenuBox"),
+                  QStringLiteral("off"));
+        store.Put(QStringLiteral("Miscellaneous"), QStringLiteral("DocumentStartBox"),
+                  QStringLiteral("off"));
     }
 };

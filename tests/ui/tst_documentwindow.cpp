@@ -86,8 +86,8 @@ bool tst_DocumentWindow::CloseAsksToSave()
     os.Messages.clear();
     os.Answers.enqueue(MessageAnswer::Cancel);
     Trigger("FileClose");
-    const bool asked = os.MessageTexts().contains(
-        QStringLiteral("The text in [Untitled:1] has changed.\r\nDo you want to save the changes?"));
+    const bool asked = os.MessageTexts().contains(QStringLiteral(
+        "The text in [Untitled:1] has changed.\r\nDo you want to save the changes?"));
     os.Answers.clear();
     return asked;
 }
@@ -139,11 +139,13 @@ void tst_DocumentWindow::changesMarkTheDocument_data()
     QTest::addColumn<Change>("change");
     QTest::addColumn<bool>("marks");
     QTest::newRow("typing without any mouse release") << Change(&tst_DocumentWindow::Type) << true;
-    QTest::newRow("Ctrl+B through its menu item") << Change(&tst_DocumentWindow::BoldByShortcutItem) << true;
+    QTest::newRow("Ctrl+B through its menu item")
+        << Change(&tst_DocumentWindow::BoldByShortcutItem) << true;
     QTest::newRow("paste") << Change(&tst_DocumentWindow::Paste) << true;
     QTest::newRow("Replace All") << Change(&tst_DocumentWindow::ReplaceAll) << true;
     QTest::newRow("Insert File") << Change(&tst_DocumentWindow::InsertFile) << true;
-    QTest::newRow("page properties edit") << Change(&tst_DocumentWindow::EditPageProperties) << true;
+    QTest::newRow("page properties edit")
+        << Change(&tst_DocumentWindow::EditPageProperties) << true;
     QTest::newRow("moving the caret and selecting: no change")
         << Change(&tst_DocumentWindow::MoveCaretAndSelect) << false;
     QTest::newRow("refreshing the colours: no change")

@@ -155,13 +155,34 @@ void AddMenuKeyRows()
 {
     QTest::addColumn<QKeySequence>("key");
     const QKeyCombination keys[] = {
-        Qt::CTRL | Qt::Key_B, Qt::CTRL | Qt::Key_I, Qt::CTRL | Qt::Key_U, Qt::CTRL | Qt::Key_P,
-        Qt::CTRL | Qt::Key_H, Qt::CTRL | Qt::Key_K, Qt::CTRL | Qt::Key_L, Qt::CTRL | Qt::Key_T,
-        Qt::CTRL | Qt::Key_D, Qt::CTRL | Qt::Key_R, Qt::CTRL | Qt::Key_E, Qt::CTRL | Qt::Key_S,
-        Qt::CTRL | Qt::Key_F, Qt::Key_F2, Qt::Key_F3, Qt::Key_F4, Qt::Key_F5, Qt::Key_F6,
-        Qt::Key_F7, Qt::Key_F8, Qt::SHIFT | Qt::Key_F1, Qt::SHIFT | Qt::Key_F2,
-        Qt::SHIFT | Qt::Key_F3, Qt::SHIFT | Qt::Key_F4, Qt::SHIFT | Qt::Key_F5,
-        Qt::SHIFT | Qt::Key_F6, Qt::CTRL | Qt::Key_F1, Qt::CTRL | Qt::SHIFT | Qt::Key_F1,
+        Qt::CTRL | Qt::Key_B,
+        Qt::CTRL | Qt::Key_I,
+        Qt::CTRL | Qt::Key_U,
+        Qt::CTRL | Qt::Key_P,
+        Qt::CTRL | Qt::Key_H,
+        Qt::CTRL | Qt::Key_K,
+        Qt::CTRL | Qt::Key_L,
+        Qt::CTRL | Qt::Key_T,
+        Qt::CTRL | Qt::Key_D,
+        Qt::CTRL | Qt::Key_R,
+        Qt::CTRL | Qt::Key_E,
+        Qt::CTRL | Qt::Key_S,
+        Qt::CTRL | Qt::Key_F,
+        Qt::Key_F2,
+        Qt::Key_F3,
+        Qt::Key_F4,
+        Qt::Key_F5,
+        Qt::Key_F6,
+        Qt::Key_F7,
+        Qt::Key_F8,
+        Qt::SHIFT | Qt::Key_F1,
+        Qt::SHIFT | Qt::Key_F2,
+        Qt::SHIFT | Qt::Key_F3,
+        Qt::SHIFT | Qt::Key_F4,
+        Qt::SHIFT | Qt::Key_F5,
+        Qt::SHIFT | Qt::Key_F6,
+        Qt::CTRL | Qt::Key_F1,
+        Qt::CTRL | Qt::SHIFT | Qt::Key_F1,
     };
     for (QKeyCombination key : keys)
         QTest::newRow(QKeySequence(key).toString().toLatin1()) << QKeySequence(key);
@@ -176,8 +197,8 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::KeyPress
-            && static_cast<QKeyEvent *>(event)->keyCombination() == m_key)
+        if (event->type() == QEvent::KeyPress &&
+            static_cast<QKeyEvent *>(event)->keyCombination() == m_key)
             ++Count;
         return QObject::eventFilter(watched, event);
     }
@@ -189,8 +210,10 @@ private:
 // Where a byte position is drawn, in viewport coordinates.
 QPoint PointOf(const ScintillaEditor &editor, int position)
 {
-    const int x = int(editor.SendScintilla(QsciScintillaBase::SCI_POINTXFROMPOSITION, 0UL, long(position)));
-    const int y = int(editor.SendScintilla(QsciScintillaBase::SCI_POINTYFROMPOSITION, 0UL, long(position)));
+    const int x =
+        int(editor.SendScintilla(QsciScintillaBase::SCI_POINTXFROMPOSITION, 0UL, long(position)));
+    const int y =
+        int(editor.SendScintilla(QsciScintillaBase::SCI_POINTYFROMPOSITION, 0UL, long(position)));
     const int height = int(editor.SendScintilla(QsciScintillaBase::SCI_TEXTHEIGHT, 0UL));
     return QPoint(x + 1, y + height / 2);
 }
@@ -448,7 +471,8 @@ void tst_EditorContract::arrivingText_data()
     };
     for (const char *route : {"typed", "input method", "pasted", "dropped"}) {
         for (const auto &t : texts)
-            QTest::addRow("%s %s", route, t.name) << QString::fromLatin1(route) << t.text << t.expected;
+            QTest::addRow("%s %s", route, t.name)
+                << QString::fromLatin1(route) << t.text << t.expected;
     }
 }
 
@@ -538,8 +562,8 @@ void tst_EditorContract::keysSelectStreamsOnly_data()
     // In "abc\r\ndef\r\nghi"; 1 is after the "a", 7 after the "de".
     QTest::newRow("Alt+Shift+Right") << 1 << QList<int>{Qt::Key_Right} << 1 << "b";
     QTest::newRow("Alt+Shift+Down") << 1 << QList<int>{Qt::Key_Down} << 1 << Bytes("bc\r\nd");
-    QTest::newRow("Alt+Shift+Right, then Down") << 1 << QList<int>{Qt::Key_Right, Qt::Key_Down} << 1
-                                                << Bytes("bc\r\nde");
+    QTest::newRow("Alt+Shift+Right, then Down")
+        << 1 << QList<int>{Qt::Key_Right, Qt::Key_Down} << 1 << Bytes("bc\r\nde");
     QTest::newRow("Alt+Shift+Left") << 7 << QList<int>{Qt::Key_Left} << 6 << "e";
     QTest::newRow("Alt+Shift+Up") << 7 << QList<int>{Qt::Key_Up} << 2 << Bytes("c\r\nde");
     QTest::newRow("Alt+Shift+Home") << 7 << QList<int>{Qt::Key_Home} << 5 << "de";
@@ -558,7 +582,8 @@ void tst_EditorContract::keysSelectStreamsOnly()
     for (int key : keys)
         QTest::keyClick(&editor, Qt::Key(key), Qt::AltModifier | Qt::ShiftModifier);
 
-    QCOMPARE(editor.SendScintilla(QsciScintillaBase::SCI_GETSELECTIONMODE), long(QsciScintillaBase::SC_SEL_STREAM));
+    QCOMPARE(editor.SendScintilla(QsciScintillaBase::SCI_GETSELECTIONMODE),
+             long(QsciScintillaBase::SC_SEL_STREAM));
     QCOMPARE(editor.SendScintilla(QsciScintillaBase::SCI_GETSELECTIONS), 1L);
     QCOMPARE(editor.SelStart(), start);
     QCOMPARE(editor.SelText(), selected);
@@ -594,12 +619,13 @@ void tst_EditorContract::modifiedDragSelectsAStream()
     const QPoint from = PointOf(editor, 1);
     const QPoint to = PointOf(editor, 7); // line 2, after "de"
     QTest::mousePress(viewport, Qt::LeftButton, keys, from);
-    QMouseEvent move(QEvent::MouseMove, to, viewport->mapToGlobal(to), Qt::NoButton,
-                     Qt::LeftButton, keys);
+    QMouseEvent move(QEvent::MouseMove, to, viewport->mapToGlobal(to), Qt::NoButton, Qt::LeftButton,
+                     keys);
     QApplication::sendEvent(viewport, &move);
     QTest::mouseRelease(viewport, Qt::LeftButton, keys, to);
 
-    QCOMPARE(editor.SendScintilla(QsciScintillaBase::SCI_GETSELECTIONMODE), long(QsciScintillaBase::SC_SEL_STREAM));
+    QCOMPARE(editor.SendScintilla(QsciScintillaBase::SCI_GETSELECTIONMODE),
+             long(QsciScintillaBase::SC_SEL_STREAM));
     QCOMPARE(editor.SendScintilla(QsciScintillaBase::SCI_GETSELECTIONS), 1L);
     QCOMPARE(editor.SelText(), Bytes("bc\r\nde"));
 
@@ -769,8 +795,12 @@ void tst_EditorContract::fontReachesEveryStyle()
         for (int style : styles) {
             const QByteArray where = "style " + QByteArray::number(style);
             QVERIFY2(StyleFont(editor, style) == name, where);
-            QVERIFY2(editor.SendScintilla(QsciScintillaBase::SCI_STYLEGETSIZE, ulong(style)) == size, where);
-            QVERIFY2(editor.SendScintilla(QsciScintillaBase::SCI_STYLEGETBOLD, ulong(style)) == bold, where);
+            QVERIFY2(editor.SendScintilla(QsciScintillaBase::SCI_STYLEGETSIZE, ulong(style)) ==
+                         size,
+                     where);
+            QVERIFY2(editor.SendScintilla(QsciScintillaBase::SCI_STYLEGETBOLD, ulong(style)) ==
+                         bold,
+                     where);
         }
     };
     check("Courier", 14, false);
@@ -789,7 +819,8 @@ void tst_EditorContract::manyColoursKeepTheirStyles()
     ScintillaEditor editor;
     editor.SetText(QString(count, 'x'));
     QList<long> predefined;
-    for (int style = QsciScintillaBase::STYLE_DEFAULT; style <= QsciScintillaBase::STYLE_LASTPREDEFINED; ++style)
+    for (int style = QsciScintillaBase::STYLE_DEFAULT;
+         style <= QsciScintillaBase::STYLE_LASTPREDEFINED; ++style)
         predefined << editor.SendScintilla(QsciScintillaBase::SCI_STYLEGETFORE, ulong(style));
 
     for (int i = 0; i < count; ++i) {
@@ -799,7 +830,8 @@ void tst_EditorContract::manyColoursKeepTheirStyles()
     }
     for (int i = 0; i < count; ++i)
         QVERIFY2(editor.ColorAt(i) == Rgb({i, 255 - i, 7}), qPrintable(QString::number(i)));
-    for (int style = QsciScintillaBase::STYLE_DEFAULT; style <= QsciScintillaBase::STYLE_LASTPREDEFINED; ++style)
+    for (int style = QsciScintillaBase::STYLE_DEFAULT;
+         style <= QsciScintillaBase::STYLE_LASTPREDEFINED; ++style)
         QCOMPARE(editor.SendScintilla(QsciScintillaBase::SCI_STYLEGETFORE, ulong(style)),
                  predefined[style - QsciScintillaBase::STYLE_DEFAULT]);
 }

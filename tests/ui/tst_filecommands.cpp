@@ -1,6 +1,6 @@
+#include "files/documentfiles.h"
 #include "support/testprogram.h"
 #include "ui/documentwindow.h"
-#include "files/documentfiles.h"
 #include "ui/menubuilder.h"
 #include "ui/scintillaeditor.h"
 
@@ -132,8 +132,9 @@ void tst_FileCommands::sizeLimit()
     DocumentWindow *window = OpenWindow(Path(QStringLiteral("big.htm")));
     QCOMPARE(window != nullptr, opens);
     QCOMPARE(OpenWindows(), opens ? 2 : 1);
-    QCOMPARE(Messages(), opens ? QStringList()
-                               : QStringList{QStringLiteral("Tessaly cannot open documents larger than 32K.")});
+    QCOMPARE(Messages(),
+             opens ? QStringList()
+                   : QStringList{QStringLiteral("Tessaly cannot open documents larger than 32K.")});
     QCOMPARE(m_program->State.Documents.Size(), opens ? 2 : 1); // no slot taken for a refused file
 }
 
@@ -175,7 +176,8 @@ void tst_FileCommands::failedSaveKeepsFileAndState_data()
     QTest::addColumn<QString>("message");
     QTest::newRow("inside a missing folder") << "nowhere/page.htm"
                                              << "Read only file.  Use Save As to save the file.";
-    QTest::newRow("a folder") << "folder" << "Read only file.  Use Save As to save the file.";
+    QTest::newRow("a folder") << "folder"
+                              << "Read only file.  Use Save As to save the file.";
 }
 
 void tst_FileCommands::failedSaveKeepsFileAndState()
@@ -206,9 +208,12 @@ void tst_FileCommands::savePromptAnswers_data()
     QTest::addColumn<QString>("saveAs");
     QTest::addColumn<bool>("closes");
     QTest::addColumn<QByteArray>("written");
-    QTest::newRow("yes, then a name") << int(MessageAnswer::Yes) << "out.htm" << true << QByteArray("typed\r\n");
-    QTest::newRow("yes, then Save As cancelled") << int(MessageAnswer::Yes) << "" << false << QByteArray("<missing>");
-    QTest::newRow("yes, then the write fails") << int(MessageAnswer::Yes) << "nowhere/out.htm" << false << QByteArray("<missing>");
+    QTest::newRow("yes, then a name")
+        << int(MessageAnswer::Yes) << "out.htm" << true << QByteArray("typed\r\n");
+    QTest::newRow("yes, then Save As cancelled")
+        << int(MessageAnswer::Yes) << "" << false << QByteArray("<missing>");
+    QTest::newRow("yes, then the write fails")
+        << int(MessageAnswer::Yes) << "nowhere/out.htm" << false << QByteArray("<missing>");
     QTest::newRow("no") << int(MessageAnswer::No) << "" << true << QByteArray("<missing>");
     QTest::newRow("cancel") << int(MessageAnswer::Cancel) << "" << false << QByteArray("<missing>");
 }
@@ -246,7 +251,8 @@ void tst_FileCommands::openDialogFollowsFolders()
     QDir(m_dir->path()).mkpath(QStringLiteral("saved"));
     MakeFile(QStringLiteral("pages/a.htm"), "a");
     ScriptedPlatform &os = m_program->Os;
-    for (const QString &chosen : {Path(QStringLiteral("pages/a.htm")), Path(QStringLiteral("saved/b.htm"))})
+    for (const QString &chosen :
+         {Path(QStringLiteral("pages/a.htm")), Path(QStringLiteral("saved/b.htm"))})
         os.ChosenFiles.enqueue(chosen);
     Files().ShowOpenDialog();
     Files().SaveAs();
@@ -257,8 +263,9 @@ void tst_FileCommands::openDialogFollowsFolders()
     QCOMPARE(firstOpen.DialogTitle, QStringLiteral("Open"));
     QCOMPARE(firstOpen.InitDir, m_dir->path() + QLatin1Char('/'));
     QCOMPARE(firstOpen.FilterIndex, 3);
-    QCOMPARE(firstOpen.Filter, QStringLiteral("All Files (*.*)|*.*|Text Files (*.txt)|*.txt|HTML Files "
-                                              "(*.htm, *.html)|*.htm;*.html|Tessaly Template (*.tsl)|*.tsl"));
+    QCOMPARE(firstOpen.Filter,
+             QStringLiteral("All Files (*.*)|*.*|Text Files (*.txt)|*.txt|HTML Files "
+                            "(*.htm, *.html)|*.htm;*.html|Tessaly Template (*.tsl)|*.tsl"));
     QCOMPARE(os.FileDialogs[1].Settings.InitDir, m_dir->path() + QLatin1Char('/'));
     QCOMPARE(os.FileDialogs[1].Settings.Flags, FileDialogOverwritePrompt);
     QCOMPARE(os.FileDialogs[2].Settings.InitDir, Path(QStringLiteral("pages/")));
@@ -280,7 +287,8 @@ void tst_FileCommands::unixImportAndExport()
     m_program->Os.ChosenFiles.enqueue(Path(QStringLiteral("out.htm")));
     window->MenuItem(QStringLiteral("mnuUNIXsave"))->trigger();
     QCOMPARE(Bytes(QStringLiteral("out.htm")), QByteArray("a\nb\n"));
-    QCOMPARE(m_program->Os.FileDialogs.last().Settings.DialogTitle, QStringLiteral("Save UNIX File As..."));
+    QCOMPARE(m_program->Os.FileDialogs.last().Settings.DialogTitle,
+             QStringLiteral("Save UNIX File As..."));
     QCOMPARE(window->windowTitle(), Path(QStringLiteral("unix.htm")));
     QVERIFY(window->Record().Modified);
 
@@ -300,7 +308,9 @@ void tst_FileCommands::insertFileAtCaret()
     Active()->MenuItem(QStringLiteral("FileInsert"))->trigger();
     QCOMPARE(editor->TextLength(), 40002);
     QCOMPARE(editor->SelStart(), 40001);
-    Active()->MenuItem(QStringLiteral("FileInsert"))->trigger(); // cannot be opened: nothing, silently
+    Active()
+        ->MenuItem(QStringLiteral("FileInsert"))
+        ->trigger(); // cannot be opened: nothing, silently
     QCOMPARE(editor->TextLength(), 40002);
     QVERIFY(Messages().isEmpty());
     QCOMPARE(m_program->Os.FileDialogs.last().Settings.FileName, Path(QStringLiteral("part.htm")));
@@ -317,8 +327,10 @@ void tst_FileCommands::recentMenusAfterOpening()
     }
     for (QWidget *owner : {static_cast<QWidget *>(Active()), window.OwnMenuOwner()}) {
         QVERIFY(MenuAction(owner, QStringLiteral("mnuRecentFile(0)"))->isVisible());
-        QCOMPARE(MenuAction(owner, QStringLiteral("mnuRecentFile(1)"))->text(), Path(QStringLiteral("2.htm")));
-        QCOMPARE(MenuAction(owner, QStringLiteral("mnuRecentFile(2)"))->text(), Path(QStringLiteral("1.htm")));
+        QCOMPARE(MenuAction(owner, QStringLiteral("mnuRecentFile(1)"))->text(),
+                 Path(QStringLiteral("2.htm")));
+        QCOMPARE(MenuAction(owner, QStringLiteral("mnuRecentFile(2)"))->text(),
+                 Path(QStringLiteral("1.htm")));
         QVERIFY(!MenuAction(owner, QStringLiteral("mnuRecentFile(3)"))->isVisible());
     }
     Active()->MenuItem(QStringLiteral("mnuRecentFile(2)"))->trigger();
@@ -346,7 +358,8 @@ void tst_FileCommands::cancelledExitWritesNothing()
     Active()->MenuItem(QStringLiteral("FileExit"))->trigger();
     QVERIFY(m_program->Window.isVisible());
     QCOMPARE(OpenWindows(), 1);
-    QCOMPARE(m_program->Store.Get(QStringLiteral("Window"), QStringLiteral("LeftXCoord"), QStringLiteral("unset")),
+    QCOMPARE(m_program->Store.Get(QStringLiteral("Window"), QStringLiteral("LeftXCoord"),
+                                  QStringLiteral("unset")),
              QStringLiteral("unset"));
 }
 
@@ -358,7 +371,8 @@ void tst_FileCommands::unwritableSettingsAreReportedOnceAtExit()
     const QString iniFile = Path(QStringLiteral("not a folder/Tessaly.ini"));
     TestProgram program(iniFile);
     program.StartUp();
-    program.Store.Put(QStringLiteral("Startup"), QStringLiteral("RecentFile1"), Path(QStringLiteral("a.htm")));
+    program.Store.Put(QStringLiteral("Startup"), QStringLiteral("RecentFile1"),
+                      Path(QStringLiteral("a.htm")));
     program.Window.show();
     QVERIFY(program.Window.close());
     QVERIFY(!program.Window.isVisible());

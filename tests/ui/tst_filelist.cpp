@@ -21,10 +21,13 @@ void tst_FileList::offersRegularFilesOnly()
         QFile file(dir.filePath(QLatin1String(name)));
         QVERIFY(file.open(QIODevice::WriteOnly));
     }
-    QCOMPARE(::mkfifo(QFile::encodeName(dir.filePath(QStringLiteral("pipe.htm"))).constData(), 0644), 0);
+    QCOMPARE(
+        ::mkfifo(QFile::encodeName(dir.filePath(QStringLiteral("pipe.htm"))).constData(), 0644), 0);
     QVERIFY(QFile::link(QStringLiteral("/dev/zero"), dir.filePath(QStringLiteral("zero.htm"))));
-    QVERIFY(QFile::link(dir.filePath(QStringLiteral("gone.htm")), dir.filePath(QStringLiteral("broken.htm"))));
-    QVERIFY(QFile::link(dir.filePath(QStringLiteral("page.htm")), dir.filePath(QStringLiteral("linked.htm"))));
+    QVERIFY(QFile::link(dir.filePath(QStringLiteral("gone.htm")),
+                        dir.filePath(QStringLiteral("broken.htm"))));
+    QVERIFY(QFile::link(dir.filePath(QStringLiteral("page.htm")),
+                        dir.filePath(QStringLiteral("linked.htm"))));
 
     FileList list;
     list.SetPattern(QStringLiteral("*.html;*.htm"));

@@ -22,7 +22,10 @@ class tst_Focus : public QObject {
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<TestProgram> m_program;
-    ScintillaEditor *Editor() const { return m_program->Window.ActiveDocumentWindow()->RichTextBox1; }
+    ScintillaEditor *Editor() const
+    {
+        return m_program->Window.ActiveDocumentWindow()->RichTextBox1;
+    }
     void Trigger(const QString &item) const
     {
         m_program->Window.ActiveDocumentWindow()->MenuItem(item)->trigger();
@@ -41,7 +44,8 @@ void tst_Focus::init()
 {
     m_dir = std::make_unique<QTemporaryDir>();
     m_program = std::make_unique<TestProgram>(m_dir->filePath(QStringLiteral("store.ini")));
-    m_program->Store.Put(QStringLiteral("Directory"), QStringLiteral("WorkingDirectory"), m_dir->path());
+    m_program->Store.Put(QStringLiteral("Directory"), QStringLiteral("WorkingDirectory"),
+                         m_dir->path());
     m_program->StartUp();
     m_program->Window.activateWindow();
     QTRY_COMPARE(QApplication::activeWindow(), &m_program->Window);
@@ -57,9 +61,12 @@ void tst_Focus::keyboardBackInEditorAfterModalDialog_data()
 {
     QTest::addColumn<QString>("item");
     QTest::addColumn<QString>("dialog");
-    QTest::newRow("About") << "About" << "AboutFrm";
-    QTest::newRow("page properties cancelled") << "mnuPageProps" << "BGCOLOR";
-    QTest::newRow("global replace cancelled") << "mnuGlobalReplace" << "GlobalReplace";
+    QTest::newRow("About") << "About"
+                           << "AboutFrm";
+    QTest::newRow("page properties cancelled") << "mnuPageProps"
+                                               << "BGCOLOR";
+    QTest::newRow("global replace cancelled") << "mnuGlobalReplace"
+                                              << "GlobalReplace";
 }
 
 void tst_Focus::keyboardBackInEditorAfterModalDialog()

@@ -57,12 +57,9 @@ struct Form {
 QAbstractButton *MakeButtonOfKind(ButtonKind kind, QWidget *parent)
 {
     switch (kind) {
-    case ButtonKind::Push:
-        return MakeButton("Pressed", QStringLiteral("&Press"), parent);
-    case ButtonKind::Picture:
-        return MakePictureButton("Pressed", QStyle::SP_DirOpenIcon, parent);
-    case ButtonKind::Swatch:
-        break;
+    case ButtonKind::Push: return MakeButton("Pressed", QStringLiteral("&Press"), parent);
+    case ButtonKind::Picture: return MakePictureButton("Pressed", QStyle::SP_DirOpenIcon, parent);
+    case ButtonKind::Swatch: break;
     }
     return new ColourSwatch("Pressed", QStringLiteral("Select"), parent);
 }
@@ -75,7 +72,8 @@ bool HasInsidePixelNear(const QImage &picture, const QColor &colour)
         for (int x = 5; x < picture.width() - 5; ++x) {
             const QColor pixel = picture.pixelColor(x, y);
             if (qAbs(pixel.red() - colour.red()) + qAbs(pixel.green() - colour.green()) +
-                    qAbs(pixel.blue() - colour.blue()) < 120)
+                    qAbs(pixel.blue() - colour.blue()) <
+                120)
                 return true;
         }
     }
@@ -121,7 +119,8 @@ void tst_FormKit::enterPressesFocusedButton()
     QFETCH(ButtonKind, kind);
     QFETCH(int, key);
     Form form;
-    auto *button = static_cast<QAbstractButton *>(form.Add(MakeButtonOfKind(kind, form.Dialog.get())));
+    auto *button =
+        static_cast<QAbstractButton *>(form.Add(MakeButtonOfKind(kind, form.Dialog.get())));
     QSignalSpy pressed(button, &QAbstractButton::clicked);
     QSignalSpy ok(form.Ok(), &QAbstractButton::clicked);
     QVERIFY(form.Show());
@@ -153,7 +152,8 @@ void tst_FormKit::enterInBoxPressesOkOnlyInOkFields()
     QFETCH(bool, okEnabled);
     QFETCH(int, presses);
     Form form;
-    QWidget *typedIn = box == BoxKind::SingleLine ? static_cast<QWidget *>(form.Line()) : form.Lines();
+    QWidget *typedIn =
+        box == BoxKind::SingleLine ? static_cast<QWidget *>(form.Line()) : form.Lines();
     if (okField)
         MakeOkFields(form.Ok(), {typedIn});
     form.Ok()->setEnabled(okEnabled);
@@ -244,7 +244,8 @@ void tst_FormKit::dialogIsFixedCentredAndWithoutMinMax_data()
     QTest::addColumn<QSize>("minimum");
     QTest::newRow("modal") << CentredDialog::Modality::Modal << QSize();
     QTest::newRow("modeless") << CentredDialog::Modality::Modeless << QSize();
-    QTest::newRow("minimum size above the layout's") << CentredDialog::Modality::Modal << QSize(500, 400);
+    QTest::newRow("minimum size above the layout's")
+        << CentredDialog::Modality::Modal << QSize(500, 400);
 }
 
 void tst_FormKit::dialogIsFixedCentredAndWithoutMinMax()

@@ -18,9 +18,9 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QMenuBar>
-#include <QScreen>
 #include <QPoint>
 #include <QPushButton>
+#include <QScreen>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
@@ -74,7 +74,8 @@ std::unique_ptr<Program> tst_MainWindow::Start(bool dontShowAgain)
     });
     // "Open an Existing HTML Document?", then the Open dialog is cancelled:
     // an empty Untitled:1.
-    ModalWatch<StartChooserDialog> chooser([](StartChooserDialog *dialog) { dialog->OpenButton->click(); });
+    ModalWatch<StartChooserDialog> chooser(
+        [](StartChooserDialog *dialog) { dialog->OpenButton->click(); });
     program->StartUp(QString());
     m_startScreenShown = startScreen.WasShown();
     m_chooserShown = chooser.WasShown();
@@ -106,11 +107,13 @@ void tst_MainWindow::dontShowAgainSkipsStartScreenNextTime()
 {
     {
         auto first = Start(true);
-        QCOMPARE(first->Store.Get(QStringLiteral("Miscellaneous"), QStringLiteral("MainMenuBox"), {}),
-                 QStringLiteral("off"));
+        QCOMPARE(
+            first->Store.Get(QStringLiteral("Miscellaneous"), QStringLiteral("MainMenuBox"), {}),
+            QStringLiteral("off"));
         first->Window.close();
     }
-    ModalWatch<StartScreenDialog> startScreen([](StartScreenDialog *dialog) { dialog->reject(); }, 500);
+    ModalWatch<StartScreenDialog> startScreen([](StartScreenDialog *dialog) { dialog->reject(); },
+                                              500);
     ModalWatch<StartChooserDialog> chooser([](StartChooserDialog *dialog) { dialog->reject(); });
     auto second = std::make_unique<Program>(m_ini);
     second->StartUp(QString());

@@ -45,7 +45,8 @@ void tst_NewDocuments::startANewDocumentFromTheChooser()
 {
     TestProgram program(Ini(), false);
     program.Os.Clock = QDateTime(QDate(2026, 12, 19), QTime(4, 7));
-    ModalWatch<StartScreenDialog> startScreen([](StartScreenDialog *d) { d->StartEditorButton->click(); });
+    ModalWatch<StartScreenDialog> startScreen(
+        [](StartScreenDialog *d) { d->StartEditorButton->click(); });
     ModalWatch<StartChooserDialog> chooser([](StartChooserDialog *d) { d->NewButton->click(); });
     bool newPageMode = false;
     ModalWatch<PagePropertiesDialog> properties([&](PagePropertiesDialog *dialog) {
@@ -63,9 +64,11 @@ void tst_NewDocuments::startANewDocumentFromTheChooser()
     DocumentWindow *window = program.Window.ActiveDocumentWindow();
     ScintillaEditor *editor = window->RichTextBox1;
     QCOMPARE(window->windowTitle(), QStringLiteral("Untitled:1"));
-    QVERIFY(editor->Text().contains(QStringLiteral("\r\n<TITLE>My Page</TITLE>\r\n</HEAD>\r\n\r\n"
-                                                   "<!-- Created on December 19, 2026  at 04:07 AM -->")));
-    QVERIFY(editor->Text().endsWith(QStringLiteral("\r\n<BODY BGCOLOR=\"#FFFFCC\">\r\n\r\n\r\n\r\n</BODY>\r\n</HTML>")));
+    QVERIFY(editor->Text().contains(
+        QStringLiteral("\r\n<TITLE>My Page</TITLE>\r\n</HEAD>\r\n\r\n"
+                       "<!-- Created on December 19, 2026  at 04:07 AM -->")));
+    QVERIFY(editor->Text().endsWith(
+        QStringLiteral("\r\n<BODY BGCOLOR=\"#FFFFCC\">\r\n\r\n\r\n\r\n</BODY>\r\n</HTML>")));
     QCOMPARE(CaretLine(editor), QStringLiteral("\r\n\r\n\r\n</BODY>\r\n</HTML>"));
     QCOMPARE(editor->ColorAt(0), (Rgb{255, 0, 50})); // coloured
     QVERIFY(!window->Record().Modified);
@@ -91,7 +94,8 @@ void tst_NewDocuments::startupPageWithoutChooser()
     program.Store.Put(QStringLiteral("Miscellaneous"), QStringLiteral("ColorTags"), colorTags);
     program.StartUp(QString());
     ScintillaEditor *editor = program.Window.ActiveDocumentWindow()->RichTextBox1;
-    QVERIFY(editor->Text().contains(QStringLiteral("<TITLE>Document Title should go here</TITLE>")));
+    QVERIFY(
+        editor->Text().contains(QStringLiteral("<TITLE>Document Title should go here</TITLE>")));
     QVERIFY(editor->Text().contains(QStringLiteral("<BODY>")));
     QCOMPARE(CaretLine(editor), QStringLiteral("\r\n\r\n\r\n</BODY>\r\n</HTML>"));
     QCOMPARE(editor->ColorAt(0) != Rgb{}, coloured);
@@ -111,7 +115,8 @@ void tst_NewDocuments::newPagesTakeLowestFreeSlot()
     DocumentWindow *second = newPage();
     QCOMPARE(second->windowTitle(), QStringLiteral("Untitled:2"));
     // A cancelled dialog still gives the page, with the last title (none yet).
-    QVERIFY(second->RichTextBox1->Text().contains(QStringLiteral("<TITLE></TITLE>\r\n</HEAD>\r\n\r\n<!--")));
+    QVERIFY(second->RichTextBox1->Text().contains(
+        QStringLiteral("<TITLE></TITLE>\r\n</HEAD>\r\n\r\n<!--")));
     QVERIFY(second->RichTextBox1->Text().contains(QStringLiteral("\r\n<BODY>\r\n")));
     QCOMPARE(newPage()->windowTitle(), QStringLiteral("Untitled:3"));
     second->close();
@@ -122,7 +127,8 @@ void tst_NewDocuments::newPagesTakeLowestFreeSlot()
 void tst_NewDocuments::mainWindowNewWhenNoDocumentIsOpen()
 {
     TestProgram program(Ini());
-    program.Store.Put(QStringLiteral("Menu"), QStringLiteral("MenuSystem"), QStringLiteral("beginner"));
+    program.Store.Put(QStringLiteral("Menu"), QStringLiteral("MenuSystem"),
+                      QStringLiteral("beginner"));
     program.StartUp(QString());
     program.Window.ActiveDocumentWindow()->close();
     QCoreApplication::processEvents();
@@ -131,13 +137,15 @@ void tst_NewDocuments::mainWindowNewWhenNoDocumentIsOpen()
         Child<QLineEdit>(d, "Text5")->setText(QStringLiteral("Main"));
         Child<QAbstractButton>(d, "Command2")->click();
     });
-    QAction *mainNew = program.Window.OwnMenuOwner()->findChild<QAction *>(QStringLiteral("mnuNewFile"));
+    QAction *mainNew =
+        program.Window.OwnMenuOwner()->findChild<QAction *>(QStringLiteral("mnuNewFile"));
     mainNew->trigger();
     DocumentWindow *window = program.Window.ActiveDocumentWindow();
     QVERIFY(window);
     QCOMPARE(window->windowTitle(), QStringLiteral("Untitled:1"));
     // The main window's New leaves two empty lines after the head.
-    QVERIFY(window->RichTextBox1->Text().contains(QStringLiteral("<TITLE>Main</TITLE>\r\n</HEAD>\r\n\r\n\r\n<!--")));
+    QVERIFY(window->RichTextBox1->Text().contains(
+        QStringLiteral("<TITLE>Main</TITLE>\r\n</HEAD>\r\n\r\n\r\n<!--")));
     // A new document gets the user's level.
     for (const QString &name : BeginnerHiddenItems())
         QVERIFY2(!window->MenuItem(name)->isVisible(), qPrintable(name));

@@ -1,11 +1,11 @@
 #include "core/memoryeditor.h"
+#include "program/appcontext.h"
 #include "program/programstate.h"
 #include "settings/settingsstore.h"
 #include "support/modaldialogs.h"
 #include "support/namedcontrols.h"
 #include "support/recordingpanels.h"
 #include "support/scriptedplatform.h"
-#include "program/appcontext.h"
 #include "ui/colourswatch.h"
 #include "ui/dialogs/metatagsdialog.h"
 #include "ui/dialogs/pagepropertiesdialog.h"
@@ -28,7 +28,8 @@
 
 namespace {
 const QString Page = QStringLiteral("<HEAD><TITLE>Old</TITLE></HEAD><BODY>");
-const QString EditedPage = QStringLiteral("<HEAD><TITLE>New</TITLE></HEAD><BODY BGCOLOR=\"#FFFFFF\">");
+const QString EditedPage =
+    QStringLiteral("<HEAD><TITLE>New</TITLE></HEAD><BODY BGCOLOR=\"#FFFFFF\">");
 
 // What a control shows: a window's caption, a frame's title, a label's or a button's text.
 QString CaptionOf(const QWidget *widget)
@@ -49,8 +50,14 @@ QWidget *Control(QWidget *dialog, const QString &name)
     return dialog->objectName() == name ? dialog : dialog->findChild<QWidget *>(name);
 }
 
-QColor BackColour(const QWidget *widget) { return widget->palette().color(QPalette::Window); }
-QColor TextColour(const QWidget *widget) { return widget->palette().color(QPalette::WindowText); }
+QColor BackColour(const QWidget *widget)
+{
+    return widget->palette().color(QPalette::Window);
+}
+QColor TextColour(const QWidget *widget)
+{
+    return widget->palette().color(QPalette::WindowText);
+}
 } // namespace
 
 class tst_PagePropertiesDialog : public QObject {
@@ -66,7 +73,10 @@ private:
     std::unique_ptr<MemoryEditor> m_editor;
     std::unique_ptr<PagePropertiesDialog> m_dialog;
     QLineEdit *Box(const char *name) const { return Child<QLineEdit>(m_dialog.get(), name); }
-    QAbstractButton *Button(const char *name) const { return Child<QAbstractButton>(m_dialog.get(), name); }
+    QAbstractButton *Button(const char *name) const
+    {
+        return Child<QAbstractButton>(m_dialog.get(), name);
+    }
     QWidget *Widget(const char *name) const { return Child(m_dialog.get(), name); }
 
 private slots:
@@ -133,13 +143,17 @@ void tst_PagePropertiesDialog::captions_data()
     const QList<std::pair<const char *, const char *>> metaTags{
         {"Metatags", "META Tags"},
         {"Frame1", "Description of your Web page:"},
-        {"Label1", "Many search engines use the first 250 words of your Web page to index it.  Type a more "
-                   "suitable description so people will understand what your page contains."},
+        {"Label1",
+         "Many search engines use the first 250 words of your Web page to index it.  Type a more "
+         "suitable description so people will understand what your page contains."},
         {"Frame2", "Key Words of your Web page:"},
-        {"Label2", "Search engines, robots, and spiders search your page for key words(words that appear more "
-                   "frequently than others).  Type more suitable key words/phrases (separated by a comma) to be used."},
+        {"Label2", "Search engines, robots, and spiders search your page for key words(words that "
+                   "appear more "
+                   "frequently than others).  Type more suitable key words/phrases (separated by a "
+                   "comma) to be used."},
         {"Frame3", "Make this Web page into a Splash Screen:"},
-        {"Label3", "Splash screens are Web pages that have a timed expiration.  When the specified time limit has "
+        {"Label3", "Splash screens are Web pages that have a timed expiration.  When the specified "
+                   "time limit has "
                    "expired, another Web page loads in the browser."},
         {"Check1", "Make this page a splash screen."},
         {"Text3Caption", "Number of seconds to wait before loading second page:"},
@@ -170,7 +184,8 @@ void tst_PagePropertiesDialog::enterKey_data()
 {
     QTest::addColumn<QString>("control");
     QTest::addColumn<bool>("confirms");
-    for (const char *box : {"Text1", "Text2", "Text3", "Text4", "Text5", "Text9", "Text10", "Text12", "Text13"})
+    for (const char *box :
+         {"Text1", "Text2", "Text3", "Text4", "Text5", "Text9", "Text10", "Text12", "Text13"})
         QTest::newRow(box) << box << true;
     QTest::newRow("SSCheck1") << "SSCheck1" << false;
     QTest::newRow("Command3") << "Command3" << false;
@@ -282,13 +297,15 @@ void tst_PagePropertiesDialog::advancedBuildsMetaLines()
         Child<QPlainTextEdit>(meta, "Text1")->setPlainText(QStringLiteral("Pies"));
         seconds->setText(QStringLiteral(" 5 "));
         url->setText(QStringLiteral("next.htm"));
-        QTest::keyClick(Child<QPlainTextEdit>(meta, "Text2"), Qt::Key_Return); // confirms, no new line
+        QTest::keyClick(Child<QPlainTextEdit>(meta, "Text2"),
+                        Qt::Key_Return); // confirms, no new line
     });
     Button("Command3")->click();
     QVERIFY(watch.WasShown());
     QVERIFY(splashFieldsOffAtLoad);
     QVERIFY(splashFieldsOnWhenChecked);
-    QCOMPARE(m_state.Page.MetaDescriptionLine, QStringLiteral("<META Name=\"description\" Content=\"Pies\">\r\n"));
+    QCOMPARE(m_state.Page.MetaDescriptionLine,
+             QStringLiteral("<META Name=\"description\" Content=\"Pies\">\r\n"));
     QCOMPARE(m_state.Page.MetaKeywordsLine, QString());
     QCOMPARE(m_state.Page.MetaRefreshLine,
              QStringLiteral("<META HTTP-EQUIV=\"Refresh\" Content=\"5;URL=next.htm\">\r\n"));

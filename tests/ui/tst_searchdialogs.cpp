@@ -34,7 +34,10 @@ class tst_SearchDialogs : public QObject {
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<TestProgram> m_program;
-    ScintillaEditor *Editor() const { return m_program->Window.ActiveDocumentWindow()->RichTextBox1; }
+    ScintillaEditor *Editor() const
+    {
+        return m_program->Window.ActiveDocumentWindow()->RichTextBox1;
+    }
     void Trigger(const char *item) const
     {
         m_program->Window.ActiveDocumentWindow()->MenuItem(QLatin1String(item))->trigger();
@@ -50,7 +53,11 @@ private:
 
 private slots:
     void init();
-    void cleanup() { m_program.reset(); m_dir.reset(); }
+    void cleanup()
+    {
+        m_program.reset();
+        m_dir.reset();
+    }
     void findWithAndWithoutMatchCase();
     void findNextKeyRepeatsSearch();
     void replaceAllReportsCount();
@@ -65,7 +72,8 @@ void tst_SearchDialogs::init()
 {
     m_dir = std::make_unique<QTemporaryDir>();
     m_program = std::make_unique<TestProgram>(m_dir->filePath(QStringLiteral("store.ini")));
-    m_program->Store.Put(QStringLiteral("Directory"), QStringLiteral("WorkingDirectory"), m_dir->path());
+    m_program->Store.Put(QStringLiteral("Directory"), QStringLiteral("WorkingDirectory"),
+                         m_dir->path());
     m_program->StartUp(QString());
 }
 
@@ -85,7 +93,8 @@ void tst_SearchDialogs::findWithAndWithoutMatchCase()
     Editor()->SetSelStart(0);
     find->MatchCaseCheck->click();
     find->FindButton->click();
-    QCOMPARE(m_program->Os.MessageTexts(), QStringList{QStringLiteral("Tessaly has finished searching the document.")});
+    QCOMPARE(m_program->Os.MessageTexts(),
+             QStringList{QStringLiteral("Tessaly has finished searching the document.")});
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!Search().Find()); // the dialogs close when the search ends
     QCOMPARE(m_program->State.Search.MatchCase, 1);
@@ -115,7 +124,8 @@ void tst_SearchDialogs::replaceAllReportsCount()
     replace->ReplaceAllButton->click();
     QCOMPARE(Editor()->Text(), QStringLiteral("b-b-b"));
     QCOMPARE(m_program->Os.MessageTexts(),
-             QStringList{QStringLiteral("Tessaly has completed searching the document.  A total of  3 replacements were made")});
+             QStringList{QStringLiteral("Tessaly has completed searching the document.  A total of "
+                                        " 3 replacements were made")});
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!Search().Replace());
 }
@@ -132,12 +142,17 @@ void tst_SearchDialogs::replaceAllKeepsTagColours_data()
     const QString table = QStringLiteral("<TABLE><TD WIDTH=\"50\">x</TD></TABLE>\r\n<P>x</P>\r\n");
     for (bool down : {true, false}) {
         const char *way = down ? "down" : "up";
-        QTest::addRow("%s, table tags become plain tags", way) << down << table << "TD" << "B" << 2;
-        QTest::addRow("%s, text between the tags", way) << down << table << "x" << "yz" << 2;
-        QTest::addRow("%s, a quote closes a value", way) << down << "<A HREF=\"a>b</A>\r\n<B>c</B>" << "\"a>"
-                                                          << "\"a\">" << 1;
+        QTest::addRow("%s, table tags become plain tags", way) << down << table << "TD"
+                                                               << "B" << 2;
+        QTest::addRow("%s, text between the tags", way) << down << table << "x"
+                                                        << "yz" << 2;
+        QTest::addRow("%s, a quote closes a value", way) << down << "<A HREF=\"a>b</A>\r\n<B>c</B>"
+                                                         << "\"a>"
+                                                         << "\"a\">" << 1;
         QTest::addRow("%s, page with an unclosed value", way)
-            << down << "<A HREF=\"a>b</A>\r\n<B>c</B>\r\n<I>c</I>" << "c" << "d" << 2;
+            << down << "<A HREF=\"a>b</A>\r\n<B>c</B>\r\n<I>c</I>"
+            << "c"
+            << "d" << 2;
     }
 }
 
@@ -175,7 +190,8 @@ void tst_SearchDialogs::replaceReplacesAnySelection()
     Editor()->SetSelLength(3);
     Trigger("mnuReplace");
     ReplaceDialog *replace = Search().Replace();
-    QCOMPARE(Child<QLineEdit>(replace, "Text1")->text(), QStringLiteral("one")); // the selection is offered
+    QCOMPARE(Child<QLineEdit>(replace, "Text1")->text(),
+             QStringLiteral("one")); // the selection is offered
     Child<QLineEdit>(replace, "Text1")->setText(QStringLiteral("two"));
     Child<QLineEdit>(replace, "Text2")->setText(QStringLiteral("2"));
     replace->ReplaceButton->click(); // the selection is not a match, but is replaced
@@ -211,7 +227,8 @@ void tst_SearchDialogs::globalReplaceOverChosenFiles()
     Trigger("mnuGlobalReplace");
     QVERIFY(watch.WasShown());
     QCOMPARE(listed, (QStringList{"a.htm", "b.html"}));
-    QCOMPARE(m_program->Os.MessageTexts(), QStringList{QStringLiteral("Text has been replaced in all files.")});
+    QCOMPARE(m_program->Os.MessageTexts(),
+             QStringList{QStringLiteral("Text has been replaced in all files.")});
     QFile changed(m_dir->filePath(QStringLiteral("b.html")));
     QVERIFY(changed.open(QIODevice::ReadOnly));
     QCOMPARE(changed.readAll(), QByteArray("new\r\n"));
@@ -230,7 +247,8 @@ void tst_SearchDialogs::enterInFolderListOpensFolderAndReplacesNothing()
     QStringList messagesAfterEnter;
     ModalWatch<GlobalReplaceDialog> watch([&](GlobalReplaceDialog *dialog) {
         auto *folders = Child<FolderList>(dialog, "Dir1");
-        const QList<QListWidgetItem *> sub = folders->findItems(QStringLiteral("sub"), Qt::MatchEndsWith);
+        const QList<QListWidgetItem *> sub =
+            folders->findItems(QStringLiteral("sub"), Qt::MatchEndsWith);
         QCOMPARE(sub.size(), 1);
         folders->setCurrentItem(sub.first());
         Child<QPlainTextEdit>(dialog, "Text1")->setPlainText(QStringLiteral("old"));

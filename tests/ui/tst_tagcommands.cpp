@@ -24,7 +24,10 @@ private:
     QTemporaryDir m_dir;
     std::unique_ptr<TestProgram> m_program;
 
-    ScintillaEditor *Editor() const { return m_program->Window.ActiveDocumentWindow()->RichTextBox1; }
+    ScintillaEditor *Editor() const
+    {
+        return m_program->Window.ActiveDocumentWindow()->RichTextBox1;
+    }
     void Trigger(const QString &item) const;
 
 private slots:
@@ -61,29 +64,54 @@ void tst_TagCommands::pairItems_data()
     QTest::addColumn<QString>("open");
     QTest::addColumn<QString>("close");
     const char *rows[][3] = {
-        {"Bold", "<B>", "</B>"}, {"Italic", "<I>", "</I>"}, {"Underline", "<U>", "</U>"},
-        {"mnuStrikethru", "<S>", "</S>"}, {"mnuSUB", "<SUB>", "</SUB>"},
-        {"mnuSUP", "<SUP>", "</SUP>"}, {"TT", "<TT>", "</TT>"}, {"P", "<P>", "</P>"},
-        {"mnuPLeft", "<P ALIGN=Left>", "</P>"}, {"mnuPCenter", "<P ALIGN=Center>", "</P>"},
-        {"mnuPRight", "<P ALIGN=Right>", "</P>"}, {"Blockquote", "<BLOCKQUOTE>", "</BLOCKQUOTE>"},
-        {"Comment", "<!--", "-->"}, {"Address", "<ADDRESS>", "</ADDRESS>"},
-        {"Listing", "<LISTING>", "</LISTING>"}, {"Pre", "<PRE>", "</PRE>"},
-        {"Plaintext", "<PLAINTEXT>", "</PLAINTEXT>"}, {"mnuLit", "<LIT>", "</LIT>"},
-        {"mnuByline", "<BYLINE>", "</BYLINE>"}, {"mnuBanner", "<BANNER>", "</BANNER>"},
-        {"HTML", "<HTML>", "</HTML>"}, {"head", "<HEAD>", "</HEAD>"},
-        {"TITLE", "<TITLE>", "</TITLE>"}, {"BODY", "<BODY>", "</BODY>"},
-        {"mnuAbbrev", "<ABBREV>", "</ABBREV>"}, {"mnuAcronym", "<ACRONYM>", "</ACRONYM>"},
-        {"mnuArg", "<ARG>", "</ARG>"}, {"mnuAuthor", "<AU>", "</AU>"},
-        {"CITE", "<CITE>", "</CITE>"}, {"mnuCode", "<CODE>", "</CODE>"},
-        {"mnuCredit", "<CREDIT>", "</CREDIT>"}, {"DFN", "<DFN>", "</DFN>"},
-        {"mnuDeleteText", "<DEL>", "</DEL>"}, {"mnuEmphasis", "<EM>", "</EM>"},
-        {"mnuFootNote", "<FN>", "</FN>"}, {"mnuInlineQuote", "<Q>", "</Q>"},
-        {"mnuInsertText", "<INS>", "</INS>"}, {"mnuKBD", "<KBD>", "</KBD>"},
-        {"mnuPerson", "<PERSON>", "</PERSON>"}, {"SAMP", "<SAMP>", "</SAMP>"},
-        {"mnuStrong", "<STRONG>", "</STRONG>"}, {"VAR", "<VAR>", "</VAR>"},
-        {"mnuCenter", "<CENTER>", "</CENTER>"}, {"mnuNoBreak", "<NOBR>", "</NOBR>"},
-        {"mnuTableTable", "<TABLE>", "</TABLE>"}, {"mnuTableRow", "<TR>", "</TR>"},
-        {"mnuTableHeader", "<TH>", "</TH>"}, {"mnuTableData", "<TD>", "</TD>"},
+        {"Bold", "<B>", "</B>"},
+        {"Italic", "<I>", "</I>"},
+        {"Underline", "<U>", "</U>"},
+        {"mnuStrikethru", "<S>", "</S>"},
+        {"mnuSUB", "<SUB>", "</SUB>"},
+        {"mnuSUP", "<SUP>", "</SUP>"},
+        {"TT", "<TT>", "</TT>"},
+        {"P", "<P>", "</P>"},
+        {"mnuPLeft", "<P ALIGN=Left>", "</P>"},
+        {"mnuPCenter", "<P ALIGN=Center>", "</P>"},
+        {"mnuPRight", "<P ALIGN=Right>", "</P>"},
+        {"Blockquote", "<BLOCKQUOTE>", "</BLOCKQUOTE>"},
+        {"Comment", "<!--", "-->"},
+        {"Address", "<ADDRESS>", "</ADDRESS>"},
+        {"Listing", "<LISTING>", "</LISTING>"},
+        {"Pre", "<PRE>", "</PRE>"},
+        {"Plaintext", "<PLAINTEXT>", "</PLAINTEXT>"},
+        {"mnuLit", "<LIT>", "</LIT>"},
+        {"mnuByline", "<BYLINE>", "</BYLINE>"},
+        {"mnuBanner", "<BANNER>", "</BANNER>"},
+        {"HTML", "<HTML>", "</HTML>"},
+        {"head", "<HEAD>", "</HEAD>"},
+        {"TITLE", "<TITLE>", "</TITLE>"},
+        {"BODY", "<BODY>", "</BODY>"},
+        {"mnuAbbrev", "<ABBREV>", "</ABBREV>"},
+        {"mnuAcronym", "<ACRONYM>", "</ACRONYM>"},
+        {"mnuArg", "<ARG>", "</ARG>"},
+        {"mnuAuthor", "<AU>", "</AU>"},
+        {"CITE", "<CITE>", "</CITE>"},
+        {"mnuCode", "<CODE>", "</CODE>"},
+        {"mnuCredit", "<CREDIT>", "</CREDIT>"},
+        {"DFN", "<DFN>", "</DFN>"},
+        {"mnuDeleteText", "<DEL>", "</DEL>"},
+        {"mnuEmphasis", "<EM>", "</EM>"},
+        {"mnuFootNote", "<FN>", "</FN>"},
+        {"mnuInlineQuote", "<Q>", "</Q>"},
+        {"mnuInsertText", "<INS>", "</INS>"},
+        {"mnuKBD", "<KBD>", "</KBD>"},
+        {"mnuPerson", "<PERSON>", "</PERSON>"},
+        {"SAMP", "<SAMP>", "</SAMP>"},
+        {"mnuStrong", "<STRONG>", "</STRONG>"},
+        {"VAR", "<VAR>", "</VAR>"},
+        {"mnuCenter", "<CENTER>", "</CENTER>"},
+        {"mnuNoBreak", "<NOBR>", "</NOBR>"},
+        {"mnuTableTable", "<TABLE>", "</TABLE>"},
+        {"mnuTableRow", "<TR>", "</TR>"},
+        {"mnuTableHeader", "<TH>", "</TH>"},
+        {"mnuTableData", "<TD>", "</TD>"},
     };
     for (const auto &row : rows)
         QTest::newRow(row[0]) << QString::fromLatin1(row[1]) << QString::fromLatin1(row[2]);
@@ -120,10 +148,17 @@ void tst_TagCommands::singleTagItems_data()
 {
     QTest::addColumn<QString>("text");
     const char *rows[][2] = {
-        {"HR", "<HR>"}, {"mnuBR", "<BR>"}, {"mnuClearLeftBR", "<BR CLEAR=left>"},
-        {"mnuClearRightBR", "<BR CLEAR=right>"}, {"mnuClearAllBR", "<BR CLEAR=all>"},
-        {"mnuWordBreak", "<WBR>"}, {"mnuListItem", "<LI>"}, {"BASE", "<BASE>"},
-        {"LINK", "<LINK>"}, {"ISINDEX", "<ISINDEX>"}, {"NEXTID", "<NEXTID>"},
+        {"HR", "<HR>"},
+        {"mnuBR", "<BR>"},
+        {"mnuClearLeftBR", "<BR CLEAR=left>"},
+        {"mnuClearRightBR", "<BR CLEAR=right>"},
+        {"mnuClearAllBR", "<BR CLEAR=all>"},
+        {"mnuWordBreak", "<WBR>"},
+        {"mnuListItem", "<LI>"},
+        {"BASE", "<BASE>"},
+        {"LINK", "<LINK>"},
+        {"ISINDEX", "<ISINDEX>"},
+        {"NEXTID", "<NEXTID>"},
     };
     for (const auto &row : rows)
         QTest::newRow(row[0]) << QString::fromLatin1(row[1]);
@@ -167,12 +202,13 @@ void tst_TagCommands::builtTags_data()
     QTest::newRow("tab to") << "mnuIndentTo" << true << "say <TAB TO=\"\"> now" << 13 << 0;
     QTest::newRow("tab indent 3") << "mnuIndentnum(3)" << false << "a<TAB INDENT= 3>b" << 16 << 0;
     QTest::newRow("tab indent 10") << "mnuIndentnum(10)" << false << "a<TAB INDENT=10>b" << 16 << 0;
-    QTest::newRow("note caution, empty") << "mnuNoteClass(1)" << false
-                                         << "a<NOTE CLASS=CAUTION></NOTE>b" << 21 << 0;
-    QTest::newRow("note warning, word") << "mnuNoteClass(3)" << true
-                                        << "say <NOTE CLASS=WARNING>hello</NOTE> now" << 36 << 0;
+    QTest::newRow("note caution, empty")
+        << "mnuNoteClass(1)" << false << "a<NOTE CLASS=CAUTION></NOTE>b" << 21 << 0;
+    QTest::newRow("note warning, word")
+        << "mnuNoteClass(3)" << true << "say <NOTE CLASS=WARNING>hello</NOTE> now" << 36 << 0;
     QTest::newRow("basefont 7") << "mnuBfont(7)" << true << "say <BASEFONT SIZE=7> now" << 21 << 0;
-    QTest::newRow("date and time") << "mnuDate" << false << "aDecember 05, 2026   9:05 PMb" << 28 << 0;
+    QTest::newRow("date and time")
+        << "mnuDate" << false << "aDecember 05, 2026   9:05 PMb" << 28 << 0;
 }
 
 void tst_TagCommands::builtTags()

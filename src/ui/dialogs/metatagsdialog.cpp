@@ -1,7 +1,7 @@
 #include "ui/dialogs/metatagsdialog.h"
 
-#include "dialogs/pagestate.h"
 #include "dialogs/pageproperties.h"
+#include "dialogs/pagestate.h"
 #include "ui/enterkey.h"
 #include "ui/formkit.h"
 
@@ -50,16 +50,22 @@ struct HintedBox {
 };
 
 const HintedBox DescriptionFrame{
-    "Frame1", "Description of your Web page:", "Label1",
+    "Frame1",
+    "Description of your Web page:",
+    "Label1",
     "Many search engines use the first 250 words of your Web page to index it.  "
     "Type a more suitable description so people will understand what your page contains.",
-    "Text1", Qt::ScrollBarAlwaysOn};
+    "Text1",
+    Qt::ScrollBarAlwaysOn};
 const HintedBox KeywordsFrame{
-    "Frame2", "Key Words of your Web page:", "Label2",
+    "Frame2",
+    "Key Words of your Web page:",
+    "Label2",
     "Search engines, robots, and spiders search your page for key words(words that "
     "appear more frequently than others).  Type more suitable key words/phrases "
     "(separated by a comma) to be used.",
-    "Text2", Qt::ScrollBarAlwaysOff};
+    "Text2",
+    Qt::ScrollBarAlwaysOff};
 
 QGroupBox *MakeHintedFrame(const HintedBox &hinted, QPlainTextEdit *&box, QWidget *parent)
 {
@@ -73,7 +79,8 @@ QGroupBox *MakeHintedFrame(const HintedBox &hinted, QPlainTextEdit *&box, QWidge
 }
 } // namespace
 
-MetaTagsDialog::MetaTagsDialog(PageState &page, QWidget *parent) : CentredDialog(parent), m_page(page)
+MetaTagsDialog::MetaTagsDialog(PageState &page, QWidget *parent)
+    : CentredDialog(parent), m_page(page)
 {
     setObjectName(QStringLiteral("Metatags"));
     setWindowTitle(QStringLiteral("META Tags"));
@@ -96,12 +103,15 @@ MetaTagsDialog::MetaTagsDialog(PageState &page, QWidget *parent) : CentredDialog
 
 QGroupBox *MetaTagsDialog::BuildSplashFrame()
 {
-    QGroupBox *frame = MakeFrame("Frame3", QStringLiteral("Make this Web page into a Splash Screen:"), this);
-    QLabel *hint = MakeHint("Label3",
-                            QStringLiteral("Splash screens are Web pages that have a timed expiration.  When the "
-                                           "specified time limit has expired, another Web page loads in the browser."),
-                            frame);
-    SplashScreenCheck = MakeCheckBox("Check1", QStringLiteral("Make this page a splash screen."), frame);
+    QGroupBox *frame =
+        MakeFrame("Frame3", QStringLiteral("Make this Web page into a Splash Screen:"), this);
+    QLabel *hint = MakeHint(
+        "Label3",
+        QStringLiteral("Splash screens are Web pages that have a timed expiration.  When the "
+                       "specified time limit has expired, another Web page loads in the browser."),
+        frame);
+    SplashScreenCheck =
+        MakeCheckBox("Check1", QStringLiteral("Make this page a splash screen."), frame);
     SecondsBox = MakeTextBox("Text3", frame);
     SecondsBox->setFixedWidth(60);
     UrlBox = MakeTextBox("Text4", frame);
@@ -109,8 +119,10 @@ QGroupBox *MetaTagsDialog::BuildSplashFrame()
     UrlBox->setEnabled(false);
 
     auto *fields = new QFormLayout;
-    fields->addRow(MakeCaption(QStringLiteral("Number of seconds to wait before loading second page:"), SecondsBox),
-                   SecondsBox);
+    fields->addRow(
+        MakeCaption(QStringLiteral("Number of seconds to wait before loading second page:"),
+                    SecondsBox),
+        SecondsBox);
     fields->addRow(MakeCaption(QStringLiteral("URL of second Web page:"), UrlBox), UrlBox);
     auto *layout = new QVBoxLayout(frame);
     layout->addWidget(hint);

@@ -1,9 +1,9 @@
 #include "ui/dialogs/pagepropertiesdialog.h"
 
-#include "program/programstate.h"
 #include "dialogs/dialoghelpers.h"
 #include "dialogs/pageproperties.h"
 #include "program/appcontext.h"
+#include "program/programstate.h"
 #include "ui/colourswatch.h"
 #include "ui/dialogs/metatagsdialog.h"
 #include "ui/enterkey.h"
@@ -39,11 +39,14 @@ struct ColourField {
 
 using Dialog = PagePropertiesDialog;
 const ColourField ColourFields[] = {
-    {"Text1", "Label9", "Background color:", &Dialog::BackgroundColourBox, &Dialog::BackgroundColourSwatch},
+    {"Text1", "Label9", "Background color:", &Dialog::BackgroundColourBox,
+     &Dialog::BackgroundColourSwatch},
     {"Text2", "Label10", "Text Color:", &Dialog::TextColourBox, &Dialog::TextColourSwatch},
     {"Text3", "Label11", "Link Color:", &Dialog::LinkColourBox, &Dialog::LinkColourSwatch},
-    {"Text4", "Label12", "Visited Link Color:", &Dialog::VisitedLinkColourBox, &Dialog::VisitedLinkColourSwatch},
-    {"Text10", "Label13", "Active Link Color:", &Dialog::ActiveLinkColourBox, &Dialog::ActiveLinkColourSwatch},
+    {"Text4", "Label12", "Visited Link Color:", &Dialog::VisitedLinkColourBox,
+     &Dialog::VisitedLinkColourSwatch},
+    {"Text10", "Label13", "Active Link Color:", &Dialog::ActiveLinkColourBox,
+     &Dialog::ActiveLinkColourSwatch},
 };
 
 void SetBackColour(QWidget *widget, const QColor &colour)
@@ -81,7 +84,8 @@ QLineEdit *MakeNarrowBox(const char *name, const QString &widest, QWidget *paren
 }
 } // namespace
 
-PagePropertiesDialog::PagePropertiesDialog(AppContext &context, Editor *activeEditor, QWidget *parent)
+PagePropertiesDialog::PagePropertiesDialog(AppContext &context, Editor *activeEditor,
+                                           QWidget *parent)
     : CentredDialog(parent), m_context(context), m_editor(activeEditor)
 {
     setObjectName(QStringLiteral("BGCOLOR"));
@@ -90,7 +94,9 @@ PagePropertiesDialog::PagePropertiesDialog(AppContext &context, Editor *activeEd
     auto *fields = new QVBoxLayout;
     fields->addWidget(BuildTitleFrame());
     ColourHint = MakeLabel(
-        "Label14", QStringLiteral("Click on the outlined boxes to the right to select Web page colors."), this);
+        "Label14",
+        QStringLiteral("Click on the outlined boxes to the right to select Web page colors."),
+        this);
     fields->addWidget(ColourHint);
     fields->addWidget(BuildColourPanel());
     fields->addLayout(BuildMarginFields());
@@ -103,8 +109,9 @@ PagePropertiesDialog::PagePropertiesDialog(AppContext &context, Editor *activeEd
     PaintGreyLook();
     for (int row = 0; row < int(m_colourRows.size()); ++row)
         ConnectColourRow(row);
-    MakeOkFields(OkButton, {TitleBox, BackgroundColourBox, TextColourBox, LinkColourBox, VisitedLinkColourBox,
-                            ActiveLinkColourBox, LeftMarginBox, TopMarginBox, BackgroundFileBox});
+    MakeOkFields(OkButton,
+                 {TitleBox, BackgroundColourBox, TextColourBox, LinkColourBox, VisitedLinkColourBox,
+                  ActiveLinkColourBox, LeftMarginBox, TopMarginBox, BackgroundFileBox});
     connect(BrowseButton, &QToolButton::clicked, this, &PagePropertiesDialog::BrowseBackground);
     connect(AdvancedButton, &QPushButton::clicked, this, &PagePropertiesDialog::OpenMetaTags);
     connect(OkButton, &QPushButton::clicked, this, &PagePropertiesDialog::Confirm);
@@ -160,11 +167,13 @@ QLayout *PagePropertiesDialog::BuildMarginFields()
 
 QGroupBox *PagePropertiesDialog::BuildBackgroundFrame()
 {
-    BackgroundFrame = MakeFrame("Frame1", QStringLiteral("Enter graphic filename for background:"), this);
+    BackgroundFrame =
+        MakeFrame("Frame1", QStringLiteral("Enter graphic filename for background:"), this);
     BackgroundFileBox = MakeTextBox("Text9", BackgroundFrame);
     BrowseButton = MakePictureButton("SSCommand2", QStyle::SP_DirOpenIcon, BackgroundFrame);
-    WatermarkCheck = MakeCheckBox("SSCheck1", QStringLiteral("Make background image a fixed watermark on page."),
-                                  BackgroundFrame);
+    WatermarkCheck =
+        MakeCheckBox("SSCheck1", QStringLiteral("Make background image a fixed watermark on page."),
+                     BackgroundFrame);
     auto *file = new QHBoxLayout;
     file->addWidget(BackgroundFileBox);
     file->addWidget(BrowseButton);
@@ -194,8 +203,10 @@ QLayout *PagePropertiesDialog::BuildButtons()
 
 void PagePropertiesDialog::ConnectColourRow(int row)
 {
-    connect(m_colourRows[row].Box, &QLineEdit::textChanged, this, [this, row] { ShowTypedColour(row); });
-    connect(m_colourRows[row].Swatch, &ColourSwatch::clicked, this, [this, row] { ChooseRowColour(row); });
+    connect(m_colourRows[row].Box, &QLineEdit::textChanged, this,
+            [this, row] { ShowTypedColour(row); });
+    connect(m_colourRows[row].Swatch, &ColourSwatch::clicked, this,
+            [this, row] { ChooseRowColour(row); });
 }
 
 PagePropertiesFields PagePropertiesDialog::Fields() const

@@ -32,10 +32,11 @@ GlobalReplaceDialog::GlobalReplaceDialog(AppContext &context, QWidget *parent)
 
     QLabel *explanation = MakeLabel(
         "Label1",
-        QStringLiteral("You can replace text in more than one HTML document by entering in the text "
-                       "to find and replace in the input boxes below.  In the file list to the right, "
-                       "select the files you wish to perform the operation on and then click the "
-                       "'Replace' button."),
+        QStringLiteral(
+            "You can replace text in more than one HTML document by entering in the text "
+            "to find and replace in the input boxes below.  In the file list to the right, "
+            "select the files you wish to perform the operation on and then click the "
+            "'Replace' button."),
         this);
     explanation->setWordWrap(true);
     FindBox = MakeSearchTextBox("Text1", this);
@@ -78,7 +79,8 @@ GlobalReplaceDialog::GlobalReplaceDialog(AppContext &context, QWidget *parent)
 
     connect(MatchCaseCheck, &QCheckBox::clicked, this,
             [this](bool checked) { m_context.State.Search.MatchCase = checked ? 1 : 0; });
-    connect(Drives, &DriveList::driveChanged, this, [this](const QString &root) { ShowFolder(root); });
+    connect(Drives, &DriveList::driveChanged, this,
+            [this](const QString &root) { ShowFolder(root); });
     connect(Folders, &FolderList::pathChanged, this, &GlobalReplaceDialog::ShowFolder);
     connect(ReplaceButton, &QPushButton::clicked, this, &GlobalReplaceDialog::ReplaceInChosenFiles);
     connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);

@@ -1,20 +1,20 @@
 #include "ui/search/searchcommands.h"
 
 #include "colour/colorizetags.h"
+#include "core/commandtable.h"
 #include "core/editor.h"
 #include "core/latin1text.h"
-#include "program/programstate.h"
 #include "core/statuspanels.h"
+#include "program/programstate.h"
 #include "search/findnext.h"
-#include "core/commandtable.h"
 #include "ui/commandregistry.h"
 #include "ui/documentwindow.h"
 #include "ui/scintillaeditor.h"
-#include "ui/windowhost.h"
 #include "ui/search/directionbox.h"
 #include "ui/search/finddialog.h"
 #include "ui/search/globalreplacedialog.h"
 #include "ui/search/replacedialog.h"
+#include "ui/windowhost.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -31,9 +31,8 @@ void ConnectSharedControls(Dialog *dialog, QObject *receiver, AppContext &contex
                      [&search](int index) { search.SearchDirection = index; });
     QObject::connect(dialog->MatchCaseCheck, &QCheckBox::clicked, receiver,
                      [&search](bool checked) { search.MatchCase = checked ? 1 : 0; });
-    QObject::connect(dialog, &Dialog::mouseMovedOver, receiver, [&context] {
-        context.Panels.SetPanelText(StatusPanel::Panel3D2, QString());
-    });
+    QObject::connect(dialog, &Dialog::mouseMovedOver, receiver,
+                     [&context] { context.Panels.SetPanelText(StatusPanel::Panel3D2, QString()); });
 }
 } // namespace
 
@@ -122,7 +121,8 @@ void SearchCommands::FindAgain()
 
 void SearchCommands::RunFindNext()
 {
-    if (FindNext(m_context.State.Search, m_host.ActiveEditor(), m_context.Os) == FindOutcome::NotFound)
+    if (FindNext(m_context.State.Search, m_host.ActiveEditor(), m_context.Os) ==
+        FindOutcome::NotFound)
         CloseDialogs();
 }
 
@@ -161,10 +161,13 @@ ReplaceDialog *SearchCommands::ReplaceDialogInstance()
         return m_replace;
     m_replace = new ReplaceDialog(m_host.Frame());
     ConnectSharedControls(m_replace.data(), this, m_context);
-    QObject::connect(m_replace, &ReplaceDialog::findNextRequested, this, [this] { OnReplaceFindNext(); });
+    QObject::connect(m_replace, &ReplaceDialog::findNextRequested, this,
+                     [this] { OnReplaceFindNext(); });
     QObject::connect(m_replace, &ReplaceDialog::replaceRequested, this, [this] { OnReplace(); });
-    QObject::connect(m_replace, &ReplaceDialog::replaceAllRequested, this, [this] { OnReplaceAll(); });
-    QObject::connect(m_replace, &ReplaceDialog::cancelRequested, this, [this] { OnReplaceCancel(); });
+    QObject::connect(m_replace, &ReplaceDialog::replaceAllRequested, this,
+                     [this] { OnReplaceAll(); });
+    QObject::connect(m_replace, &ReplaceDialog::cancelRequested, this,
+                     [this] { OnReplaceCancel(); });
     return m_replace;
 }
 
