@@ -1,9 +1,8 @@
 #include "ui/documentwindow.h"
 
 #include "core/documentevents.h"
-#include "core/menutree.h"
 #include "program/programstate.h"
-#include "ui/menubuilder.h"
+#include "ui/documentmenus.h"
 #include "ui/scintillaeditor.h"
 #include "ui/twips.h"
 
@@ -12,8 +11,9 @@
 #include <QCursor>
 #include <QMenu>
 
-DocumentWindow::DocumentWindow(AppContext &context, int slot, QWidget *parent)
-    : QMdiSubWindow(parent), m_context(context), m_tag(QString::number(slot))
+DocumentWindow::DocumentWindow(AppContext &context, int slot, const DocumentMenus &menus,
+                               QWidget *parent)
+    : QMdiSubWindow(parent), m_context(context), m_tag(QString::number(slot)), m_menus(menus)
 {
     setObjectName(QStringLiteral("Form2"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -21,13 +21,10 @@ DocumentWindow::DocumentWindow(AppContext &context, int slot, QWidget *parent)
     RichTextBox1->setObjectName(QStringLiteral("RichTextBox1"));
     setWidget(RichTextBox1);
     setFocusProxy(RichTextBox1);
-    m_menus = BuildMenus(DocumentMenuTree(), this);
-    if (QAction *toolbox = MenuItem(QStringLiteral("mnuToolbox"))) {
-        if (m_context.State.Shell.ToolboxShown != 0)
-            toolbox->setChecked(true);
-        else
-            m_context.State.Shell.ToolboxShown = 0;
-    }
+    if (m_context.State.Shell.ToolboxShown != 0)
+        m_menuState.SetChecked(QStringLiteral("mnuToolbox"), true);
+    else
+        m_context.State.Shell.ToolboxShown = 0;
     ConnectEditorEvents();
 }
 
@@ -38,7 +35,7 @@ DocumentRecord &DocumentWindow::Record() const
 
 QAction *DocumentWindow::MenuItem(const QString &name) const
 {
-    return MenuAction(const_cast<DocumentWindow *>(this), name);
+    return m_menus.Item(name);
 }
 
 Editor &DocumentWindow::DocumentEditor()
@@ -48,16 +45,14 @@ Editor &DocumentWindow::DocumentEditor()
 
 void DocumentWindow::HideMenuItems(const QStringList &names)
 {
-    for (const QString &name : names) {
-        if (QAction *item = MenuItem(name))
-            item->setVisible(false);
-    }
+    m_menuState.Hide(names);
+    emit menuStateChanged();
 }
 
 void DocumentWindow::SetMenuItemChecked(const QString &name, bool checked)
 {
-    if (QAction *item = MenuItem(name))
-        item->setChecked(checked);
+    m_menuState.SetChecked(name, checked);
+    emit menuStateChanged();
 }
 
 void DocumentWindow::ShowDocumentSize()

@@ -1,25 +1,27 @@
 #pragma once
 
 #include "core/document.h"
+#include "core/menustate.h"
 #include "program/appcontext.h"
 
-#include <QList>
 #include <QMdiSubWindow>
 
 #include <functional>
 
+class DocumentMenus;
 class QAction;
-class QMenu;
 class ScintillaEditor;
 struct DocumentRecord;
 
 // A document window: one edit control holding the page source, and the
-// full menu tree of the program, which the main window's menu bar shows
-// while this window is active. Its Tag is the decimal text of its slot.
+// state of its menus (the items it hides and checks). The main window's
+// menu bar shows the shared document menus, which take on this window's
+// state while it is active. Its Tag is the decimal text of its slot.
 class DocumentWindow : public QMdiSubWindow, public Document {
     Q_OBJECT
 public:
-    DocumentWindow(AppContext &context, int slot, QWidget *parent = nullptr);
+    DocumentWindow(AppContext &context, int slot, const DocumentMenus &menus,
+                   QWidget *parent = nullptr);
 
     ScintillaEditor *RichTextBox1;
 
@@ -38,8 +40,11 @@ public:
     // True once the window has closed and freed its slot.
     bool IsUnloaded() const { return m_unloaded; }
 
-    const QList<QMenu *> &Menus() const { return m_menus; }
-    // A menu item (or a submenu's own action) of this window, by name.
+    // The items this window hides and checks, whether it is active or not.
+    const MenuState &MenuItemState() const { return m_menuState; }
+    // A menu item (or a submenu's own action) by name, in the shared
+    // document menus: its visibility and check mark are this window's
+    // while it is the active window.
     QAction *MenuItem(const QString &name) const;
 
     // Asked before the window closes; returning false keeps it open.
@@ -55,6 +60,8 @@ signals:
     // The window has been closed and its slot freed; `lastDocument` is
     // true when no document window is open any more.
     void unloaded(int slot, bool lastDocument);
+    // An item of this window's menus was hidden, checked or cleared.
+    void menuStateChanged();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -68,7 +75,8 @@ private:
 
     AppContext &m_context;
     QString m_tag;
-    QList<QMenu *> m_menus;
+    const DocumentMenus &m_menus;
+    MenuState m_menuState;
     std::function<bool(DocumentWindow &)> m_closeQuery;
     bool m_unloaded = false;
 };

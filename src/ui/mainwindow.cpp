@@ -32,7 +32,8 @@
 MainWindow::MainWindow(ProgramState &state, Platform &platform, SettingsStore &store,
                        QWidget *parent)
     : QMainWindow(parent),
-      m_statusBand(new StatusBand), m_context{state, platform, store, *m_statusBand}
+      m_statusBand(new StatusBand), m_context{state, platform, store, *m_statusBand},
+      m_documentMenus(this)
 {
     setObjectName(QStringLiteral("MDIForm1"));
     setWindowTitle(MainWindowCaption);
@@ -64,6 +65,8 @@ MainWindow::MainWindow(ProgramState &state, Platform &platform, SettingsStore &s
     m_ownMenuOwner->hide();
     m_ownMenus = BuildMenus(MainMenuTree(), m_ownMenuOwner);
     BindCommands(m_ownMenuOwner, MenuTree::Main);
+    BindCommands(m_documentMenus.Owner(), MenuTree::Document);
+    KeepCheckMarksOfActiveWindow();
     ShowMenusOf(nullptr);
     connect(m_mdiArea, &QMdiArea::subWindowActivated, this, &MainWindow::ShowMenusOf);
 }
@@ -119,12 +122,42 @@ void MainWindow::ShowMenusOf(QMdiSubWindow *window)
         return;
     if (!document && ActiveDocumentWindow())
         return; // activation moved outside the program; keep the menus
-    const QList<QMenu *> &menus = document ? document->Menus() : m_ownMenus;
+    if (!document) {
+        ShowMenuBar(m_ownMenus);
+        return;
+    }
+    m_documentMenus.Show(document->MenuItemState());
+    ShowMenuBar(m_documentMenus.Menus());
+    document->ShowDocumentSize();
+}
+
+void MainWindow::ShowMenuBar(const QList<QMenu *> &menus)
+{
     menuBar()->clear();
     for (QMenu *menu : menus)
         menuBar()->addMenu(menu);
-    if (document)
-        document->ShowDocumentSize();
+}
+
+// The shared document menus show the state of the active window only.
+void MainWindow::ShowMenuStateOf(DocumentWindow *window)
+{
+    if (window == ActiveDocumentWindow())
+        m_documentMenus.Show(window->MenuItemState());
+}
+
+// A check mark set or cleared through the menu itself belongs to the
+// active window, so that it is still there when the window is active again.
+void MainWindow::KeepCheckMarksOfActiveWindow()
+{
+    for (QAction *action : m_documentMenus.Owner()->findChildren<QAction *>()) {
+        if (!action->isCheckable())
+            continue;
+        connect(action, &QAction::toggled, this, [this, action](bool checked) {
+            DocumentWindow *window = ActiveDocumentWindow();
+            if (window && window->MenuItemState().IsChecked(action->objectName()) != checked)
+                window->SetMenuItemChecked(action->objectName(), checked);
+        });
+    }
 }
 
 DocumentWindow *MainWindow::ActiveDocumentWindow() const
@@ -151,15 +184,15 @@ void MainWindow::AddDocumentWindowHook(std::function<void(DocumentWindow &)> hoo
 void MainWindow::ShowRecentFiles(const std::array<QString, 5> &entries)
 {
     ShowRecentFileEntries(m_ownMenuOwner, entries);
-    for (DocumentWindow *window : m_windows.Open())
-        ShowRecentFileEntries(window, entries);
+    ShowRecentFileEntries(m_documentMenus.Owner(), entries);
 }
 
 Document &MainWindow::OpenDocumentWindow(int slot, const QString &caption)
 {
-    auto *window = new DocumentWindow(m_context, slot);
+    auto *window = new DocumentWindow(m_context, slot, m_documentMenus);
     m_windows.Set(slot, window);
-    BindCommands(window, MenuTree::Document);
+    connect(window, &DocumentWindow::menuStateChanged, this,
+            [this, window] { ShowMenuStateOf(window); });
     for (const auto &hook : m_windowHooks)
         hook(*window);
     connect(window, &DocumentWindow::unloaded, this,
@@ -178,9 +211,7 @@ void MainWindow::OnDocumentUnloaded(bool lastDocument)
         return;
     ClearDocumentPanels(m_context.Panels);
     DisableDocumentTools();
-    menuBar()->clear();
-    for (QMenu *menu : m_ownMenus)
-        menuBar()->addMenu(menu);
+    ShowMenuBar(m_ownMenus);
 }
 
 void MainWindow::EnableDocumentTools()

@@ -2,6 +2,7 @@
 
 #include "core/commandtable.h"
 #include "program/appcontext.h"
+#include "ui/documentmenus.h"
 #include "ui/documentwindows.h"
 #include "ui/windowhost.h"
 
@@ -52,6 +53,9 @@ public:
     // The hidden widget that owns the main window's own menus, so that a
     // search for one of its items never finds a document window's.
     QWidget *OwnMenuOwner() const { return m_ownMenuOwner; }
+    // The hidden widget that owns the document menus every document window
+    // shares.
+    QWidget *DocumentMenuOwner() const { return m_documentMenus.Owner(); }
     QMdiArea *MdiArea() const { return m_mdiArea; }
 
 protected:
@@ -65,6 +69,9 @@ private:
     void ListWindowsIn(QMenu *menu);
     DocumentWindow *NextDocumentToClose() const;
     void ShowMenusOf(QMdiSubWindow *window);
+    void ShowMenuBar(const QList<QMenu *> &menus);
+    void ShowMenuStateOf(DocumentWindow *window);
+    void KeepCheckMarksOfActiveWindow();
     void OnDocumentUnloaded(bool lastDocument);
     void SaveWindowPlacement();
     void RestoreWindowPlacement();
@@ -79,6 +86,7 @@ private:
     QWidget *m_fileBrowserPane = nullptr;
     QWidget *m_ownMenuOwner;
     QList<QMenu *> m_ownMenus;
+    DocumentMenus m_documentMenus;
     CommandTable m_commands;
     std::vector<std::function<void(DocumentWindow &)>> m_windowHooks;
 };

@@ -6,11 +6,18 @@
 #include <QAction>
 
 namespace {
+const QLatin1String RecentItemPrefix("mnuRecentFile(");
+
 QAction *RecentItem(QWidget *owner, int entry)
 {
-    return MenuAction(owner, QStringLiteral("mnuRecentFile(%1)").arg(entry));
+    return MenuAction(owner, RecentItemPrefix + QString::number(entry) + QLatin1Char(')'));
 }
 } // namespace
+
+bool IsRecentFileItem(const QString &name)
+{
+    return name.startsWith(RecentItemPrefix);
+}
 
 void ShowRecentFileEntries(QWidget *owner, const std::array<QString, 5> &entries)
 {

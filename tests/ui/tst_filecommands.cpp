@@ -1,4 +1,5 @@
 #include "files/documentfiles.h"
+#include "files/documentslots.h"
 #include "support/testprogram.h"
 #include "ui/documentwindow.h"
 #include "ui/menubuilder.h"
@@ -7,6 +8,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QMdiArea>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
@@ -52,6 +54,7 @@ private slots:
     void unixImportAndExport();
     void insertFileAtCaret();
     void recentMenusAfterOpening();
+    void recentEntriesShowInEveryWindow();
     void commandLineFileOpensAfterUntitled();
     void cancelledExitWritesNothing();
     void unwritableSettingsAreReportedOnceAtExit();
@@ -325,7 +328,7 @@ void tst_FileCommands::recentMenusAfterOpening()
         m_program->Os.ChosenFiles.enqueue(Path(QLatin1String(name)));
         Files().ShowOpenDialog();
     }
-    for (QWidget *owner : {static_cast<QWidget *>(Active()), window.OwnMenuOwner()}) {
+    for (QWidget *owner : {window.DocumentMenuOwner(), window.OwnMenuOwner()}) {
         QVERIFY(MenuAction(owner, QStringLiteral("mnuRecentFile(0)"))->isVisible());
         QCOMPARE(MenuAction(owner, QStringLiteral("mnuRecentFile(1)"))->text(),
                  Path(QStringLiteral("2.htm")));
@@ -336,6 +339,24 @@ void tst_FileCommands::recentMenusAfterOpening()
     Active()->MenuItem(QStringLiteral("mnuRecentFile(2)"))->trigger();
     QCOMPARE(Active()->windowTitle(), Path(QStringLiteral("1.htm")));
     QCOMPARE(OpenWindows(), 4);
+}
+
+// The list shows in the File menu of a window opened after it was filled,
+// and of the first window once it is active again.
+void tst_FileCommands::recentEntriesShowInEveryWindow()
+{
+    DocumentWindow *first = Active();
+    MakeFile(QStringLiteral("1.htm"), "x");
+    m_program->Os.ChosenFiles.enqueue(Path(QStringLiteral("1.htm")));
+    Files().ShowOpenDialog();
+    OpenUntitledDocument(m_program->Window, m_program->State.Documents);
+    QVERIFY(Active() != first);
+    QVERIFY(Active()->MenuItem(QStringLiteral("mnuRecentFile(1)"))->isVisible());
+    m_program->Window.MdiArea()->setActiveSubWindow(first);
+    QCOMPARE(Active(), first);
+    QVERIFY(first->MenuItem(QStringLiteral("mnuRecentFile(0)"))->isVisible());
+    QCOMPARE(first->MenuItem(QStringLiteral("mnuRecentFile(1)"))->text(),
+             Path(QStringLiteral("1.htm")));
 }
 
 void tst_FileCommands::commandLineFileOpensAfterUntitled()

@@ -17,6 +17,7 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QMdiArea>
 #include <QMenuBar>
 #include <QPoint>
 #include <QPushButton>
@@ -43,6 +44,8 @@ private:
     bool m_chooserShown = false;
     // Starts a program on this test's store, answering the start screen.
     std::unique_ptr<Program> Start(bool dontShowAgain = false);
+    // Writes the user level into this test's store before it starts.
+    void StoreMenuSystem(const QString &level) const;
 
 private slots:
     void init();
@@ -57,6 +60,8 @@ private slots:
     void commandsMatchMenuItems_data();
     void commandsMatchMenuItems();
     void userLevelTrimsFirstWindowOnly();
+    void menuBarShowsActiveWindowsOwnMenus();
+    void hiddenItemsShortcutDoesNotFire();
     void closeAllStopsAtRefusedClose();
 };
 
@@ -80,6 +85,13 @@ std::unique_ptr<Program> tst_MainWindow::Start(bool dontShowAgain)
     m_startScreenShown = startScreen.WasShown();
     m_chooserShown = chooser.WasShown();
     return program;
+}
+
+void tst_MainWindow::StoreMenuSystem(const QString &level) const
+{
+    SettingsStore store(m_ini);
+    store.Put(QStringLiteral("Menu"), QStringLiteral("MenuSystem"), level);
+    store.Sync();
 }
 
 void tst_MainWindow::startScreenLeadsToFirstDocument()
@@ -233,9 +245,8 @@ void tst_MainWindow::commandsMatchMenuItems()
     const MenuTree menuTree = MenuTree(tree);
     const std::vector<MenuEntry> &entries =
         menuTree == MenuTree::Main ? MainMenuTree() : DocumentMenuTree();
-    QWidget *owner = menuTree == MenuTree::Main
-                         ? program->Window.OwnMenuOwner()
-                         : static_cast<QWidget *>(program->Window.ActiveDocumentWindow());
+    QWidget *owner = menuTree == MenuTree::Main ? program->Window.OwnMenuOwner()
+                                                : program->Window.DocumentMenuOwner();
     QSet<QString> everyItem;
     for (const auto *anyTree : {&DocumentMenuTree(), &MainMenuTree()}) {
         for (const MenuEntry &entry : *anyTree)
@@ -258,11 +269,7 @@ void tst_MainWindow::commandsMatchMenuItems()
 
 void tst_MainWindow::userLevelTrimsFirstWindowOnly()
 {
-    {
-        SettingsStore store(m_ini);
-        store.Put(QStringLiteral("Menu"), QStringLiteral("MenuSystem"), QStringLiteral("Beginner"));
-        store.Sync();
-    }
+    StoreMenuSystem(QStringLiteral("Beginner"));
     auto program = Start();
     DocumentWindow *first = program->Window.ActiveDocumentWindow();
     const QStringList hidden = BeginnerHiddenItems();
@@ -278,6 +285,72 @@ void tst_MainWindow::userLevelTrimsFirstWindowOnly()
     DocumentWindow *second = program->Window.Windows().At(slot);
     QVERIFY(second->MenuItem(QStringLiteral("mnuTab"))->isVisible());
     QCOMPARE(program->Window.ActiveDocumentWindow(), second);
+}
+
+// The menu bar's item of a given name.
+QAction *MenuBarItem(MainWindow &window, const QString &name)
+{
+    for (QAction *menu : window.menuBar()->actions()) {
+        if (QAction *item = menu->menu()->findChild<QAction *>(name))
+            return item;
+    }
+    return nullptr;
+}
+
+// A window opened some other way than as a new document, which keeps every
+// item; it becomes the active window.
+DocumentWindow *OpenUntrimmedWindow(Program &program)
+{
+    const int slot = program.State.Documents.AllocateDocumentSlot();
+    return &static_cast<DocumentWindow &>(
+        program.Window.OpenDocumentWindow(slot, QStringLiteral("page.htm")));
+}
+
+void tst_MainWindow::menuBarShowsActiveWindowsOwnMenus()
+{
+    StoreMenuSystem(QStringLiteral("Beginner"));
+    auto program = Start();
+    MainWindow &window = program->Window;
+    DocumentWindow *first = window.ActiveDocumentWindow();
+    first->SetMenuItemChecked(QStringLiteral("mnuToolbox"), true);
+    DocumentWindow *second = OpenUntrimmedWindow(*program);
+    const QString subscript = QStringLiteral("mnuSUB"); // hidden for beginners
+    const QString toolbox = QStringLiteral("mnuToolbox");
+
+    QVERIFY(MenuBarItem(window, subscript)->isVisible());
+    QVERIFY(!MenuBarItem(window, toolbox)->isChecked());
+    window.MdiArea()->setActiveSubWindow(first);
+    QVERIFY(!MenuBarItem(window, subscript)->isVisible());
+    QVERIFY(MenuBarItem(window, toolbox)->isChecked());
+    window.MdiArea()->setActiveSubWindow(second);
+    QVERIFY(MenuBarItem(window, subscript)->isVisible());
+    QVERIFY(!MenuBarItem(window, toolbox)->isChecked());
+
+    // Each window keeps its own state while another one is active.
+    QVERIFY(first->MenuItemState().IsHidden(subscript));
+    QVERIFY(first->MenuItemState().IsChecked(toolbox));
+    QVERIFY(!second->MenuItemState().IsHidden(subscript));
+}
+
+void tst_MainWindow::hiddenItemsShortcutDoesNotFire()
+{
+    StoreMenuSystem(QStringLiteral("Beginner"));
+    auto program = Start();
+    MainWindow &window = program->Window;
+    DocumentWindow *first = window.ActiveDocumentWindow();
+    DocumentWindow *second = OpenUntrimmedWindow(*program);
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+
+    // Ctrl+F1 is Subscript, which the beginner's first window hides.
+    window.MdiArea()->setActiveSubWindow(first);
+    first->RichTextBox1->setFocus();
+    QTest::keyClick(first->RichTextBox1, Qt::Key_F1, Qt::ControlModifier);
+    QCOMPARE(first->RichTextBox1->Text(), QString());
+    window.MdiArea()->setActiveSubWindow(second);
+    second->RichTextBox1->setFocus();
+    QTest::keyClick(second->RichTextBox1, Qt::Key_F1, Qt::ControlModifier);
+    QVERIFY(second->RichTextBox1->Text().contains(QStringLiteral("<SUB>")));
 }
 
 void tst_MainWindow::closeAllStopsAtRefusedClose()

@@ -1,0 +1,31 @@
+#include "ui/documentmenus.h"
+
+#include "core/menustate.h"
+#include "core/menutree.h"
+#include "ui/menubuilder.h"
+#include "ui/recentmenus.h"
+
+#include <QAction>
+#include <QWidget>
+
+DocumentMenus::DocumentMenus(QWidget *parent) : m_owner(new QWidget(parent))
+{
+    m_owner->setObjectName(QStringLiteral("DocumentMenus"));
+    m_owner->hide();
+    m_menus = BuildMenus(DocumentMenuTree(), m_owner);
+    for (const MenuEntry &entry : DocumentMenuTree()) {
+        const QString name = QString::fromUtf8(entry.Name);
+        m_items.insert(name, MenuAction(m_owner, name));
+    }
+}
+
+void DocumentMenus::Show(const MenuState &state)
+{
+    for (auto item = m_items.cbegin(); item != m_items.cend(); ++item) {
+        QAction *action = item.value();
+        if (!IsRecentFileItem(item.key()))
+            action->setVisible(!state.IsHidden(item.key()));
+        if (action->isCheckable())
+            action->setChecked(state.IsChecked(item.key()));
+    }
+}
