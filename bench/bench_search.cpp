@@ -66,14 +66,17 @@ QString PageWithMatches(int bytes, int matches)
 }
 
 // Rows only, and a search text of rows that differs from the page in its
-// very last character: every row start begins a long partial match.
+// middle character: every row start begins a partial match half the
+// search text long, and the first and last characters agree there.
 QString TablePage(int bytes)
 {
     return TableRow.repeated(bytes / TableRow.size() + 1).left(bytes);
 }
 QString LongNeedle()
 {
-    return TablePage(LongNeedleLength - 1) + QLatin1Char('#');
+    QString needle = TablePage(LongNeedleLength);
+    needle[LongNeedleLength / 2] = QLatin1Char('#');
+    return needle;
 }
 
 int Scale(const benchmark::State &state)
