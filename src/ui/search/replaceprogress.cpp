@@ -2,7 +2,9 @@
 
 namespace {
 constexpr int ShowAfterMilliseconds = 500;
-}
+// Wide enough for the whole caption.
+constexpr int DialogWidth = 360;
+} // namespace
 
 ReplaceProgress::ReplaceProgress(int total, QWidget *parent)
     : m_dialog(QStringLiteral("Replacing text in the chosen files..."), QStringLiteral("&Cancel"),
@@ -12,6 +14,7 @@ ReplaceProgress::ReplaceProgress(int total, QWidget *parent)
     m_dialog.setWindowTitle(QStringLiteral("Global Find and Replace"));
     m_dialog.setWindowModality(Qt::WindowModal);
     m_dialog.setMinimumDuration(ShowAfterMilliseconds);
+    m_dialog.setMinimumWidth(DialogWidth);
     m_dialog.setValue(0); // the clock of the half second starts here
 }
 
