@@ -1,4 +1,6 @@
-// Replace All in a large document and global replace over many files.
+// Find, Replace All and global replace, each beside the reference it is
+// measured against in the same run: memmem for Find, the bare edit control
+// making the same change in one edit, with wrapping off, for Replace All.
 #include "program/programstate.h"
 #include "search/findnext.h"
 #include "search/globalreplace.h"
@@ -6,10 +8,14 @@
 
 #include <benchmark/benchmark.h>
 
+#include <Qsci/qsciscintilla.h>
+
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+
+#include <cstring>
 
 namespace {
 // A platform that answers every message with OK and shows nothing.
@@ -35,51 +41,209 @@ public:
     QString ProgramFolder() override { return {}; }
 };
 
-// About `bytes` of HTML holding `matches` occurrences of "Widget".
+const QString TableRow = QStringLiteral("<TR><TD ALIGN=\"left\">cell text here</TD></TR>\r\n");
+const QString SearchedWord = QStringLiteral("Widget");
+const QString ReplacingWord = QStringLiteral("Gadget");
+// A word of the same letters as the page's markup that the page lacks.
+const QString AbsentWord = QStringLiteral("Center");
+constexpr int LongNeedleLength = 32767;
+
+// About `bytes` of table rows holding `matches` occurrences of the word,
+// evenly spread.
 QString PageWithMatches(int bytes, int matches)
 {
-    const QString filler = QStringLiteral("<TR><TD ALIGN=\"left\">cell text here</TD></TR>\r\n");
+    const QString &filler = TableRow;
     QString text;
     text.reserve(bytes + 64);
     const int gap = bytes / qMax(matches, 1);
     for (int m = 0; m < matches; ++m) {
         const int target = (m + 1) * gap;
-        while (text.size() + 6 < target)
-            text += filler;
-        text += QStringLiteral("Widget");
+        while (text.size() + SearchedWord.size() < target)
+            text += filler.left(target - SearchedWord.size() - text.size());
+        text += SearchedWord;
     }
     return text;
 }
 
-void ReplaceAll(benchmark::State &state, bool matchCase)
+// Rows only, and a search text of rows that differs from the page in its
+// middle character: every row start begins a partial match half the
+// search text long, and the first and last characters agree there.
+QString TablePage(int bytes)
 {
-    const int scale = int(state.range(0));
-    const QString text = PageWithMatches(1000000 * scale, 10000 * scale);
-    ScintillaEditor editor;
-    SilentPlatform platform;
+    return TableRow.repeated(bytes / TableRow.size() + 1).left(bytes);
+}
+QString LongNeedle()
+{
+    QString needle = TablePage(LongNeedleLength);
+    needle[LongNeedleLength / 2] = QLatin1Char('#');
+    return needle;
+}
+
+int Scale(const benchmark::State &state)
+{
+    return int(state.range(0));
+}
+
+// ---- Find
+
+void MemmemReference(benchmark::State &state, const QString &page, const QString &needle)
+{
+    const QByteArray text = page.toLatin1();
+    const QByteArray wanted = needle.toLatin1();
     for (auto _ : state) {
-        state.PauseTiming();
-        editor.SetText(text);
-        SearchState search;
-        search.SearchText = matchCase ? QStringLiteral("Widget") : QStringLiteral("widget");
-        search.MatchCase = matchCase ? 1 : 0;
-        search.FirstSearch = true;
-        state.ResumeTiming();
-        const int count = ReplaceAllInDocument(search, &editor, platform, QStringLiteral("Gadget"));
-        benchmark::DoNotOptimize(count);
+        const void *found = memmem(text.constData(), size_t(text.size()), wanted.constData(),
+                                   size_t(wanted.size()));
+        benchmark::DoNotOptimize(found);
     }
-    state.SetComplexityN(text.size());
     state.SetBytesProcessed(int64_t(state.iterations()) * text.size());
 }
 
-void BM_ReplaceAllMatchCase(benchmark::State &state)
+// One search over the whole editor: down from the start or up from the end.
+void FindInEditor(benchmark::State &state, const QString &page, const QString &needle)
 {
-    ReplaceAll(state, true);
+    const bool down = state.range(1) != 0;
+    const bool matchCase = state.range(2) != 0;
+    ScintillaEditor editor;
+    editor.SetText(page);
+    const int start = down ? 0 : int(page.size());
+    for (auto _ : state) {
+        const int found = editor.FindText(needle, start, down, matchCase);
+        benchmark::DoNotOptimize(found);
+    }
+    state.SetLabel(QStringLiteral("%1, %2")
+                       .arg(down ? QLatin1String("down") : QLatin1String("up"),
+                            matchCase ? QLatin1String("match case") : QLatin1String("ignore case"))
+                       .toStdString());
+    state.SetBytesProcessed(int64_t(state.iterations()) * page.size());
 }
-void BM_ReplaceAllIgnoreCase(benchmark::State &state)
+
+void BM_FindWordMemmem(benchmark::State &state)
 {
-    ReplaceAll(state, false);
+    MemmemReference(state, PageWithMatches(1000000 * Scale(state), 10000 * Scale(state)),
+                    AbsentWord);
 }
+void BM_FindWord(benchmark::State &state)
+{
+    FindInEditor(state, PageWithMatches(1000000 * Scale(state), 10000 * Scale(state)), AbsentWord);
+}
+void BM_FindLongNeedleMemmem(benchmark::State &state)
+{
+    MemmemReference(state, TablePage(1000000 * Scale(state)), LongNeedle());
+}
+void BM_FindLongNeedle(benchmark::State &state)
+{
+    FindInEditor(state, TablePage(1000000 * Scale(state)), LongNeedle());
+}
+
+// ---- Replace All
+
+// An editor laid out and shown as the user has it, wrapping at its width.
+template <typename Control>
+void ShowLikeTheUser(Control &control)
+{
+    control.resize(900, 700);
+    control.show();
+    QApplication::processEvents();
+}
+
+// The text after replacing every occurrence of the word, and where the
+// replaced stretch begins and ends.
+struct OneEdit {
+    QByteArray Replaced;
+    int Start = 0;
+    int End = 0;
+};
+OneEdit OneEditFor(const QString &page, const QString &word, const QString &replacement)
+{
+    const int first = int(page.indexOf(word));
+    const int last = int(page.lastIndexOf(word)) + int(word.size());
+    return OneEdit{page.mid(first, last - first).replace(word, replacement).toLatin1(), first,
+                   last};
+}
+
+// The bare control with wrapping off, replacing the stretch in one edit.
+void OneEditReference(benchmark::State &state, const QString &page, const QString &word,
+                      const QString &replacement)
+{
+    const QByteArray bytes = page.toLatin1();
+    const OneEdit edit = OneEditFor(page, word, replacement);
+    QsciScintilla control;
+    control.setUtf8(false);
+    ShowLikeTheUser(control);
+    for (auto _ : state) {
+        state.PauseTiming();
+        control.SendScintilla(QsciScintilla::SCI_SETTEXT, bytes.constData());
+        QApplication::processEvents();
+        state.ResumeTiming();
+        control.SendScintilla(QsciScintilla::SCI_SETTARGETRANGE, edit.Start, edit.End);
+        control.SendScintilla(QsciScintilla::SCI_REPLACETARGET, uintptr_t(edit.Replaced.size()),
+                              edit.Replaced.constData());
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * bytes.size());
+}
+
+// Replace All in the program's editor, wrapping on and shown, down from
+// the start or up from the end.
+void ReplaceAllInEditor(benchmark::State &state, const QString &page, const QString &word,
+                        const QString &replacement)
+{
+    const bool down = state.range(1) != 0;
+    const bool matchCase = state.range(2) != 0;
+    ScintillaEditor editor;
+    ShowLikeTheUser(editor);
+    SilentPlatform platform;
+    int count = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        editor.SetText(page);
+        editor.SetSelStart(down ? 0 : int(page.size()));
+        QApplication::processEvents();
+        SearchState search;
+        search.SearchText = matchCase ? word : word.toLower();
+        search.MatchCase = matchCase ? 1 : 0;
+        search.SearchDirection = down ? 1 : 0;
+        search.FirstSearch = true;
+        state.ResumeTiming();
+        count = ReplaceAllInDocument(search, &editor, platform, replacement);
+    }
+    state.SetLabel(QStringLiteral("%1, %2, %3 matches")
+                       .arg(down ? QLatin1String("down") : QLatin1String("up"),
+                            matchCase ? QLatin1String("match case") : QLatin1String("ignore case"))
+                       .arg(count)
+                       .toStdString());
+    state.SetBytesProcessed(int64_t(state.iterations()) * page.size());
+}
+
+QString ManyLinesPage(const benchmark::State &state)
+{
+    return PageWithMatches(1000000 * Scale(state), 10000 * Scale(state));
+}
+// One line of table cells, 32 KB at 1x, in which "TD" becomes "TH".
+QString SingleLinePage(const benchmark::State &state)
+{
+    return QStringLiteral("<TD>x</TD>").repeated(3277 * Scale(state));
+}
+const QString CellWord = QStringLiteral("TD");
+const QString HeaderCellWord = QStringLiteral("TH");
+
+void BM_ReplaceAllOneEditReference(benchmark::State &state)
+{
+    OneEditReference(state, ManyLinesPage(state), SearchedWord, ReplacingWord);
+}
+void BM_ReplaceAll(benchmark::State &state)
+{
+    ReplaceAllInEditor(state, ManyLinesPage(state), SearchedWord, ReplacingWord);
+}
+void BM_ReplaceAllSingleLineOneEditReference(benchmark::State &state)
+{
+    OneEditReference(state, SingleLinePage(state), CellWord, HeaderCellWord);
+}
+void BM_ReplaceAllSingleLine(benchmark::State &state)
+{
+    ReplaceAllInEditor(state, SingleLinePage(state), CellWord, HeaderCellWord);
+}
+
+// ---- Global replace
 
 void BM_GlobalReplace(benchmark::State &state)
 {
@@ -99,26 +263,35 @@ void BM_GlobalReplace(benchmark::State &state)
         }
         SearchState search;
         state.ResumeTiming();
-        const GlobalReplaceResult result = RunGlobalReplace(
-            search, platform, paths, QStringLiteral("Widget"), QStringLiteral("Gadget"), false);
+        const GlobalReplaceResult result =
+            RunGlobalReplace(search, platform, paths, SearchedWord, ReplacingWord, false);
         benchmark::DoNotOptimize(result.Changed);
     }
     state.SetComplexityN(files);
 }
+
+// Sizes 1x, 2x and 4x; for the editor runs each with both directions and
+// both cases.
+void Sizes(benchmark::internal::Benchmark *bench)
+{
+    bench->Arg(1)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond);
+}
+void SizesDirectionsCases(benchmark::internal::Benchmark *bench)
+{
+    bench->ArgNames({"x", "down", "case"})
+        ->ArgsProduct({{1, 2, 4}, {1, 0}, {1, 0}})
+        ->Unit(benchmark::kMillisecond);
+}
 } // namespace
 
-BENCHMARK(BM_ReplaceAllMatchCase)
-    ->Arg(1)
-    ->Arg(2)
-    ->Arg(4)
-    ->Unit(benchmark::kMillisecond)
-    ->Complexity();
-BENCHMARK(BM_ReplaceAllIgnoreCase)
-    ->Arg(1)
-    ->Arg(2)
-    ->Arg(4)
-    ->Unit(benchmark::kMillisecond)
-    ->Complexity();
+BENCHMARK(BM_FindWordMemmem)->Apply(Sizes);
+BENCHMARK(BM_FindWord)->Apply(SizesDirectionsCases);
+BENCHMARK(BM_FindLongNeedleMemmem)->Apply(Sizes);
+BENCHMARK(BM_FindLongNeedle)->Apply(SizesDirectionsCases);
+BENCHMARK(BM_ReplaceAllOneEditReference)->Apply(Sizes);
+BENCHMARK(BM_ReplaceAll)->Apply(SizesDirectionsCases);
+BENCHMARK(BM_ReplaceAllSingleLineOneEditReference)->Apply(Sizes);
+BENCHMARK(BM_ReplaceAllSingleLine)->Apply(SizesDirectionsCases);
 BENCHMARK(BM_GlobalReplace)
     ->Arg(125)
     ->Arg(250)

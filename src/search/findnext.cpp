@@ -6,6 +6,7 @@
 #include "core/undostep.h"
 #include "search/searchstate.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -38,33 +39,46 @@ void SelectMatch(Editor &editor, int position, int length)
     editor.SetSelLength(length);
 }
 
-// Replaces every match from `start` on, each search going on right after
-// the previous match, exactly as one step after another would. All the
-// matches are found first and replaced in one edit of the stretch they
-// span, so a long document is not rewritten once per match. The caret
-// ends after the last replacement. Returns the number of matches.
-int ReplaceMatchesDownward(Editor &editor, const QString &needle, const QString &replacement,
-                           int start, bool matchCase)
+// Every match from `start` on, each search going on right after the
+// previous match, exactly as one step after another would.
+std::vector<int> DownwardMatches(const Editor &editor, const QString &needle, int start,
+                                 bool matchCase)
 {
     std::vector<int> matches;
     for (int found = editor.FindText(needle, start, true, matchCase); found >= 0;
          found = editor.FindText(needle, found + int(needle.size()), true, matchCase))
         matches.push_back(found);
-    if (matches.empty())
-        return 0;
+    return matches;
+}
+
+// Replaces the matches, given from first to last, in one edit of the
+// stretch they span, so that a long document is not rewritten once per
+// match. The caret ends after the last replacement.
+void ReplaceMatches(Editor &editor, const std::vector<int> &matches, int length,
+                    const QString &replacement)
+{
     const int spanStart = matches.front();
-    const int spanEnd = matches.back() + int(needle.size());
+    const int spanEnd = matches.back() + length;
     SelectMatch(editor, spanStart, spanEnd - spanStart);
     const QString span = editor.SelText();
     QString replaced;
-    replaced.reserve(span.size() + int(matches.size()) * (replacement.size() - needle.size()));
+    replaced.reserve(span.size() + int(matches.size()) * (replacement.size() - length));
     int copied = spanStart;
     for (int match : matches) {
         replaced += QStringView(span).mid(copied - spanStart, match - copied);
         replaced += replacement;
-        copied = match + int(needle.size());
+        copied = match + length;
     }
     editor.SetSelText(replaced);
+}
+
+// Replaces every match from `start` on; returns the number of matches.
+int ReplaceMatchesDownward(Editor &editor, const QString &needle, const QString &replacement,
+                           int start, bool matchCase)
+{
+    const std::vector<int> matches = DownwardMatches(editor, needle, start, matchCase);
+    if (!matches.empty())
+        ReplaceMatches(editor, matches, int(needle.size()), replacement);
     return int(matches.size());
 }
 } // namespace
@@ -102,31 +116,39 @@ QString ReplaceSummaryText(int count)
 namespace {
 struct Replacements {
     int Count = 0;
-    int LastStart = -1; // where the last replacement begins
+    int LastStart = -1; // where the last replacement found begins
 };
 
-// Upwards each match is replaced where it is found, and the next search
-// tries only matches that end where the replaced text begins or before (a
-// step tries positions from two before its start back), so that none is
-// made partly of what was inserted.
+// Upwards the search after a match tries only matches that end where that
+// match begins or before (a step tries positions from two before its start
+// back), so that none is made partly of what its replacement inserts.
 int NextUpwardStart(const SearchState &search, int replacedStart)
 {
     return replacedStart - int(search.SearchText.size()) + 2;
 }
 
+// The matches upwards from the caret, nearest first. Each one ends where
+// the one before it begins or earlier, so the text they are found in is
+// the text as it was before any of them was replaced.
+std::vector<int> UpwardMatches(const SearchState &search, const Editor &editor)
+{
+    std::vector<int> matches;
+    for (int found = Search(search, editor, StartPosition(search, editor), false); found >= 0;
+         found = Search(search, editor, NextUpwardStart(search, found), false))
+        matches.push_back(found);
+    return matches;
+}
+
+// All the matches are found first and replaced in one edit, as downwards.
 Replacements ReplaceMatchesUpward(const SearchState &search, Editor &editor,
                                   const QString &replacement)
 {
-    const int length = int(search.SearchText.size());
-    Replacements made;
-    for (int found = Search(search, editor, StartPosition(search, editor), false); found >= 0;
-         found = Search(search, editor, NextUpwardStart(search, found), false)) {
-        SelectMatch(editor, found, length);
-        editor.SetSelText(replacement);
-        ++made.Count;
-        made.LastStart = found;
-    }
-    return made;
+    std::vector<int> matches = UpwardMatches(search, editor);
+    if (matches.empty())
+        return Replacements{};
+    std::reverse(matches.begin(), matches.end());
+    ReplaceMatches(editor, matches, int(search.SearchText.size()), replacement);
+    return Replacements{int(matches.size()), matches.front()};
 }
 
 // The closing step goes on from where the replacing stopped, finds nothing

@@ -97,7 +97,8 @@ QStringList GlobalReplacePaths(const QString &folder, const QStringList &names)
 
 GlobalReplaceResult RunGlobalReplace(SearchState &search, Platform &platform,
                                      const QStringList &paths, const QString &findText,
-                                     const QString &replacement, bool matchCase)
+                                     const QString &replacement, bool matchCase,
+                                     const GlobalReplaceProgress &progress)
 {
     search.MatchCase = matchCase ? 1 : 0;
     GlobalReplaceResult result;
@@ -110,6 +111,11 @@ GlobalReplaceResult RunGlobalReplace(SearchState &search, Platform &platform,
             result.Failures.append(GlobalReplaceFailure{path, *outcome.Failure});
         if (outcome.Changed)
             ++result.Changed;
+        ++result.Done;
+        if (progress && !progress(result.Done, result.Chosen)) {
+            result.Cancelled = result.Done < result.Chosen;
+            break;
+        }
     }
     return result;
 }
@@ -118,19 +124,27 @@ QString GlobalReplaceReport(const GlobalReplaceResult &result)
 {
     if (result.Chosen == 0)
         return QStringLiteral("No file was chosen, so no text was replaced.");
-    if (result.Failures.isEmpty())
+    if (result.Failures.isEmpty() && !result.Cancelled)
         return GlobalReplaceDoneMessage;
-    return QStringLiteral("Files changed: %1 of %2.\r\nThese files could not be read or written "
-                          "and were left as they were:")
-               .arg(result.Changed)
-               .arg(result.Chosen) +
-           FailureLines(result.Failures);
+    QString report =
+        QStringLiteral("Files changed: %1 of %2.").arg(result.Changed).arg(result.Chosen);
+    if (result.Cancelled)
+        report += QStringLiteral("\r\nThe run was cancelled after %1 of %2 files; the files "
+                                 "after them were left as they were.")
+                      .arg(result.Done)
+                      .arg(result.Chosen);
+    if (!result.Failures.isEmpty())
+        report += QStringLiteral("\r\nThese files could not be read or written and were left "
+                                 "as they were:") +
+                  FailureLines(result.Failures);
+    return report;
 }
 
 GlobalReplaceResult RunGlobalReplace(SearchState &search, Platform &platform, const QString &folder,
-                                     const QStringList &names, const GlobalReplaceFields &fields)
+                                     const QStringList &names, const GlobalReplaceFields &fields,
+                                     const GlobalReplaceProgress &progress)
 {
     return RunGlobalReplace(search, platform, GlobalReplacePaths(folder, names),
                             BoxDocumentText(fields.FindText), BoxDocumentText(fields.Replacement),
-                            fields.MatchCase);
+                            fields.MatchCase, progress);
 }

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class Platform;
 struct SearchState;
 
@@ -34,7 +36,15 @@ struct GlobalReplaceResult {
     int Chosen = 0;                       // files given
     int Changed = 0;                      // files rewritten because something was replaced in them
     QList<GlobalReplaceFailure> Failures; // in the order given
+    int Done = 0;                         // files handled, all of them unless cancelled
+    bool Cancelled = false;               // stopped before the last file
 };
+
+// Told after each file how many of the files are done and how many there
+// are; answers whether to go on with the next file. A run is only ever
+// stopped between files, so each file is either as it was or completely
+// replaced.
+using GlobalReplaceProgress = std::function<bool(int done, int total)>;
 
 // The full paths of the chosen files of a folder: the folder, a separator
 // unless the folder is a root, then each name in list order.
@@ -44,16 +54,20 @@ QStringList GlobalReplacePaths(const QString &folder, const QStringList &names);
 // rewritten only when something was replaced in it, through a temporary
 // file and with a final line end only when it has none; a file that cannot
 // be read or written is left exactly as it was and listed in the result.
+// When `progress` answers no, the files not yet reached are left alone.
 GlobalReplaceResult RunGlobalReplace(SearchState &search, Platform &platform,
                                      const QStringList &paths, const QString &findText,
-                                     const QString &replacement, bool matchCase);
+                                     const QString &replacement, bool matchCase,
+                                     const GlobalReplaceProgress &progress = {});
 
 // The dialog's Replace: RunGlobalReplace over the chosen files of the
 // folder, with the fields' texts as document text (CR LF line ends). The
 // dialog shows GlobalReplaceReport of the result.
 GlobalReplaceResult RunGlobalReplace(SearchState &search, Platform &platform, const QString &folder,
-                                     const QStringList &names, const GlobalReplaceFields &fields);
+                                     const QStringList &names, const GlobalReplaceFields &fields,
+                                     const GlobalReplaceProgress &progress = {});
 
 // The one message that ends a run: every file handled, no file chosen, or
-// how many were changed and which could not be read or written.
+// how many were changed, where a cancelled run stopped, and which files
+// could not be read or written.
 QString GlobalReplaceReport(const GlobalReplaceResult &result);

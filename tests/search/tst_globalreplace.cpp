@@ -38,8 +38,11 @@ private slots:
     void refusesWhatIsNotARegularFile_data();
     void refusesWhatIsNotARegularFile();
     void unwritableFileIsListedAndKept();
+    void cancelLeavesTheFilesNotReachedAlone();
     void report_data();
     void report();
+    void cancelledReport_data();
+    void cancelledReport();
     void dialogFieldsAreDocumentText();
     void paths();
 };
@@ -155,6 +158,38 @@ void tst_GlobalReplace::unwritableFileIsListedAndKept()
     QVERIFY(platform.Messages.isEmpty());
 }
 
+// Asked between files whether to go on, a "no" after the first file stops
+// the run there: the first file is completely replaced, the others are as
+// they were.
+void tst_GlobalReplace::cancelLeavesTheFilesNotReachedAlone()
+{
+    const QStringList names = {"one.htm", "two.htm", "three.htm"};
+    for (const QString &name : names)
+        MakeFile(name, "old old");
+    QList<QPair<int, int>> asked;
+    const auto cancelAtOnce = [&](int done, int total) {
+        asked.append({done, total});
+        return false;
+    };
+    SearchState search;
+    ScriptedPlatform platform;
+    const GlobalReplaceResult result =
+        RunGlobalReplace(search, platform, GlobalReplacePaths(m_dir.path(), names),
+                         QStringLiteral("old"), QStringLiteral("new"), false, cancelAtOnce);
+    QCOMPARE(asked, (QList<QPair<int, int>>{{1, 3}}));
+    QVERIFY(result.Cancelled);
+    QCOMPARE(result.Done, 1);
+    QCOMPARE(result.Changed, 1);
+    QCOMPARE(Bytes(QStringLiteral("one.htm")), QByteArray("new new\r\n"));
+    QCOMPARE(Bytes(QStringLiteral("two.htm")), QByteArray("old old"));
+    QCOMPARE(Bytes(QStringLiteral("three.htm")), QByteArray("old old"));
+    QVERIFY(platform.Messages.isEmpty());
+    QVERIFY(!platform.Busy);
+    QCOMPARE(GlobalReplaceReport(result),
+             QStringLiteral("Files changed: 1 of 3.\r\nThe run was cancelled after 1 of 3 files; "
+                            "the files after them were left as they were."));
+}
+
 void tst_GlobalReplace::report_data()
 {
     QTest::addColumn<int>("chosen");
@@ -178,6 +213,34 @@ void tst_GlobalReplace::report_data()
     for (int n = 1; n <= 20; ++n)
         many += QStringLiteral("\r\n/w/f%1.htm (read only)").arg(n);
     QTest::newRow("more failures than are named") << 27 << 5 << 22 << many + "\r\nand 2 more.";
+}
+
+// A cancelled run tells how far it got, then which files failed before.
+void tst_GlobalReplace::cancelledReport_data()
+{
+    QTest::addColumn<int>("failed");
+    QTest::addColumn<QString>("message");
+    const QString stopped = QStringLiteral(
+        "Files changed: 2 of 9.\r\nThe run was cancelled after 4 of 9 files; the files after "
+        "them were left as they were.");
+    QTest::newRow("no failure") << 0 << stopped;
+    QTest::newRow("one failure") << 1
+                                 << stopped + "\r\nThese files could not be read or written and "
+                                              "were left as they were:\r\n/w/f1.htm (read only)";
+}
+
+void tst_GlobalReplace::cancelledReport()
+{
+    QFETCH(int, failed);
+    QFETCH(QString, message);
+    GlobalReplaceResult result;
+    result.Chosen = 9;
+    result.Changed = 2;
+    result.Done = 4;
+    result.Cancelled = true;
+    for (int n = 1; n <= failed; ++n)
+        result.Failures.append({QStringLiteral("/w/f%1.htm").arg(n), QStringLiteral("read only")});
+    QCOMPARE(GlobalReplaceReport(result), message);
 }
 
 // Which closing message a run gets is decided from its result alone.

@@ -9,6 +9,7 @@
 #include "ui/search/finddialog.h"
 #include "ui/search/globalreplacedialog.h"
 #include "ui/search/replacedialog.h"
+#include "ui/search/replaceprogress.h"
 #include "ui/search/searchcommands.h"
 #include "ui/widgets/filelist.h"
 #include "ui/widgets/folderlist.h"
@@ -66,6 +67,7 @@ private slots:
     void replaceReplacesAnySelection();
     void globalReplaceOverChosenFiles();
     void enterInFolderListOpensFolderAndReplacesNothing();
+    void globalReplaceProgressStopsOnCancel();
 };
 
 void tst_SearchDialogs::init()
@@ -267,6 +269,20 @@ void tst_SearchDialogs::enterInFolderListOpensFolderAndReplacesNothing()
              QStringList{QStringLiteral("No file was chosen, so no text was replaced.")});
     QVERIFY(page.open(QIODevice::ReadOnly));
     QCOMPARE(page.readAll(), QByteArray("old\r\n"));
+}
+
+// The bar waits half a second before it shows, has Cancel, and once Cancel
+// is pressed tells the run to stop at the next file.
+void tst_SearchDialogs::globalReplaceProgressStopsOnCancel()
+{
+    QWidget owner;
+    ReplaceProgress progress(3, &owner);
+    QCOMPARE(progress.Dialog().minimumDuration(), 500);
+    QCOMPARE(progress.Dialog().windowModality(), Qt::WindowModal);
+    QVERIFY(progress(1, 3));
+    QCOMPARE(progress.Dialog().value(), 1);
+    progress.Dialog().cancel();
+    QVERIFY(!progress(2, 3));
 }
 
 QTEST_MAIN(tst_SearchDialogs)

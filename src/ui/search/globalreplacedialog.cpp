@@ -3,6 +3,7 @@
 #include "program/programstate.h"
 #include "search/globalreplace.h"
 #include "ui/formkit.h"
+#include "ui/search/replaceprogress.h"
 #include "ui/widgets/drivelist.h"
 #include "ui/widgets/filelist.h"
 #include "ui/widgets/folderlist.h"
@@ -112,8 +113,11 @@ void GlobalReplaceDialog::ShowFolder(const QString &folder)
 
 void GlobalReplaceDialog::ReplaceInChosenFiles()
 {
-    const GlobalReplaceResult result = RunGlobalReplace(
-        m_context.State.Search, m_context.Os, Folders->Path(), Files->SelectedNames(), Fields());
+    const QStringList names = Files->SelectedNames();
+    ReplaceProgress progress(int(names.size()), this);
+    const GlobalReplaceResult result =
+        RunGlobalReplace(m_context.State.Search, m_context.Os, Folders->Path(), names, Fields(),
+                         [&progress](int done, int total) { return progress(done, total); });
     CancelButton->setText(QStringLiteral("&Done"));
     m_context.Os.ShowMessage(GlobalReplaceReport(result));
 }
