@@ -146,6 +146,7 @@ ScintillaEditor::ScintillaEditor(QWidget *parent) : QsciScintilla(parent)
     setEolMode(EolWindows); // Enter inserts CR LF
     setWrapMode(WrapWord);  // lines wrap at the window's width
     setMarginWidth(1, 0);   // plain text: no symbol margin
+    WrapInIdleTime();
     m_fontName = font().family();
     if (font().pointSize() > 0)
         m_fontSize = font().pointSize();
@@ -164,12 +165,16 @@ int ScintillaEditor::TextLength() const
     return int(Send(SCI_GETLENGTH));
 }
 
+// The history is forgotten anyway, so the old and the new text are not
+// copied into it on the way.
 void ScintillaEditor::SetText(const QString &text)
 {
     const QByteArray bytes = ToDocumentBytes(text);
+    Send(SCI_SETUNDOCOLLECTION, 0);
     Send(SCI_CLEARALL);
     // A length-taking message, so NUL bytes go in too.
     SendScintilla(SCI_APPENDTEXT, uintptr_t(bytes.size()), bytes.constData());
+    Send(SCI_SETUNDOCOLLECTION, 1);
     Send(SCI_EMPTYUNDOBUFFER);
     StartNewUndoHistory();
     Send(SCI_GOTOPOS, 0);
@@ -437,6 +442,18 @@ void ScintillaEditor::FreeKeysForMenus()
         if (const int code = ScintillaKeyCode(key))
             Send(SCI_ASSIGNCMDKEY, code, 0);
     }
+}
+
+// Lines wrap in the control's idle time and, for the lines on screen, when
+// they are painted, so that putting text in costs what the edit costs.
+// QScintilla shows annotations, which Tessaly never sets; while they show,
+// Scintilla measures the height of every inserted line at once, and with
+// wrapping on that means laying out each line of a bulk insert before the
+// call returns, a hundred times the edit. With them hidden the inserted
+// lines only join the control's list of lines still to wrap.
+void ScintillaEditor::WrapInIdleTime()
+{
+    Send(SCI_ANNOTATIONSETVISIBLE, ANNOTATION_HIDDEN);
 }
 
 // Every selection is one stream of text: a rectangle or several selections

@@ -72,6 +72,7 @@ protected:
 private:
     void FreeKeysForMenus();
     void UseStreamSelectionOnly();
+    void WrapInIdleTime();
     int StyleForColor(const Rgb &colour);
     void ApplyFontToStyles();
     void ApplyFontToStyle(int style);
