@@ -69,12 +69,17 @@ void RequireSilence(benchmark::State &state)
         state.SkipWithError("the page gave a message: the benchmark would time a message box");
 }
 
-void ColorizeShownPage(benchmark::State &state)
+// On Open the text has just gone in, all of it plain; on F2 it is coloured
+// already and the pass finds every style as it was.
+void ColorizeShownPage(benchmark::State &state, bool fresh)
 {
     const QString page = TablePage(int(state.range(0)));
     ScintillaEditor &editor = EditorHolding(page);
+    Side colouring = Colouring(editor);
+    if (fresh)
+        colouring.Prepare = [&] { editor.SetText(page); };
     const Side scan{[] {}, [&] { benchmark::DoNotOptimize(ScanTags(page, TagScanOptions())); }};
-    TimePaired(state, Colouring(editor), scan);
+    TimePaired(state, colouring, scan);
     RequireSilence(state);
     if (!benchscreen::WrapsOnceIdle(editor))
         state.SkipWithError("the editor's lines never wrapped");
@@ -127,7 +132,8 @@ void PageSizes(benchmark::internal::Benchmark *benchmark)
 
 } // namespace
 
-BENCHMARK(ColorizeShownPage)->Apply(PageSizes);
+BENCHMARK_CAPTURE(ColorizeShownPage, Open, true)->Apply(PageSizes);
+BENCHMARK_CAPTURE(ColorizeShownPage, F2, false)->Apply(PageSizes);
 BENCHMARK(ColorizeAgainstHighlighter)
     ->Arg(kMegabyte)
     ->Unit(benchmark::kMillisecond)
