@@ -150,6 +150,7 @@ ScintillaEditor::ScintillaEditor(QWidget *parent) : QsciScintilla(parent)
     setWrapMode(WrapWord);  // lines wrap at the window's width
     setMarginWidth(1, 0);   // plain text: no symbol margin
     WrapInIdleTime();
+    KeepLayoutsOfShownLinesOnly();
     m_fontName = font().family();
     if (font().pointSize() > 0)
         m_fontSize = font().pointSize();
@@ -475,6 +476,15 @@ void ScintillaEditor::FreeKeysForMenus()
 void ScintillaEditor::WrapInIdleTime()
 {
     Send(SCI_ANNOTATIONSETVISIBLE, ANNOTATION_HIDDEN);
+}
+
+// The control keeps the layout of the lines on screen and the caret's only.
+// Keeping every line's layout, its default with wrapping on, costs more
+// memory than the text itself; the layouts of lines off screen are made
+// again, cheaply, when they scroll into view.
+void ScintillaEditor::KeepLayoutsOfShownLinesOnly()
+{
+    Send(SCI_SETLAYOUTCACHE, SC_CACHE_PAGE);
 }
 
 // Every selection is one stream of text: a rectangle or several selections

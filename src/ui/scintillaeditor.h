@@ -86,6 +86,7 @@ private:
     void FreeKeysForMenus();
     void UseStreamSelectionOnly();
     void WrapInIdleTime();
+    void KeepLayoutsOfShownLinesOnly();
     int StyleForColor(const Rgb &colour);
     void ApplyFontToStyles();
     void ApplyFontToStyle(int style);
