@@ -1,101 +1,150 @@
-// The full tag colouring pass on table-heavy pages: the largest document a
-// window opens (32,000 bytes), and 1, 2 and 4 MB to show how the time grows.
+// The full tag colouring pass as the user waits for it on Open and F2: the
+// editor hidden, the page styled, the editor shown again and the first
+// paint of its window, with the lines wrapping as the user has them. On the
+// largest page a window opens (32,000 bytes) and on 1, 2 and 4 MB, against
+// the scan alone; on 1 MB also against a syntax highlighter colouring the
+// same page, less its process start-up.
+
+#include "benchprogram.h"
+#include "pages.h"
+#include "pairedtiming.h"
+#include "screen.h"
 
 #include "colour/colorizetags.h"
 #include "colour/tagscan.h"
-#include "core/statuspanels.h"
-#include "settings/settingsvalues.h"
-#include "ui/qtplatform.h"
-#include "ui/scintillaeditor.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 
 namespace {
 
-constexpr int kLargestDocument = 32000;
-constexpr int kMegabyte = 1 << 20;
+using benchtiming::Side;
+using benchtiming::TimePaired;
+using namespace benchpages;
 
-class SilentPanels : public StatusPanels {
-public:
-    void SetPanelText(StatusPanel, const QString &) override {}
-};
+const QString kHighlighter = QStringLiteral("kate-syntax-highlighter");
 
-QString TableRow(int row)
+QTemporaryDir *g_folder = nullptr;
+
+BenchProgram &Program()
 {
-    const QString n = QString::number(row);
-    return QStringLiteral("<TR><TD WIDTH=\"50\" ALIGN=\"RIGHT\">") + n +
-           QStringLiteral("</TD><TD><A HREF=\"items/item") + n + QStringLiteral(".html\">Item ") +
-           n +
-           QStringLiteral("</A></TD><TD VALIGN=\"TOP\"><FONT COLOR=\"#FF0000\">in stock</FONT>"
-                          " since <B>1997</B>, see <I>notes</I></TD></TR>\r\n");
+    static BenchProgram *program = [] {
+        auto *started = new BenchProgram(g_folder->filePath(QStringLiteral("Tessaly.ini")));
+        started->StartUp();
+        return started;
+    }();
+    return *program;
 }
 
-QString Table(int firstRow)
+// The page in the active document's editor, the caret in its middle.
+ScintillaEditor &EditorHolding(const QString &page)
 {
-    QString table = QStringLiteral(
-        "<TABLE BORDER=\"1\" CELLPADDING=\"2\" WIDTH=\"100%\">\r\n"
-        "<THEAD><TR><TH ALIGN=\"LEFT\">No.</TH><TH>Name</TH><TH>Notes</TH></TR></THEAD>\r\n");
-    for (int row = firstRow; row < firstRow + 20; ++row)
-        table += TableRow(row);
-    return table + QStringLiteral(
-                       "</TABLE>\r\n<P>Prices as of this week; <A HREF=\"#top\">top</A>.</P>\r\n");
+    ScintillaEditor &editor = Program().ActiveEditor();
+    editor.SetText(page);
+    editor.SetSelStart(int(page.size()) / 2);
+    benchscreen::RunEventLoop();
+    return editor;
 }
 
-// A hand-written looking page of tables, cut to exactly `bytes` characters.
-QString TablePage(int bytes)
+// What F2 does, and opening after the text is in, up to the first paint.
+Side Colouring(ScintillaEditor &editor)
 {
-    QString page = QStringLiteral(
-        "<HTML>\r\n<HEAD>\r\n<TITLE>Price list</TITLE>\r\n"
-        "<META NAME=\"GENERATOR\" CONTENT=\"hand\">\r\n</HEAD>\r\n"
-        "<BODY BGCOLOR=\"#FFFFFF\" TEXT=\"#000000\">\r\n<H1 ALIGN=\"CENTER\">Price list</H1>\r\n");
-    for (int row = 1; page.size() < bytes; row += 20)
-        page += Table(row);
-    page.truncate(bytes);
-    return page;
+    BenchProgram &program = Program();
+    return {[] {},
+            [&editor, &program] {
+                ColorizeTagsHidden(&editor, program.State.Settings, program.Os,
+                                   program.Window.Context().Panels);
+                benchscreen::PaintNow(program.Window);
+            }};
 }
 
-void ColorizeTablePage(benchmark::State &state)
+void RequireSilence(benchmark::State &state)
 {
-    const int bytes = int(state.range(0));
-    ScintillaEditor editor; // never shown
-    editor.SetText(TablePage(bytes));
-    editor.SetSelStart(bytes / 2);
-    const SettingsValues settings;
-    QtPlatform platform; // shows no message: the page's quotes are all closed
-    SilentPanels panels;
-    for (auto _ : state)
-        ColorizeTags(&editor, settings, platform, panels);
-    state.SetBytesProcessed(state.iterations() * bytes);
-    state.SetComplexityN(bytes);
+    if (Program().Os.Messages() != 0)
+        state.SkipWithError("the page gave a message: the benchmark would time a message box");
 }
 
-// The scan alone, without painting, to tell the two costs apart.
-void ScanTablePage(benchmark::State &state)
+// On Open the text has just gone in, all of it plain; on F2 it is coloured
+// already and the pass finds every style as it was.
+void ColorizeShownPage(benchmark::State &state, bool fresh)
 {
-    const int bytes = int(state.range(0));
-    const QString page = TablePage(bytes);
-    for (auto _ : state)
-        benchmark::DoNotOptimize(ScanTags(page, TagScanOptions()));
-    state.SetBytesProcessed(state.iterations() * bytes);
-    state.SetComplexityN(bytes);
+    const QString page = TablePage(int(state.range(0)));
+    ScintillaEditor &editor = EditorHolding(page);
+    Side colouring = Colouring(editor);
+    if (fresh)
+        colouring.Prepare = [&] { editor.SetText(page); };
+    const Side scan{[] {}, [&] { benchmark::DoNotOptimize(ScanTags(page, TagScanOptions())); }};
+    TimePaired(state, colouring, scan);
+    RequireSilence(state);
+    if (!benchscreen::WrapsOnceIdle(editor))
+        state.SkipWithError("the editor's lines never wrapped");
+    state.SetBytesProcessed(state.iterations() * page.size());
+}
+
+// The highlighter colouring a file into HTML that goes nowhere.
+Side Highlighting(const QString &path)
+{
+    return {[] {},
+            [path] {
+                QProcess highlighter;
+                highlighter.setStandardOutputFile(QProcess::nullDevice());
+                highlighter.start(kHighlighter,
+                                  {QStringLiteral("--syntax"), QStringLiteral("HTML"),
+                                   QStringLiteral("--output"), QProcess::nullDevice(), path});
+                highlighter.waitForFinished(-1);
+            }};
+}
+
+QString WrittenFile(const QString &name, const QByteArray &bytes)
+{
+    const QString path = g_folder->filePath(name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        qFatal("cannot write %s", qPrintable(path));
+    return path;
+}
+
+void ColorizeAgainstHighlighter(benchmark::State &state)
+{
+    if (QStandardPaths::findExecutable(kHighlighter).isEmpty()) {
+        state.SkipWithError("kate-syntax-highlighter is not installed (scripts/setup with "
+                            "TESSALY_WITH_HIGHLIGHTER=1)");
+        return;
+    }
+    const QString page = TablePage(int(state.range(0)));
+    const QString pageFile = WrittenFile(QStringLiteral("page.htm"), page.toLatin1());
+    const QString emptyFile = WrittenFile(QStringLiteral("empty.htm"), QByteArray());
+    TimePaired(state, Colouring(EditorHolding(page)), Highlighting(pageFile),
+               Highlighting(emptyFile));
+    RequireSilence(state);
 }
 
 void PageSizes(benchmark::internal::Benchmark *benchmark)
 {
     benchmark->Arg(kLargestDocument)->Arg(kMegabyte)->Arg(2 * kMegabyte)->Arg(4 * kMegabyte);
-    benchmark->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+    benchmark->Unit(benchmark::kMillisecond)->UseManualTime();
 }
 
 } // namespace
 
-BENCHMARK(ColorizeTablePage)->Apply(PageSizes);
-BENCHMARK(ScanTablePage)->Apply(PageSizes);
+BENCHMARK_CAPTURE(ColorizeShownPage, Open, true)->Apply(PageSizes);
+BENCHMARK_CAPTURE(ColorizeShownPage, F2, false)->Apply(PageSizes);
+BENCHMARK(ColorizeAgainstHighlighter)
+    ->Arg(kMegabyte)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime();
 
-// Painting into the real control needs an application object.
 int main(int argc, char **argv)
 {
+    QTemporaryDir folder;
+    g_folder = &folder;
+    // Settings of its own: nothing of the user's is read or written.
+    qputenv("XDG_CONFIG_HOME", folder.filePath(QStringLiteral("config")).toLocal8Bit());
     QApplication application(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))

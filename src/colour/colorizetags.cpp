@@ -25,15 +25,19 @@ TagScanOptions ScanOptions(const SettingsValues &settings)
     return {SwitchIsOnOrEmpty(settings.TableColorTags), SwitchIsOnOrEmpty(settings.QuoteColorTags)};
 }
 
-void PaintRanges(Editor &editor, const QList<PaintedRange> &ranges)
-{
-    for (const PaintedRange &range : ranges)
-        editor.SetRangeColor(range.Start, range.Length, range.Colour);
-}
-
 void PaintAllPlain(Editor &editor, int length)
 {
     editor.SetRangeColor(0, length, kPlainColour);
+}
+
+// The whole text plain, then the ranges over it, in one pass.
+void PaintOverPlain(Editor &editor, int length, const QList<PaintedRange> &ranges)
+{
+    QList<PaintedRange> all;
+    all.reserve(ranges.size() + 1);
+    all.append({0, length, kPlainColour});
+    all.append(ranges);
+    editor.SetRangeColors(all);
 }
 
 enum class MissingQuotes { Reported, Unreported };
@@ -46,10 +50,9 @@ void ColorizeWithScan(Editor &editor, const SettingsValues &settings, Platform &
     TagScanResult scan;
     {
         BusyPointer busy(platform);
-        PaintAllPlain(editor, int(text.size()));
         panels.SetPanelText(StatusPanel::Panel3D2, kWaitHint);
         scan = ScanTags(text, ScanOptions(settings));
-        PaintRanges(editor, scan.Ranges);
+        PaintOverPlain(editor, int(text.size()), scan.Ranges);
     }
     // One message for the whole pass, however many values are unclosed,
     // and with the normal pointer.
@@ -92,7 +95,7 @@ void QuickColorizeTags(Editor *editor)
     if (!editor)
         return;
     editor->SetVisible(false);
-    PaintRanges(*editor, QuickScanTags(editor->Text()));
+    editor->SetRangeColors(QuickScanTags(editor->Text()));
     editor->SetVisible(true);
     editor->SetSelLength(0);
     editor->SetSelStart(0);

@@ -17,18 +17,6 @@ struct TagScanOptions {
     bool QuoteColours = true; // quoted values, quotes included, in blue
 };
 
-// One range to paint, 0-based. Ranges may overlap; they are painted in
-// order, so a later range wins.
-struct PaintedRange {
-    int Start = 0;
-    int Length = 0;
-    Rgb Colour;
-    bool operator==(const PaintedRange &o) const
-    {
-        return Start == o.Start && Length == o.Length && Colour == o.Colour;
-    }
-};
-
 struct TagScanResult {
     QList<PaintedRange> Ranges;
     // Where a quoted value ran into its tag's ">" before a closing quote:

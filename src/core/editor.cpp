@@ -20,6 +20,12 @@ void Editor::StartNewUndoHistory()
     m_undoHistoryId = NextNumber();
 }
 
+void Editor::SetRangeColors(const QList<PaintedRange> &ranges)
+{
+    for (const PaintedRange &range : ranges)
+        SetRangeColor(range.Start, range.Length, range.Colour);
+}
+
 int Editor::FindText(const QString &needle, int start, bool down, bool matchCase) const
 {
     return FindLiteral(QStringView(Text()), needle, start, down, matchCase);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 
 // A display colour, each component 0..255.
@@ -12,6 +13,18 @@ struct Rgb {
         return Red == o.Red && Green == o.Green && Blue == o.Blue;
     }
     bool operator!=(const Rgb &o) const { return !(*this == o); }
+};
+
+// One range to paint, 0-based. Ranges may overlap; they are painted in
+// order, so a later range wins.
+struct PaintedRange {
+    int Start = 0;
+    int Length = 0;
+    Rgb Colour;
+    bool operator==(const PaintedRange &o) const
+    {
+        return Start == o.Start && Length == o.Length && Colour == o.Colour;
+    }
 };
 
 // The operations the logic performs on a document's edit control.
@@ -63,6 +76,10 @@ public:
         SetSelLength(length);
         SetSelColor(colour);
     }
+    // Paints the ranges in order, each as SetRangeColor paints it, for a
+    // whole colouring pass at once. Editors that can style their text in
+    // one pass override it.
+    virtual void SetRangeColors(const QList<PaintedRange> &ranges);
     virtual void SetSelFontName(const QString &name) = 0;
     virtual void SetSelFontSize(int points) = 0;
     virtual void SetSelBold(bool bold) = 0;

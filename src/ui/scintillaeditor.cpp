@@ -14,8 +14,11 @@
 #include <QMouseEvent>
 
 #include <algorithm>
+#include <cstring>
 #include <iterator>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -146,6 +149,7 @@ ScintillaEditor::ScintillaEditor(QWidget *parent) : QsciScintilla(parent)
     setEolMode(EolWindows); // Enter inserts CR LF
     setWrapMode(WrapWord);  // lines wrap at the window's width
     setMarginWidth(1, 0);   // plain text: no symbol margin
+    WrapInIdleTime();
     m_fontName = font().family();
     if (font().pointSize() > 0)
         m_fontSize = font().pointSize();
@@ -164,12 +168,16 @@ int ScintillaEditor::TextLength() const
     return int(Send(SCI_GETLENGTH));
 }
 
+// The history is forgotten anyway, so the old and the new text are not
+// copied into it on the way.
 void ScintillaEditor::SetText(const QString &text)
 {
     const QByteArray bytes = ToDocumentBytes(text);
+    Send(SCI_SETUNDOCOLLECTION, 0);
     Send(SCI_CLEARALL);
     // A length-taking message, so NUL bytes go in too.
     SendScintilla(SCI_APPENDTEXT, uintptr_t(bytes.size()), bytes.constData());
+    Send(SCI_SETUNDOCOLLECTION, 1);
     Send(SCI_EMPTYUNDOBUFFER);
     StartNewUndoHistory();
     Send(SCI_GOTOPOS, 0);
@@ -230,16 +238,34 @@ void ScintillaEditor::SetSelColor(const Rgb &colour)
 // mark; switching it back on starts it empty, and it refills as lines show.
 void ScintillaEditor::SetRangeColor(int start, int length, const Rgb &colour)
 {
-    const int first = ClampPosition(start);
-    const int count = ClampPosition(first + std::max(length, 0)) - first;
-    if (count == 0)
+    const Stretch stretch = Clipped(start, length, TextLength());
+    if (stretch.Length == 0)
         return;
     const int style = StyleForColor(colour);
     const long cacheMode = Send(SCI_GETLAYOUTCACHE);
     Send(SCI_SETLAYOUTCACHE, SC_CACHE_NONE);
-    Send(SCI_STARTSTYLING, first, 0xFF);
-    Send(SCI_SETSTYLING, count, style);
+    Send(SCI_STARTSTYLING, stretch.Start, 0xFF);
+    Send(SCI_SETSTYLING, stretch.Length, style);
     Send(SCI_SETLAYOUTCACHE, cacheMode);
+}
+
+// The whole pass in one styling call: the ranges' styles are laid into a
+// buffer over the stretch they span, later ranges over earlier ones, and
+// the control takes the buffer at once, so it marks its line layouts stale
+// once rather than once per range. The buffer starts from the styles
+// already there, unless the first range covers the whole stretch.
+void ScintillaEditor::SetRangeColors(const QList<PaintedRange> &ranges)
+{
+    const int textLength = TextLength();
+    const Stretch span = SpanOf(ranges, textLength);
+    if (span.Length == 0)
+        return;
+    const bool firstCoversSpan =
+        Clipped(ranges.front().Start, ranges.front().Length, textLength) == span;
+    QByteArray styles = firstCoversSpan ? QByteArray(span.Length, '\0') : StylesIn(span);
+    LayStyles(styles, span.Start, ranges, textLength);
+    Send(SCI_STARTSTYLING, span.Start, 0xFF);
+    SendScintilla(SCI_SETSTYLINGEX, uintptr_t(styles.size()), styles.constData());
 }
 
 // The document has one font, so the selection's font is the control's.
@@ -439,6 +465,18 @@ void ScintillaEditor::FreeKeysForMenus()
     }
 }
 
+// Lines wrap in the control's idle time and, for the lines on screen, when
+// they are painted, so that putting text in costs what the edit costs.
+// QScintilla shows annotations, which Tessaly never sets; while they show,
+// Scintilla measures the height of every inserted line at once, and with
+// wrapping on that means laying out each line of a bulk insert before the
+// call returns, a hundred times the edit. With them hidden the inserted
+// lines only join the control's list of lines still to wrap.
+void ScintillaEditor::WrapInIdleTime()
+{
+    Send(SCI_ANNOTATIONSETVISIBLE, ANNOTATION_HIDDEN);
+}
+
 // Every selection is one stream of text: a rectangle or several selections
 // would let a command act on the whole span from the first piece to the
 // last. Multiple selection goes off, the mouse never switches to a
@@ -461,6 +499,65 @@ void ScintillaEditor::UseStreamSelectionOnly()
         rectangular->setAlternateKey(0);
         if (key != 0 && stream->alternateKey() == 0)
             stream->setAlternateKey(key);
+    }
+}
+
+// The part of a range that lies in a text of `textLength` characters.
+ScintillaEditor::Stretch ScintillaEditor::Clipped(int start, int length, int textLength)
+{
+    const int first = std::clamp(start, 0, textLength);
+    return {first, std::clamp(first + std::max(length, 0), 0, textLength) - first};
+}
+
+// From the first character any range paints to the last, or empty.
+ScintillaEditor::Stretch ScintillaEditor::SpanOf(const QList<PaintedRange> &ranges, int textLength)
+{
+    int first = textLength;
+    int end = 0;
+    for (const PaintedRange &range : ranges) {
+        const Stretch stretch = Clipped(range.Start, range.Length, textLength);
+        if (stretch.Length == 0)
+            continue;
+        first = std::min(first, stretch.Start);
+        end = std::max(end, stretch.Start + stretch.Length);
+    }
+    return end > first ? Stretch{first, end - first} : Stretch{};
+}
+
+// The style numbers the stretch has now.
+QByteArray ScintillaEditor::StylesIn(const Stretch &stretch) const
+{
+    // Each character comes with its style byte after it, and two NULs end it.
+    QByteArray styled(2 * stretch.Length + 2, Qt::Uninitialized);
+    SendScintilla(SCI_GETSTYLEDTEXT, long(stretch.Start), long(stretch.Start + stretch.Length),
+                  styled.data());
+    QByteArray styles(stretch.Length, Qt::Uninitialized);
+    for (int i = 0; i < stretch.Length; ++i)
+        styles[i] = styled[2 * i + 1];
+    return styles;
+}
+
+// Writes each range's style into `styles`, which holds the styles of the
+// text from `offset` on. A pass uses a few colours for many ranges, so their
+// styles are kept at hand in a short list.
+void ScintillaEditor::LayStyles(QByteArray &styles, int offset, const QList<PaintedRange> &ranges,
+                                int textLength)
+{
+    std::vector<std::pair<Rgb, int>> known;
+    const auto styleOf = [&](const Rgb &colour) {
+        for (const auto &[knownColour, style] : known) {
+            if (knownColour == colour)
+                return style;
+        }
+        known.emplace_back(colour, StyleForColor(colour));
+        return known.back().second;
+    };
+    char *buffer = styles.data();
+    for (const PaintedRange &range : ranges) {
+        const Stretch stretch = Clipped(range.Start, range.Length, textLength);
+        if (stretch.Length > 0)
+            std::memset(buffer + stretch.Start - offset, styleOf(range.Colour),
+                        size_t(stretch.Length));
     }
 }
 

@@ -30,6 +30,7 @@ public:
 
     void SetSelColor(const Rgb &colour) override;
     void SetRangeColor(int start, int length, const Rgb &colour) override;
+    void SetRangeColors(const QList<PaintedRange> &ranges) override;
     void SetSelFontName(const QString &name) override;
     void SetSelFontSize(int points) override;
     void SetSelBold(bool bold) override;
@@ -70,8 +71,21 @@ protected:
     QMimeData *toMimeData(const QByteArray &text, bool rectangular) const override;
 
 private:
+    // A stretch of the text: where it starts and how many characters.
+    struct Stretch {
+        int Start = 0;
+        int Length = 0;
+        bool operator==(const Stretch &o) const { return Start == o.Start && Length == o.Length; }
+    };
+    static Stretch Clipped(int start, int length, int textLength);
+    static Stretch SpanOf(const QList<PaintedRange> &ranges, int textLength);
+    QByteArray StylesIn(const Stretch &stretch) const;
+    void LayStyles(QByteArray &styles, int offset, const QList<PaintedRange> &ranges,
+                   int textLength);
+
     void FreeKeysForMenus();
     void UseStreamSelectionOnly();
+    void WrapInIdleTime();
     int StyleForColor(const Rgb &colour);
     void ApplyFontToStyles();
     void ApplyFontToStyle(int style);

@@ -1,0 +1,300 @@
+// Text going into the editor in bulk, opening pages and starting up, each
+// against the bare edit control or a bare window doing the same in the same
+// run. The editor wraps its lines, as the user has it; every benchmark on
+// the editor ends by checking that the lines really do wrap once the event
+// loop has run.
+
+#include "benchprogram.h"
+#include "pages.h"
+#include "pairedtiming.h"
+#include "screen.h"
+
+#include "dialogs/pageproperties.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QFile>
+#include <QMainWindow>
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace {
+
+using benchtiming::Side;
+using benchtiming::TimePaired;
+using namespace benchpages;
+using namespace benchscreen;
+
+QTemporaryDir *g_folder = nullptr;
+
+QString FolderPath(const QString &name)
+{
+    return g_folder->filePath(name);
+}
+
+QString WrittenFile(const QString &name, const QByteArray &bytes)
+{
+    const QString path = FolderPath(name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        qFatal("cannot write %s", qPrintable(path));
+    return path;
+}
+
+QByteArray FileBytes(const QString &path)
+{
+    QFile file(path);
+    file.open(QIODevice::ReadOnly);
+    return file.readAll();
+}
+
+// The program every editing benchmark works in, started once: its
+// Untitled:1 is the editor under test.
+BenchProgram &Program()
+{
+    static BenchProgram *program = [] {
+        auto *started = new BenchProgram(FolderPath(QStringLiteral("Tessaly.ini")));
+        started->StartUp();
+        return started;
+    }();
+    return *program;
+}
+
+RawControl &Raw()
+{
+    static RawControl *raw = [] {
+        auto *control = new RawControl;
+        ShowAtUserSize(*control);
+        return control;
+    }();
+    return *raw;
+}
+
+void RequireWrapping(benchmark::State &state, const QsciScintillaBase &control)
+{
+    if (!WrapsOnceIdle(control))
+        state.SkipWithError("the editor's lines never wrapped");
+}
+
+int Megabytes(const benchmark::State &state)
+{
+    return int(state.range(0)) * kMegabyte;
+}
+
+// The page with every "Item" made "Ware": what Replace All puts into the
+// document in its one edit.
+QString Replaced(const QString &page)
+{
+    return QString(page).replace(QStringLiteral("Item"), QStringLiteral("Ware"));
+}
+
+void SetText(benchmark::State &state)
+{
+    const QString page = TablePage(Megabytes(state));
+    const QByteArray bytes = page.toLatin1();
+    ScintillaEditor &editor = Program().ActiveEditor();
+    TimePaired(state, {[] {}, [&] { editor.SetText(page); }},
+               {[] {}, [&] { Raw().SetBytes(bytes); }});
+    RequireWrapping(state, editor);
+}
+
+// Replace All's single edit: the whole stretch of the matches replaced.
+void SetSelText(benchmark::State &state)
+{
+    const QString page = TablePage(Megabytes(state));
+    const QString replaced = Replaced(page);
+    const QByteArray bytes = page.toLatin1();
+    const QByteArray replacedBytes = replaced.toLatin1();
+    ScintillaEditor &editor = Program().ActiveEditor();
+    const Side work{[&] {
+                        editor.SetText(page);
+                        editor.SetSelStart(0);
+                        editor.SetSelLength(int(page.size()));
+                    },
+                    [&] { editor.SetSelText(replaced); }};
+    const Side reference{[&] { Raw().SetBytes(bytes); },
+                         [&] { Raw().Replace(0, long(bytes.size()), replacedBytes); }};
+    TimePaired(state, work, reference);
+    RequireWrapping(state, editor);
+}
+
+// Insert File into the middle of a page of the largest size a window
+// opens, file dialog answered at once.
+void InsertFile(benchmark::State &state)
+{
+    const QString page = TablePage(kLargestDocument);
+    const QByteArray bytes = page.toLatin1();
+    const QString path =
+        WrittenFile(QStringLiteral("insert.htm"), TablePage(Megabytes(state)).toLatin1());
+    BenchProgram &program = Program();
+    program.Os.ChooseFile(path);
+    ScintillaEditor &editor = program.ActiveEditor();
+    const Side work{[&] {
+                        editor.SetText(page);
+                        editor.SetSelStart(int(page.size()) / 2);
+                    },
+                    [&] { program.Files().InsertFile(); }};
+    const Side reference{[&] { Raw().SetBytes(bytes); },
+                         [&] { Raw().Replace(long(bytes.size()) / 2, 0, FileBytes(path)); }};
+    TimePaired(state, work, reference);
+    RequireWrapping(state, editor);
+}
+
+// The page properties' OK on a page: a new title and BODY attributes.
+void PageProperties(benchmark::State &state)
+{
+    const QString page = TablePage(Megabytes(state));
+    const QByteArray bytes = page.toLatin1();
+    const QByteArray title = "New prices";
+    const QByteArray attributes = " BGCOLOR=\"#FFFFEE\"";
+    BenchProgram &program = Program();
+    ScintillaEditor &editor = program.ActiveEditor();
+    PagePropertiesFields fields;
+    fields.Title = QString::fromLatin1(title);
+    fields.BackgroundColor = QStringLiteral("FFFFEE");
+    const Side work{[&] {
+                        editor.SetText(page);
+                        program.State.Page.NewPageMode = 0;
+                    },
+                    [&] { BuildPageProperties(program.State, program.Os, &editor, fields); }};
+    // The same two edits in the bare control, found with a plain search.
+    const Side reference{[&] { Raw().SetBytes(bytes); },
+                         [&] {
+                             const QByteArrayView text(Raw().Bytes(), bytes.size());
+                             const long start = long(text.indexOf("<TITLE>")) + 7;
+                             const long end = long(text.indexOf("</TITLE>", start));
+                             Raw().Replace(start, end - start, title);
+                             const QByteArrayView edited(Raw().Bytes(), Raw().length());
+                             Raw().Replace(long(edited.indexOf("<BODY")) + 5, 0, attributes);
+                         }};
+    TimePaired(state, work, reference);
+    RequireWrapping(state, editor);
+}
+
+// Open UNIX up to the first paint of its window: the time the interface is
+// blocked. The reference puts the same text, its line ends made CR LF, into
+// the bare control and paints it.
+void OpenUnixFile(benchmark::State &state)
+{
+    const int bytes = int(state.range(0)) * 8 * kMegabyte;
+    const QString path = WrittenFile(QStringLiteral("unix.txt"), UnixTablePage(bytes));
+    BenchProgram &program = Program();
+    Document *opened = nullptr;
+    const Side work{[&] { BenchProgram::Close(std::exchange(opened, nullptr)); },
+                    [&] {
+                        opened = program.Files().OpenUnixFile(path);
+                        PaintNow(program.Window);
+                    }};
+    const Side reference{[] {},
+                         [&] {
+                             Raw().SetBytes(FileBytes(path).replace("\n", "\r\n"));
+                             PaintNow(Raw());
+                         }};
+    TimePaired(state, work, reference);
+    if (opened)
+        RequireWrapping(state, *dynamic_cast<DocumentWindow *>(opened)->RichTextBox1);
+    BenchProgram::Close(opened);
+    Raw().SetBytes(QByteArray());
+}
+
+// Opening a page of the largest size a window opens, coloured as opening
+// colours it, up to the first paint of its window. The reference is a bare
+// window that reads the same file into a new plain control and paints it.
+void OpenPage(benchmark::State &state)
+{
+    const QString path =
+        WrittenFile(QStringLiteral("page.htm"), TablePage(kLargestDocument).toLatin1());
+    BenchProgram &program = Program();
+    Document *opened = nullptr;
+    const Side work{[&] { BenchProgram::Close(std::exchange(opened, nullptr)); },
+                    [&] {
+                        opened = program.Files().OpenDocumentFile(path);
+                        PaintNow(program.Window);
+                    }};
+    QMainWindow bare;
+    ShowAtUserSize(bare);
+    const Side reference{[&] {
+                             delete bare.takeCentralWidget();
+                             RunEventLoop();
+                         },
+                         [&] {
+                             auto *control = new QsciScintilla;
+                             bare.setCentralWidget(control);
+                             const QByteArray bytes = FileBytes(path);
+                             control->SendScintilla(QsciScintillaBase::SCI_APPENDTEXT,
+                                                    uintptr_t(bytes.size()), bytes.constData());
+                             control->show();
+                             PaintNow(bare);
+                         }};
+    TimePaired(state, work, reference);
+    if (opened)
+        RequireWrapping(state, *dynamic_cast<DocumentWindow *>(opened)->RichTextBox1);
+    BenchProgram::Close(opened);
+}
+
+// Start-up, in the process, up to the first paint of the main window with
+// its Untitled:1: a program on settings that skip the start questions,
+// against a bare main window holding a plain control.
+void StartUp(benchmark::State &state)
+{
+    const QString ini = FolderPath(QStringLiteral("StartUp.ini"));
+    std::unique_ptr<BenchProgram> program;
+    std::unique_ptr<QMainWindow> bare;
+    const Side work{[&] {
+                        program.reset();
+                        RunEventLoop();
+                    },
+                    [&] {
+                        program = std::make_unique<BenchProgram>(ini);
+                        program->StartUp();
+                        PaintNow(program->Window);
+                    }};
+    const Side reference{[&] {
+                             bare.reset();
+                             RunEventLoop();
+                         },
+                         [&] {
+                             bare = std::make_unique<QMainWindow>();
+                             bare->setCentralWidget(new QsciScintilla);
+                             ShowAtUserSize(*bare);
+                             PaintNow(*bare);
+                         }};
+    TimePaired(state, work, reference);
+}
+
+void Sizes(benchmark::internal::Benchmark *benchmark)
+{
+    benchmark->Arg(1)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond)->UseManualTime();
+}
+
+void Once(benchmark::internal::Benchmark *benchmark)
+{
+    benchmark->Unit(benchmark::kMillisecond)->UseManualTime();
+}
+
+} // namespace
+
+BENCHMARK(SetText)->Apply(Sizes)->ArgName("MB");
+BENCHMARK(SetSelText)->Apply(Sizes)->ArgName("MB");
+BENCHMARK(InsertFile)->Apply(Sizes)->ArgName("MB");
+BENCHMARK(PageProperties)->Apply(Sizes)->ArgName("MB");
+BENCHMARK(OpenUnixFile)->Apply(Sizes)->ArgName("x8MB")->Iterations(3);
+BENCHMARK(OpenPage)->Apply(Once);
+BENCHMARK(StartUp)->Apply(Once);
+
+int main(int argc, char **argv)
+{
+    QTemporaryDir folder;
+    g_folder = &folder;
+    // Settings of its own: nothing of the user's is read or written.
+    qputenv("XDG_CONFIG_HOME", folder.filePath(QStringLiteral("config")).toLocal8Bit());
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

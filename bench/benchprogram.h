@@ -1,0 +1,51 @@
+// The whole program, started as a user starts it, on settings of its own
+// that show neither the start screen nor the start chooser.
+#pragma once
+
+#include "benchplatform.h"
+#include "screen.h"
+
+#include "core/document.h"
+#include "files/documentfiles.h"
+#include "program/programstate.h"
+#include "settings/settingsstore.h"
+#include "ui/documentwindow.h"
+#include "ui/mainwindow.h"
+#include "ui/scintillaeditor.h"
+#include "ui/startup.h"
+
+struct BenchProgram {
+    explicit BenchProgram(const QString &iniFile)
+        : Store((SkipStartQuestions(iniFile), iniFile)), Window(State, Os, Store)
+    {
+        Os.SetDialogParent(&Window);
+    }
+
+    void StartUp() { ::StartUp(Window.Context(), Window, QString()); }
+    DocumentFiles Files() { return DocumentFiles(Window.Context(), Window); }
+    ScintillaEditor &ActiveEditor() { return *Window.ActiveDocumentWindow()->RichTextBox1; }
+
+    // Closes a document window and lets it go, as closing it does in the
+    // event loop.
+    static void Close(Document *document)
+    {
+        if (document)
+            document->CloseDocument();
+        benchscreen::RunEventLoop();
+    }
+
+    ProgramState State;
+    BenchPlatform Os;
+    SettingsStore Store;
+    MainWindow Window;
+
+private:
+    static void SkipStartQuestions(const QString &iniFile)
+    {
+        SettingsStore store(iniFile);
+        store.Put(QStringLiteral("Miscellaneous"), QStringLiteral("MainMenuBox"),
+                  QStringLiteral("off"));
+        store.Put(QStringLiteral("Miscellaneous"), QStringLiteral("DocumentStartBox"),
+                  QStringLiteral("off"));
+    }
+};

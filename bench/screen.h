@@ -1,0 +1,85 @@
+// What the benchmarks need of the screen: windows of the size a user has,
+// a paint forced at once, and a check that the lines really wrap.
+#pragma once
+
+#include <Qsci/qsciscintilla.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QWidget>
+
+namespace benchscreen {
+
+// Shows a window at a usual size and lets it settle.
+inline void ShowAtUserSize(QWidget &window)
+{
+    window.resize(900, 700);
+    window.show();
+    QApplication::processEvents();
+}
+
+// The first paint, forced now rather than when the event loop comes to it.
+inline void PaintNow(QWidget &window)
+{
+    window.repaint();
+}
+
+// Lets the event loop run, as it does once a command returns: the control
+// wraps in its idle time.
+inline void RunEventLoop()
+{
+    QApplication::processEvents();
+}
+
+// Whether the control shows more lines than the document has, that is
+// whether its lines wrap, once it has had up to `seconds` of idle time.
+inline bool WrapsOnceIdle(const QsciScintillaBase &control, int seconds = 60)
+{
+    QElapsedTimer timer;
+    timer.start();
+    const long lines = control.SendScintilla(QsciScintillaBase::SCI_GETLINECOUNT);
+    for (;;) {
+        const long last =
+            control.SendScintilla(QsciScintillaBase::SCI_VISIBLEFROMDOCLINE, lines - 1);
+        const long shown =
+            last + control.SendScintilla(QsciScintillaBase::SCI_WRAPCOUNT, lines - 1);
+        if (shown > lines)
+            return true;
+        if (timer.elapsed() > seconds * 1000)
+            return false;
+        RunEventLoop();
+    }
+}
+
+// The edit control as it comes, in 8-bit mode with wrapping off: the
+// reference for everything that puts text into the editor.
+class RawControl : public QsciScintilla {
+public:
+    RawControl()
+    {
+        setUtf8(false);
+        setWrapMode(WrapNone);
+    }
+
+    void SetBytes(const QByteArray &bytes)
+    {
+        SendScintilla(SCI_CLEARALL);
+        SendScintilla(SCI_APPENDTEXT, uintptr_t(bytes.size()), bytes.constData());
+        SendScintilla(SCI_EMPTYUNDOBUFFER);
+        SendScintilla(SCI_GOTOPOS, 0L);
+    }
+
+    void Replace(long start, long length, const QByteArray &bytes)
+    {
+        SendScintilla(SCI_SETTARGETRANGE, start, start + length);
+        SendScintilla(SCI_REPLACETARGET, uintptr_t(bytes.size()), bytes.constData());
+        SendScintilla(SCI_GOTOPOS, start + long(bytes.size()));
+    }
+
+    const char *Bytes() const
+    {
+        return static_cast<const char *>(SendScintillaPtrResult(SCI_GETCHARACTERPOINTER));
+    }
+};
+
+} // namespace benchscreen

@@ -1,0 +1,148 @@
+#include "colour/tagscan.h"
+#include "ui/scintillaeditor.h"
+
+#include <QTest>
+
+#include <memory>
+
+// What only the real edit control shows: a whole colouring pass painted in
+// one go colours every character as painting range by range does, and text
+// put in in bulk shows wrapped once the event loop has run.
+class tst_ScintillaEditor : public QObject {
+    Q_OBJECT
+
+private slots:
+    void allRangesAtOnceColourAsOneByOne_data();
+    void allRangesAtOnceColourAsOneByOne();
+    void bulkTextWrapsOnceTheEventLoopRuns_data();
+    void bulkTextWrapsOnceTheEventLoopRuns();
+};
+
+namespace {
+
+const Rgb kOld{1, 2, 3};
+const Rgb kRed{255, 0, 0};
+const Rgb kBlue{0, 0, 255};
+
+const QString kTablePage = QStringLiteral(
+    "<HTML>\r\n<HEAD><TITLE>Prices</TITLE></HEAD>\r\n<BODY BGCOLOR=\"#FFFFFF\">\r\n"
+    "<TABLE BORDER=\"1\"><TR><TD ALIGN=\"RIGHT\">1</TD><td>one</td></TR>\r\n"
+    "<tr><TH WIDTH=\"50>broken</TH></tr></TABLE>\r\n<P>Text & more</P></BODY></HTML>\r\n");
+
+QList<PaintedRange> FullPass(const QString &text)
+{
+    QList<PaintedRange> ranges{{0, int(text.size()), kPlainColour}};
+    return ranges + ScanTags(text, TagScanOptions()).Ranges;
+}
+
+// The text in the old colour, with two characters selected.
+std::unique_ptr<ScintillaEditor> EditorHolding(const QString &text)
+{
+    auto editor = std::make_unique<ScintillaEditor>();
+    editor->SetText(text);
+    editor->SetRangeColor(0, int(text.size()), kOld);
+    editor->SetSelStart(3);
+    editor->SetSelLength(2);
+    return editor;
+}
+
+// The first position where the two editors show different colours, or -1.
+int FirstDifference(const ScintillaEditor &one, const ScintillaEditor &other)
+{
+    for (int position = 0; position < one.TextLength(); ++position) {
+        if (one.ColorAt(position) != other.ColorAt(position))
+            return position;
+    }
+    return -1;
+}
+
+// The lines the control shows, wrapped ones counted once per piece.
+long ShownLines(const ScintillaEditor &editor)
+{
+    const long lines = editor.SendScintilla(QsciScintillaBase::SCI_GETLINECOUNT);
+    return editor.SendScintilla(QsciScintillaBase::SCI_VISIBLEFROMDOCLINE, lines - 1) +
+           editor.SendScintilla(QsciScintillaBase::SCI_WRAPCOUNT, lines - 1);
+}
+
+QString LongLines(int lines)
+{
+    QString text;
+    for (int line = 0; line < lines; ++line)
+        text += QStringLiteral("<P ALIGN=\"LEFT\">a line of words </P>").repeated(10) +
+                QStringLiteral("\r\n");
+    return text;
+}
+
+enum class BulkEdit { SetText, ReplaceEverything, InsertAtCaret };
+
+} // namespace
+
+void tst_ScintillaEditor::allRangesAtOnceColourAsOneByOne_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QList<PaintedRange>>("ranges");
+    QTest::newRow("full pass over a table page") << kTablePage << FullPass(kTablePage);
+    QTest::newRow("quick pass leaves the gaps as they were")
+        << kTablePage << QuickScanTags(kTablePage);
+    QTest::newRow("a later range wins where ranges overlap")
+        << QStringLiteral("0123456789")
+        << QList<PaintedRange>{{1, 6, kRed}, {3, 2, kBlue}, {4, 4, kRed}, {0, 2, kBlue}};
+    QTest::newRow("ranges reaching out of the text are clipped")
+        << QStringLiteral("0123456789")
+        << QList<PaintedRange>{{-3, 5, kRed}, {8, 100, kBlue}, {4, 0, kRed}, {2, -1, kBlue}};
+    QTest::newRow("only ranges outside the text")
+        << QStringLiteral("0123456789") << QList<PaintedRange>{{10, 3, kRed}};
+    QTest::newRow("no ranges") << QStringLiteral("0123456789") << QList<PaintedRange>{};
+}
+
+void tst_ScintillaEditor::allRangesAtOnceColourAsOneByOne()
+{
+    QFETCH(QString, text);
+    QFETCH(QList<PaintedRange>, ranges);
+    const auto oneByOne = EditorHolding(text);
+    for (const PaintedRange &range : ranges)
+        oneByOne->SetRangeColor(range.Start, range.Length, range.Colour);
+    const auto atOnce = EditorHolding(text);
+
+    atOnce->SetRangeColors(ranges);
+
+    QCOMPARE(FirstDifference(*atOnce, *oneByOne), -1);
+    QCOMPARE(atOnce->Text(), text);
+    QCOMPARE(atOnce->SelStart(), 3);
+    QCOMPARE(atOnce->SelLength(), 2);
+    QVERIFY(!atOnce->CanUndo());
+}
+
+void tst_ScintillaEditor::bulkTextWrapsOnceTheEventLoopRuns_data()
+{
+    QTest::addColumn<BulkEdit>("edit");
+    QTest::newRow("SetText") << BulkEdit::SetText;
+    QTest::newRow("SetSelText over the whole text") << BulkEdit::ReplaceEverything;
+    QTest::newRow("SetSelText at the caret") << BulkEdit::InsertAtCaret;
+}
+
+void tst_ScintillaEditor::bulkTextWrapsOnceTheEventLoopRuns()
+{
+    QFETCH(BulkEdit, edit);
+    const QString text = LongLines(200);
+    ScintillaEditor editor;
+    editor.resize(400, 300);
+    editor.show();
+    editor.SetText(QStringLiteral("first\r\n"));
+    editor.SetSelStart(edit == BulkEdit::InsertAtCaret ? 7 : 0);
+    editor.SetSelLength(edit == BulkEdit::ReplaceEverything ? 7 : 0);
+
+    if (edit == BulkEdit::SetText)
+        editor.SetText(text);
+    else
+        editor.SetSelText(text);
+
+    const QString expected =
+        edit == BulkEdit::InsertAtCaret ? QStringLiteral("first\r\n") + text : text;
+    QCOMPARE(editor.Text(), expected);
+    const long lines = editor.SendScintilla(QsciScintillaBase::SCI_GETLINECOUNT);
+    QTRY_VERIFY(ShownLines(editor) >= 3 * (lines - 1));
+}
+
+QTEST_MAIN(tst_ScintillaEditor)
+#include "tst_scintillaeditor.moc"
