@@ -375,6 +375,13 @@ void ScintillaEditor::keyPressEvent(QKeyEvent *event)
         return;
     }
     const QString typed = TypedText(*event, Encoding().Kind);
+    // QScintilla types only text that starts with a printable QChar, which
+    // the first half of a character beyond the BMP is not.
+    if (!typed.isEmpty() && typed.front().isHighSurrogate()) {
+        ReplaceSelectionBytes(BytesOf(typed));
+        event->accept();
+        return;
+    }
     if (typed == event->text()) {
         QsciScintilla::keyPressEvent(event);
         return;
@@ -707,7 +714,7 @@ QByteArray ScintillaEditor::BytesOf(const QString &text) const
 // Every byte of the document, NUL bytes included.
 QByteArray ScintillaEditor::Bytes() const
 {
-    const int length = TextLength();
+    const int length = int(Send(SCI_GETLENGTH));
     const auto *bytes = static_cast<const char *>(SendScintillaPtrResult(SCI_GETCHARACTERPOINTER));
     return QByteArray(bytes, length);
 }
