@@ -95,6 +95,18 @@ QString TypedText(const QKeyEvent &event, TextEncoding encoding)
     return DocumentText(event.text(), encoding);
 }
 
+// Text that a key press cannot type through QScintilla goes in as an
+// insertion instead. Scintilla takes a key's text for one character: more
+// than one fails, in 8-bit mode too once the first byte looks like the
+// start of a UTF-8 sequence. In UTF-8 mode QScintilla also drops a
+// character beyond the BMP, whose first half is no printable QChar.
+bool TypedPastQScintilla(const QString &typed, TextEncoding encoding)
+{
+    if (typed.size() < 2)
+        return false;
+    return encoding == TextEncoding::Utf8 || typed.front().unicode() >= 0xC0;
+}
+
 // Each rectangular extension and the stream extension its keys go to.
 const struct {
     QsciCommand::Command Rectangular;
@@ -375,9 +387,7 @@ void ScintillaEditor::keyPressEvent(QKeyEvent *event)
         return;
     }
     const QString typed = TypedText(*event, Encoding().Kind);
-    // QScintilla types only text that starts with a printable QChar, which
-    // the first half of a character beyond the BMP is not.
-    if (!typed.isEmpty() && typed.front().isHighSurrogate()) {
+    if (TypedPastQScintilla(typed, Encoding().Kind)) {
         ReplaceSelectionBytes(BytesOf(typed));
         event->accept();
         return;
