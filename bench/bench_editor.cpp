@@ -72,6 +72,14 @@ RawControl &Raw()
     return *raw;
 }
 
+// Empties the shared program's editor, so that no large page of an earlier
+// benchmark is still wrapping in the idle time of the next one.
+void Quieten()
+{
+    Program().ActiveEditor().SetText(QString());
+    RunEventLoop();
+}
+
 void RequireWrapping(benchmark::State &state, const QsciScintillaBase &control)
 {
     if (!WrapsOnceIdle(control))
@@ -178,6 +186,7 @@ void PageProperties(benchmark::State &state)
 // the bare control and paints it.
 void OpenUnixFile(benchmark::State &state)
 {
+    Quieten();
     const int bytes = int(state.range(0)) * 8 * kMegabyte;
     const QString path = WrittenFile(QStringLiteral("unix.txt"), UnixTablePage(bytes));
     BenchProgram &program = Program();
@@ -204,6 +213,7 @@ void OpenUnixFile(benchmark::State &state)
 // window that reads the same file into a new plain control and paints it.
 void OpenPage(benchmark::State &state)
 {
+    Quieten();
     const QString path =
         WrittenFile(QStringLiteral("page.htm"), TablePage(kLargestDocument).toLatin1());
     BenchProgram &program = Program();
@@ -239,6 +249,7 @@ void OpenPage(benchmark::State &state)
 // against a bare main window holding a plain control.
 void StartUp(benchmark::State &state)
 {
+    Quieten();
     const QString ini = FolderPath(QStringLiteral("StartUp.ini"));
     std::unique_ptr<BenchProgram> program;
     std::unique_ptr<QMainWindow> bare;
