@@ -34,6 +34,11 @@ void HandleEditorTextChanged(DocumentRecord &record, const Editor &editor, Statu
     ShowDocumentSize(editor, panels);
 }
 
+void ShowDocumentEncoding(const Editor &editor, StatusPanels &panels)
+{
+    panels.SetPanelText(StatusPanel::Panel3D2, EncodingName(editor.Encoding().Kind));
+}
+
 void ClearDocumentPanels(StatusPanels &panels)
 {
     panels.SetPanelText(StatusPanel::Panel3D6, QString());

@@ -22,6 +22,8 @@ QString DocumentSizePanelText(int length);
 // The document window calls these for its own editor.
 void ShowCaretPosition(const Editor &editor, StatusPanels &panels);
 void ShowDocumentSize(const Editor &editor, StatusPanels &panels);
+// The document's encoding in the hint panel: "UTF-8" or "Latin-1".
+void ShowDocumentEncoding(const Editor &editor, StatusPanels &panels);
 // Any change of the text, whoever makes it (typing, a command, Undo): the
 // document counts as modified, and the caret and size panels follow. The
 // new, open and save routines clear the flag after they have set the text.

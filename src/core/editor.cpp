@@ -1,5 +1,6 @@
 #include "core/editor.h"
 
+#include "core/charactersearch.h"
 #include "core/textsearch.h"
 
 #include <atomic>
@@ -28,5 +29,8 @@ void Editor::SetRangeColors(const QList<PaintedRange> &ranges)
 
 int Editor::FindText(const QString &needle, int start, bool down, bool matchCase) const
 {
-    return FindLiteral(QStringView(Text()), needle, start, down, matchCase);
+    const QString text = Text();
+    if (Encoding().Kind == TextEncoding::Utf8)
+        return FindCharacters(text, needle, start, down, matchCase);
+    return FindLiteral(QStringView(text), needle, start, down, matchCase);
 }

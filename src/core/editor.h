@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/textencoding.h"
+
 #include <QList>
 #include <QString>
 
@@ -29,10 +31,12 @@ struct PaintedRange {
 
 // The operations the logic performs on a document's edit control.
 //
-// The document is 8-bit text: every QChar of a QString that crosses this
-// interface is one byte (0..255), so positions and lengths count bytes,
-// 0-based. Text handed in that holds characters beyond one byte arrives as
-// numeric character references ("&#8364;"), never as "?".
+// Positions and lengths count the document's characters (QChars), 0-based.
+// Each document has a text encoding (core/textencoding.h). In a Latin-1
+// document, the default, every QChar that crosses this interface is one
+// byte (0..255), and text handed in that holds characters beyond one byte
+// arrives as numeric character references ("&#8364;"), never as "?". A
+// UTF-8 document holds every character as it is.
 class Editor {
 public:
     Editor();
@@ -47,6 +51,11 @@ public:
     // (SetText), so that the undo snapshot can tell whether the history
     // still reaches back to the moment it was taken.
     quint64 UndoHistoryId() const { return m_undoHistoryId; }
+
+    // How the document's characters are stored as bytes. Set it before the
+    // text (SetText), since the control reads its bytes in the encoding.
+    const DocumentEncoding &Encoding() const { return m_encoding; }
+    virtual void SetEncoding(const DocumentEncoding &encoding) { m_encoding = encoding; }
 
     virtual QString Text() const = 0;
     virtual int TextLength() const { return int(Text().size()); }
@@ -112,4 +121,5 @@ protected:
 private:
     quint64 m_documentId;
     quint64 m_undoHistoryId = 0;
+    DocumentEncoding m_encoding;
 };

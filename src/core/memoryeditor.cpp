@@ -1,13 +1,13 @@
 #include "core/memoryeditor.h"
 
-#include "core/latin1text.h"
+#include "core/charactersearch.h"
 #include "core/textsearch.h"
 
 #include <algorithm>
 
 void MemoryEditor::SetText(const QString &text)
 {
-    m_text = ToDocumentText(text);
+    m_text = DocumentText(text, Encoding().Kind);
     m_colours = QList<Rgb>(m_text.size());
     m_selStart = 0;
     m_selLength = 0;
@@ -27,7 +27,7 @@ void MemoryEditor::SetSelLength(int length)
 
 void MemoryEditor::SetSelText(const QString &text)
 {
-    const QString inserted = ToDocumentText(text);
+    const QString inserted = DocumentText(text, Encoding().Kind);
     Remember(inserted.size());
     m_text.replace(m_selStart, m_selLength, inserted);
     m_colours.remove(m_selStart, m_selLength);
@@ -93,5 +93,7 @@ void MemoryEditor::TakeBack(const Change &change)
 
 int MemoryEditor::FindText(const QString &needle, int start, bool down, bool matchCase) const
 {
+    if (Encoding().Kind == TextEncoding::Utf8)
+        return FindCharacters(m_text, needle, start, down, matchCase);
     return FindLiteral(QStringView(m_text), needle, start, down, matchCase);
 }

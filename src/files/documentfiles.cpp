@@ -6,14 +6,15 @@
 #include "core/documentevents.h"
 #include "core/documenthost.h"
 #include "core/editor.h"
-#include "core/latin1text.h"
 #include "core/programtitle.h"
+#include "core/textencoding.h"
 #include "core/usermenus.h"
 #include "files/documentnames.h"
 #include "files/documentslots.h"
 #include "files/filedialogs.h"
 #include "files/filemessages.h"
 #include "files/filerecords.h"
+#include "files/filetext.h"
 #include "files/lineends.h"
 #include "files/wholefile.h"
 #include "program/appcontext.h"
@@ -97,11 +98,12 @@ Document *DocumentFiles::OpenDocumentFile(const QString &path)
     RememberDocumentFile(state.Files, document.Slot(), path, file->Stamp);
     Editor &editor = document.DocumentEditor();
     UseWorkingFont(editor, state.Settings);
-    editor.SetText(FromDocumentBytes(file->Bytes));
+    SetFileText(editor, file->Bytes);
     if (SwitchIsOnOrEmpty(state.Settings.ColorTags))
         ColorizeTagsHidden(&editor, state.Settings, m_context.Os, m_context.Panels);
     state.Documents.Record(document.Slot()).Modified = false;
     ShowDocumentSize(editor, m_context.Panels);
+    ShowDocumentEncoding(editor, m_context.Panels);
     return &document;
 }
 
@@ -126,7 +128,8 @@ bool DocumentFiles::WriteDocumentFile(Document &document, const QString &path)
     FileWriteResult written;
     {
         BusyPointer busy(m_context.Os);
-        written = WriteWholeFile(path, ToDocumentBytes(SavedFileText(editor.Text())));
+        written =
+            WriteWholeFile(path, EncodedBytes(SavedFileText(editor.Text()), editor.Encoding()));
     }
     if (!written.Opened)
         m_context.Os.ShowMessage(ReadOnlyFileMessage);
@@ -189,7 +192,7 @@ void DocumentFiles::InsertFile()
         m_context.Os.ShowMessage(InsertFileErrorMessage, MessageButtons::Ok, MessageIcon::Warning,
                                  OpenErrorTitle);
     else if (file.Opened)
-        editor->SetSelText(FromDocumentBytes(file.Bytes));
+        editor->SetSelText(TextOfFileBytes(file.Bytes));
     editor->SetFocus();
 }
 

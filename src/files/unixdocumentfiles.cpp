@@ -7,11 +7,12 @@
 #include "core/documentevents.h"
 #include "core/documenthost.h"
 #include "core/editor.h"
-#include "core/latin1text.h"
+#include "core/textencoding.h"
 #include "files/documentslots.h"
 #include "files/filedialogs.h"
 #include "files/filemessages.h"
 #include "files/filerecords.h"
+#include "files/filetext.h"
 #include "files/lineends.h"
 #include "files/wholefile.h"
 #include "program/appcontext.h"
@@ -34,9 +35,10 @@ Document *DocumentFiles::OpenUnixFile(const QString &path)
         BusyPointer busy(m_context.Os);
         document = &OpenFileDocument(m_host, state.Documents, path);
         RememberDocumentFile(state.Files, document->Slot(), path, file->Stamp);
-        document->DocumentEditor().SetText(UnixImportText(FromDocumentBytes(file->Bytes)));
+        SetFileText(document->DocumentEditor(), file->Bytes, UnixImportText);
         state.Documents.Record(document->Slot()).Modified = false;
         ShowDocumentSize(document->DocumentEditor(), m_context.Panels);
+        ShowDocumentEncoding(document->DocumentEditor(), m_context.Panels);
     }
     Editor &editor = document->DocumentEditor();
     editor.SetFontSize(state.Settings.WorkingFontSize);
@@ -55,8 +57,8 @@ void DocumentFiles::SaveAsUnix()
         FileWriteResult written;
         {
             BusyPointer busy(m_context.Os);
-            written =
-                WriteWholeFile(chosen.FileName, ToDocumentBytes(UnixExportText(editor->Text())));
+            written = WriteWholeFile(
+                chosen.FileName, EncodedBytes(UnixExportText(editor->Text()), editor->Encoding()));
         }
         // A target that cannot even be opened fails like any other write.
         if (!written.Written)

@@ -1,9 +1,10 @@
 #include "search/globalreplace.h"
 
 #include "core/busypointer.h"
-#include "core/latin1text.h"
 #include "core/memoryeditor.h"
 #include "core/platform.h"
+#include "core/textencoding.h"
+#include "files/filetext.h"
 #include "files/lineends.h"
 #include "files/wholefile.h"
 #include "search/findnext.h"
@@ -27,16 +28,17 @@ std::optional<QString> ReadReplaceBuffer(MemoryEditor &buffer, const QString &pa
         return QStringLiteral("cannot be opened");
     if (file.Size > GlobalReplaceSizeLimit)
         return QStringLiteral("larger than 64K");
-    buffer.SetText(FromDocumentBytes(file.Bytes));
+    SetFileText(buffer, file.Bytes);
     buffer.SetSelStart(0);
     return std::nullopt;
 }
 
-// Writes the buffer back; the reason when it cannot.
+// Writes the buffer back in the file's own encoding; the reason when it
+// cannot.
 std::optional<QString> WriteReplaceBuffer(const MemoryEditor &buffer, const QString &path)
 {
     const FileWriteResult written =
-        WriteWholeFile(path, ToDocumentBytes(SavedFileText(buffer.Text())));
+        WriteWholeFile(path, EncodedBytes(SavedFileText(buffer.Text()), buffer.Encoding()));
     if (!written.Opened)
         return QStringLiteral("read only");
     if (!written.Written)
@@ -68,17 +70,20 @@ FileOutcome ReplaceInFile(SearchState &search, MemoryEditor &buffer, const QStri
 {
     if (std::optional<QString> failure = ReadReplaceBuffer(buffer, path))
         return FileOutcome{false, failure};
-    if (ReplaceAllInBuffer(search, buffer, findText, replacement) == 0)
+    const TextEncoding encoding = buffer.Encoding().Kind;
+    if (ReplaceAllInBuffer(search, buffer, DocumentText(findText, encoding),
+                           DocumentText(replacement, encoding)) == 0)
         return FileOutcome{};
     if (std::optional<QString> failure = WriteReplaceBuffer(buffer, path))
         return FileOutcome{false, failure};
     return FileOutcome{true, std::nullopt};
 }
 
-// A multi-line box's text with the document's CR LF line ends.
+// A multi-line box's text with the document's CR LF line ends. Each file
+// takes it in its own encoding.
 QString BoxDocumentText(const QString &boxText)
 {
-    return ToDocumentText(QString(boxText).replace(QLatin1Char('\n'), QLatin1String("\r\n")));
+    return QString(boxText).replace(QLatin1Char('\n'), QLatin1String("\r\n"));
 }
 
 } // namespace

@@ -50,7 +50,9 @@ using GlobalReplaceProgress = std::function<bool(int done, int total)>;
 // unless the folder is a root, then each name in list order.
 QStringList GlobalReplacePaths(const QString &folder, const QStringList &names);
 
-// Replaces the text in every file, without a message of its own. A file is
+// Replaces the text in every file, without a message of its own. Each file
+// is read by the open rule (core/textencoding.h), searched in characters and
+// written back in its own encoding. A file is
 // rewritten only when something was replaced in it, through a temporary
 // file and with a final line end only when it has none; a file that cannot
 // be read or written is left exactly as it was and listed in the result.
@@ -61,7 +63,7 @@ GlobalReplaceResult RunGlobalReplace(SearchState &search, Platform &platform,
                                      const GlobalReplaceProgress &progress = {});
 
 // The dialog's Replace: RunGlobalReplace over the chosen files of the
-// folder, with the fields' texts as document text (CR LF line ends). The
+// folder, with the fields' texts given CR LF line ends. The
 // dialog shows GlobalReplaceReport of the result.
 GlobalReplaceResult RunGlobalReplace(SearchState &search, Platform &platform, const QString &folder,
                                      const QStringList &names, const GlobalReplaceFields &fields,

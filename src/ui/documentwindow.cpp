@@ -60,6 +60,11 @@ void DocumentWindow::ShowDocumentSize()
     ::ShowDocumentSize(*RichTextBox1, m_context.Panels);
 }
 
+void DocumentWindow::ShowDocumentEncoding()
+{
+    ::ShowDocumentEncoding(*RichTextBox1, m_context.Panels);
+}
+
 void DocumentWindow::ConnectEditorEvents()
 {
     ScintillaEditor *editor = RichTextBox1;

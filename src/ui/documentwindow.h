@@ -55,6 +55,8 @@ public:
 
     // Shows the document length in the size panel (on activation).
     void ShowDocumentSize();
+    // Shows the document's encoding in the hint panel (on activation).
+    void ShowDocumentEncoding();
 
 signals:
     // The window has been closed and its slot freed; `lastDocument` is

@@ -1,7 +1,10 @@
 #include "ui/scintillaeditor.h"
 
+#include "core/charactersearch.h"
 #include "core/latin1text.h"
+#include "core/textencoding.h"
 #include "core/textsearch.h"
+#include "ui/utf8styles.h"
 
 #include <Qsci/qscicommand.h>
 #include <Qsci/qscicommandset.h>
@@ -82,13 +85,26 @@ int ScintillaKeyCode(QKeyCombination key)
 }
 
 // The text a key press types: nothing for a menu key (once unbound,
-// Scintilla would type the "b" of a Ctrl+B that carries it), and characters
-// beyond one byte as numeric character references.
-QString TypedText(const QKeyEvent &event)
+// Scintilla would type the "b" of a Ctrl+B that carries it), and in a
+// Latin-1 document characters beyond one byte as numeric character
+// references.
+QString TypedText(const QKeyEvent &event, TextEncoding encoding)
 {
     if (IsMenuKey(event.keyCombination()))
         return {};
-    return ToDocumentText(event.text());
+    return DocumentText(event.text(), encoding);
+}
+
+// Text that a key press cannot type through QScintilla goes in as an
+// insertion instead. Scintilla takes a key's text for one character: more
+// than one fails, in 8-bit mode too once the first byte looks like the
+// start of a UTF-8 sequence. In UTF-8 mode QScintilla also drops a
+// character beyond the BMP, whose first half is no printable QChar.
+bool TypedPastQScintilla(const QString &typed, TextEncoding encoding)
+{
+    if (typed.size() < 2)
+        return false;
+    return encoding == TextEncoding::Utf8 || typed.front().unicode() >= 0xC0;
 }
 
 // Each rectangular extension and the stream extension its keys go to.
@@ -159,21 +175,30 @@ ScintillaEditor::ScintillaEditor(QWidget *parent) : QsciScintilla(parent)
     UseStreamSelectionOnly();
 }
 
+// A UTF-8 document puts the control in UTF-8 mode, with its character index.
+void ScintillaEditor::SetEncoding(const DocumentEncoding &encoding)
+{
+    Editor::SetEncoding(encoding);
+    const bool utf8 = encoding.Kind == TextEncoding::Utf8;
+    setUtf8(utf8);
+    m_characters.UseUtf8(utf8);
+}
+
 QString ScintillaEditor::Text() const
 {
-    return FromDocumentBytes(Bytes());
+    return TextOf(Bytes());
 }
 
 int ScintillaEditor::TextLength() const
 {
-    return int(Send(SCI_GETLENGTH));
+    return m_characters.CharacterCount();
 }
 
 // The history is forgotten anyway, so the old and the new text are not
 // copied into it on the way.
 void ScintillaEditor::SetText(const QString &text)
 {
-    const QByteArray bytes = ToDocumentBytes(text);
+    const QByteArray bytes = BytesOf(text);
     Send(SCI_SETUNDOCOLLECTION, 0);
     Send(SCI_CLEARALL);
     // A length-taking message, so NUL bytes go in too.
@@ -186,49 +211,50 @@ void ScintillaEditor::SetText(const QString &text)
 
 int ScintillaEditor::SelStart() const
 {
-    return int(Send(SCI_GETSELECTIONSTART));
+    return m_characters.CharacterOf(int(Send(SCI_GETSELECTIONSTART)));
 }
 
 void ScintillaEditor::SetSelStart(int position)
 {
-    Send(SCI_GOTOPOS, ClampPosition(position));
+    Send(SCI_GOTOPOS, m_characters.ByteOf(ClampPosition(position)));
 }
 
 int ScintillaEditor::SelLength() const
 {
-    return int(Send(SCI_GETSELECTIONEND)) - SelStart();
+    return m_characters.CharacterOf(int(Send(SCI_GETSELECTIONEND))) - SelStart();
 }
 
 void ScintillaEditor::SetSelLength(int length)
 {
-    const int start = SelStart();
-    Send(SCI_SETSEL, start, ClampPosition(start + std::max(length, 0)));
+    const int end = ClampPosition(SelStart() + std::max(length, 0));
+    Send(SCI_SETSEL, Send(SCI_GETSELECTIONSTART), m_characters.ByteOf(end));
 }
 
 QString ScintillaEditor::SelText() const
 {
-    const int start = SelStart();
-    const int length = SelLength();
+    const long start = Send(SCI_GETSELECTIONSTART);
+    const long length = Send(SCI_GETSELECTIONEND) - start;
     if (length <= 0)
         return QString();
     const auto *range = reinterpret_cast<const char *>(
-        SendScintilla(SCI_GETRANGEPOINTER, (unsigned long)start, long(length)));
-    return FromDocumentBytes(QByteArray(range, length));
+        SendScintilla(SCI_GETRANGEPOINTER, (unsigned long)start, length));
+    return TextOf(QByteArray(range, length));
 }
 
 void ScintillaEditor::SetSelText(const QString &text)
 {
-    ReplaceSelectionBytes(ToDocumentBytes(text));
+    ReplaceSelectionBytes(BytesOf(text));
 }
 
 void ScintillaEditor::SetSelColor(const Rgb &colour)
 {
-    const int length = SelLength();
+    const long start = Send(SCI_GETSELECTIONSTART);
+    const long length = Send(SCI_GETSELECTIONEND) - start;
     if (length == 0)
         return;
     const int style = StyleForColor(colour);
     // Styling is display only: Scintilla keeps it off the undo stack.
-    Send(SCI_STARTSTYLING, SelStart(), 0xFF);
+    Send(SCI_STARTSTYLING, start, 0xFF);
     Send(SCI_SETSTYLING, length, style);
 }
 
@@ -239,7 +265,7 @@ void ScintillaEditor::SetSelColor(const Rgb &colour)
 // mark; switching it back on starts it empty, and it refills as lines show.
 void ScintillaEditor::SetRangeColor(int start, int length, const Rgb &colour)
 {
-    const Stretch stretch = Clipped(start, length, TextLength());
+    const Stretch stretch = InBytes(Clipped(start, length, TextLength()));
     if (stretch.Length == 0)
         return;
     const int style = StyleForColor(colour);
@@ -251,7 +277,7 @@ void ScintillaEditor::SetRangeColor(int start, int length, const Rgb &colour)
 }
 
 // The whole pass in one styling call: the ranges' styles are laid into a
-// buffer over the stretch they span, later ranges over earlier ones, and
+// buffer over the characters they span, later ranges over earlier ones, and
 // the control takes the buffer at once, so it marks its line layouts stale
 // once rather than once per range. The buffer starts from the styles
 // already there, unless the first range covers the whole stretch.
@@ -265,8 +291,7 @@ void ScintillaEditor::SetRangeColors(const QList<PaintedRange> &ranges)
         Clipped(ranges.front().Start, ranges.front().Length, textLength) == span;
     QByteArray styles = firstCoversSpan ? QByteArray(span.Length, '\0') : StylesIn(span);
     LayStyles(styles, span.Start, ranges, textLength);
-    Send(SCI_STARTSTYLING, span.Start, 0xFF);
-    SendScintilla(SCI_SETSTYLINGEX, uintptr_t(styles.size()), styles.constData());
+    StyleBytes(InBytes(span), styles);
 }
 
 // The document has one font, so the selection's font is the control's.
@@ -349,7 +374,7 @@ void ScintillaEditor::ReleaseButton()
 Rgb ScintillaEditor::ColorAt(int position) const
 {
     // Scintilla returns the style byte as a signed char.
-    const int style = int(Send(SCI_GETSTYLEAT, position)) & 0xFF;
+    const int style = int(Send(SCI_GETSTYLEAT, m_characters.ByteOf(position))) & 0xFF;
     return FromBgr(Send(SCI_STYLEGETFORE, style));
 }
 
@@ -362,7 +387,12 @@ void ScintillaEditor::keyPressEvent(QKeyEvent *event)
         emit editMenuRequested();
         return;
     }
-    const QString typed = TypedText(*event);
+    const QString typed = TypedText(*event, Encoding().Kind);
+    if (TypedPastQScintilla(typed, Encoding().Kind)) {
+        ReplaceSelectionBytes(BytesOf(typed));
+        event->accept();
+        return;
+    }
     if (typed == event->text()) {
         QsciScintilla::keyPressEvent(event);
         return;
@@ -383,7 +413,7 @@ void ScintillaEditor::keyReleaseEvent(QKeyEvent *event)
 // An input method's commit string gets the same conversion as typed text.
 void ScintillaEditor::inputMethodEvent(QInputMethodEvent *event)
 {
-    const QString commit = ToDocumentText(event->commitString());
+    const QString commit = DocumentText(event->commitString(), Encoding().Kind);
     if (commit == event->commitString()) {
         QsciScintilla::inputMethodEvent(event);
         return;
@@ -430,20 +460,21 @@ void ScintillaEditor::focusInEvent(QFocusEvent *event)
 }
 
 // Pasted and dropped text: the base class decides whether it is a
-// rectangular block; the text itself becomes document bytes, so characters
-// beyond one byte arrive as references instead of "?".
+// rectangular block; the text itself becomes document bytes, so in a
+// Latin-1 document characters beyond one byte arrive as references instead
+// of "?".
 QByteArray ScintillaEditor::fromMimeData(const QMimeData *source, bool &rectangular) const
 {
     QsciScintilla::fromMimeData(source, rectangular);
     rectangular = false; // a block copied as a rectangle arrives as plain text
-    return ToDocumentBytes(source->text());
+    return BytesOf(source->text());
 }
 
-// Copied text: one character per byte, so "é" stays "é".
+// Copied text: the document's characters, so "é" stays "é".
 QMimeData *ScintillaEditor::toMimeData(const QByteArray &text, bool rectangular) const
 {
     QMimeData *mime = QsciScintilla::toMimeData(text, rectangular);
-    mime->setText(FromDocumentBytes(text));
+    mime->setText(TextOf(text));
     return mime;
 }
 
@@ -534,17 +565,20 @@ ScintillaEditor::Stretch ScintillaEditor::SpanOf(const QList<PaintedRange> &rang
     return end > first ? Stretch{first, end - first} : Stretch{};
 }
 
-// The style numbers the stretch has now.
+// The style numbers the characters of the stretch have now.
 QByteArray ScintillaEditor::StylesIn(const Stretch &stretch) const
 {
-    // Each character comes with its style byte after it, and two NULs end it.
-    QByteArray styled(2 * stretch.Length + 2, Qt::Uninitialized);
-    SendScintilla(SCI_GETSTYLEDTEXT, long(stretch.Start), long(stretch.Start + stretch.Length),
+    const Stretch bytes = InBytes(stretch);
+    // Each byte comes with its style byte after it, and two NULs end it.
+    QByteArray styled(2 * bytes.Length + 2, Qt::Uninitialized);
+    SendScintilla(SCI_GETSTYLEDTEXT, long(bytes.Start), long(bytes.Start + bytes.Length),
                   styled.data());
-    QByteArray styles(stretch.Length, Qt::Uninitialized);
-    for (int i = 0; i < stretch.Length; ++i)
+    QByteArray styles(bytes.Length, Qt::Uninitialized);
+    for (int i = 0; i < bytes.Length; ++i)
         styles[i] = styled[2 * i + 1];
-    return styles;
+    if (Encoding().Kind == TextEncoding::Latin1)
+        return styles;
+    return GatherFromBytes(styles, QByteArrayView(RangePointer(bytes), bytes.Length));
 }
 
 // Writes each range's style into `styles`, which holds the styles of the
@@ -610,14 +644,40 @@ void ScintillaEditor::ApplyFontToStyle(int style)
     Send(SCI_STYLESETBOLD, style, m_bold);
 }
 
+// Styles the bytes of a stretch with the styles of its characters: in a
+// UTF-8 document each character's style goes to every one of its bytes.
+void ScintillaEditor::StyleBytes(const Stretch &stretch, const QByteArray &styles)
+{
+    const QByteArray byteStyles =
+        Encoding().Kind == TextEncoding::Latin1
+            ? styles
+            : SpreadOverBytes(styles, QByteArrayView(RangePointer(stretch), stretch.Length));
+    Send(SCI_STARTSTYLING, stretch.Start, 0xFF);
+    SendScintilla(SCI_SETSTYLINGEX, uintptr_t(byteStyles.size()), byteStyles.constData());
+}
+
+// The bytes of a stretch of characters.
+ScintillaEditor::Stretch ScintillaEditor::InBytes(const Stretch &stretch) const
+{
+    const int start = m_characters.ByteOf(stretch.Start);
+    return {start, m_characters.ByteOf(stretch.Start + stretch.Length) - start};
+}
+
+// The control's bytes of a stretch of bytes, made contiguous.
+const char *ScintillaEditor::RangePointer(const Stretch &bytes) const
+{
+    return reinterpret_cast<const char *>(
+        SendScintilla(SCI_GETRANGEPOINTER, (unsigned long)bytes.Start, long(bytes.Length)));
+}
+
 // Replaces the selection through the target (length-taking, so NUL bytes
 // survive) and leaves the caret after the new bytes with nothing selected.
 // Scintilla makes the removal and the insertion one undo step, which typing
 // after it does not join.
 void ScintillaEditor::ReplaceSelectionBytes(const QByteArray &bytes)
 {
-    const int start = SelStart();
-    Send(SCI_SETTARGETRANGE, start, start + SelLength());
+    const int start = int(Send(SCI_GETSELECTIONSTART));
+    Send(SCI_SETTARGETRANGE, start, Send(SCI_GETSELECTIONEND));
     SendScintilla(SCI_REPLACETARGET, uintptr_t(bytes.size()), bytes.constData());
     Send(SCI_GOTOPOS, start + int(bytes.size()));
 }
@@ -626,6 +686,8 @@ void ScintillaEditor::ReplaceSelectionBytes(const QByteArray &bytes)
 // contiguous, so a search just after an edit does not move the whole text.
 int ScintillaEditor::FindText(const QString &needle, int start, bool down, bool matchCase) const
 {
+    if (Encoding().Kind == TextEncoding::Utf8)
+        return FindCharactersIn(needle, start, down, matchCase);
     const int length = TextLength();
     const int from = down ? std::clamp(start, 0, length) : 0;
     const int to = down ? length : std::clamp(start + int(needle.size()), 0, length);
@@ -638,10 +700,41 @@ int ScintillaEditor::FindText(const QString &needle, int start, bool down, bool 
     return found < 0 ? -1 : found + from;
 }
 
+// The search of a UTF-8 document, in the characters of the range searched.
+int ScintillaEditor::FindCharactersIn(const QString &needle, int start, bool down,
+                                      bool matchCase) const
+{
+    const int length = TextLength();
+    const int from = down ? std::clamp(start, 0, length) : 0;
+    const int to = down ? length : std::clamp(start + int(needle.size()), 0, length);
+    if (to <= from)
+        return -1;
+    const Stretch bytes = InBytes({from, to - from});
+    const QString range = TextOf(QByteArray(RangePointer(bytes), bytes.Length));
+    const int found = FindCharacters(range, needle, down ? 0 : start - from, down, matchCase);
+    return found < 0 ? -1 : found + from;
+}
+
+// Characters of the document's bytes, and bytes of its characters, in its
+// encoding.
+QString ScintillaEditor::TextOf(const QByteArray &bytes) const
+{
+    if (Encoding().Kind == TextEncoding::Latin1)
+        return FromDocumentBytes(bytes);
+    return QString::fromUtf8(bytes);
+}
+
+QByteArray ScintillaEditor::BytesOf(const QString &text) const
+{
+    if (Encoding().Kind == TextEncoding::Latin1)
+        return ToDocumentBytes(text);
+    return text.toUtf8();
+}
+
 // Every byte of the document, NUL bytes included.
 QByteArray ScintillaEditor::Bytes() const
 {
-    const int length = TextLength();
+    const int length = int(Send(SCI_GETLENGTH));
     const auto *bytes = static_cast<const char *>(SendScintillaPtrResult(SCI_GETCHARACTERPOINTER));
     return QByteArray(bytes, length);
 }

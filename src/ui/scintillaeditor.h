@@ -1,15 +1,19 @@
 #pragma once
 
 #include "core/editor.h"
+#include "ui/characterindex.h"
 
 #include <Qsci/qsciscintilla.h>
 
 #include <QHash>
 
-// The document's edit control: QScintilla in 8-bit mode, holding the
-// document's bytes exactly (lone CR, lone LF, NUL and 0x80..0xFF included).
-// Enter inserts CR LF. Characters that one byte cannot hold, whether typed,
-// pasted, dropped or inserted, arrive as numeric character references.
+// The document's edit control: QScintilla in 8-bit mode for a Latin-1
+// document and in UTF-8 mode for a UTF-8 one, holding the document's bytes
+// exactly (lone CR, lone LF, NUL and 0x80..0xFF included). Enter inserts
+// CR LF. In a Latin-1 document, characters that one byte cannot hold,
+// whether typed, pasted, dropped or inserted, arrive as numeric character
+// references. Positions are characters; the control's own character index
+// turns them into its byte positions.
 // Colour goes through Scintilla styles, which are display only and never
 // on the undo stack. Selections are plain streams of text: rectangular and
 // multiple selection are off, from the keys and the mouse alike.
@@ -18,6 +22,7 @@ class ScintillaEditor : public QsciScintilla, public Editor {
 public:
     explicit ScintillaEditor(QWidget *parent = nullptr);
 
+    void SetEncoding(const DocumentEncoding &encoding) override;
     QString Text() const override;
     int TextLength() const override;
     void SetText(const QString &text) override;
@@ -91,10 +96,17 @@ private:
     void ApplyFontToStyles();
     void ApplyFontToStyle(int style);
     void ReplaceSelectionBytes(const QByteArray &bytes);
+    Stretch InBytes(const Stretch &stretch) const;
+    const char *RangePointer(const Stretch &bytes) const;
+    void StyleBytes(const Stretch &stretch, const QByteArray &styles);
+    int FindCharactersIn(const QString &needle, int start, bool down, bool matchCase) const;
+    QString TextOf(const QByteArray &bytes) const;
+    QByteArray BytesOf(const QString &text) const;
     QByteArray Bytes() const;
     int ClampPosition(int position) const;
     long Send(unsigned int message, long wParam = 0, long lParam = 0) const;
 
+    CharacterIndex m_characters{*this};
     QHash<quint32, int> m_styleOfColor;
     QString m_fontName;
     int m_fontSize = 10;

@@ -18,6 +18,7 @@
 #include <QVBoxLayout>
 
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -38,7 +39,13 @@ QString HighBytes()
 
 const QString kEuro = QStringLiteral("\u20AC");
 const QString kGrin = QStringLiteral("\U0001F600");
-const char *const kKinds[] = {"memory", "scintilla"};
+// Each editor in a Latin-1 document and in a UTF-8 one.
+const char *const kKinds[] = {"memory", "scintilla", "memory utf-8", "scintilla utf-8"};
+
+bool IsUtf8Kind(const QString &kind)
+{
+    return kind.endsWith(QLatin1String("utf-8"));
+}
 
 // An editor of either kind, plus the colour read-back that the Editor
 // interface does not offer.
@@ -46,10 +53,12 @@ class EditorUnderTest {
 public:
     explicit EditorUnderTest(const QString &kind)
     {
-        if (kind == QLatin1String("scintilla"))
+        if (kind.startsWith(QLatin1String("scintilla")))
             m_scintilla = std::make_unique<ScintillaEditor>();
         else
             m_memory = std::make_unique<MemoryEditor>();
+        if (IsUtf8Kind(kind))
+            operator->()->SetEncoding({TextEncoding::Utf8, false});
     }
     Editor *operator->() const
     {
@@ -82,11 +91,22 @@ struct ContractCase {
     QString ExpectedText;
     int ExpectedStart = 0;
     int ExpectedLength = 0;
+    // Where a UTF-8 document differs: it holds the characters themselves,
+    // so the text and the caret after it are these.
+    std::optional<QString> Utf8ExpectedText;
+    int Utf8ExpectedStart = 0;
 };
+
+ContractCase WithUtf8(ContractCase c, const QString &expected, int caret)
+{
+    c.Utf8ExpectedText = expected;
+    c.Utf8ExpectedStart = caret;
+    return c;
+}
 
 ContractCase Stored(const char *name, const QString &text, const QString &stored)
 {
-    return {name, text, 0, 0, false, {}, stored, 0, 0};
+    return {name, text, 0, 0, false, {}, stored, 0, 0, std::nullopt, 0};
 }
 
 ContractCase Kept(const char *name, const QString &text)
@@ -97,14 +117,15 @@ ContractCase Kept(const char *name, const QString &text)
 ContractCase Selected(const char *name, const QString &text, int start, int length,
                       int expectedStart, int expectedLength)
 {
-    return {name, text, start, length, false, {}, text, expectedStart, expectedLength};
+    return {name, text,          start,          length,       false, {},
+            text, expectedStart, expectedLength, std::nullopt, 0};
 }
 
 // The caret is expected after the inserted text, with nothing selected.
 ContractCase Replaced(const char *name, const QString &text, int start, int length,
                       const QString &inserted, const QString &expected, int caret)
 {
-    return {name, text, start, length, true, inserted, expected, caret, 0};
+    return {name, text, start, length, true, inserted, expected, caret, 0, std::nullopt, 0};
 }
 
 QList<ContractCase> ContractCases()
@@ -117,8 +138,11 @@ QList<ContractCase> ContractCases()
         Kept("bytes 0x80 to 0xFF kept", HighBytes()),
         Kept("NUL in the middle kept", Bytes("a\0b")),
         Kept("empty document", QString()),
-        Stored("euro sign stored as reference", kEuro, QStringLiteral("&#8364;")),
-        Stored("non-BMP character stored as reference", "x" + kGrin, QStringLiteral("x&#128512;")),
+        WithUtf8(Stored("euro sign stored as reference", kEuro, QStringLiteral("&#8364;")), kEuro,
+                 0),
+        WithUtf8(Stored("non-BMP character stored as reference", "x" + kGrin,
+                        QStringLiteral("x&#128512;")),
+                 "x" + kGrin, 0),
         Selected("caret beyond the end goes to the end", "abc", 10, 0, 3, 0),
         Selected("caret before the start goes to the start", "abc", -4, 0, 0, 0),
         Selected("range selected", "abcdef", 1, 3, 1, 3),
@@ -133,8 +157,11 @@ QList<ContractCase> ContractCases()
         Replaced("replace the selection", "abcd", 1, 2, "XYZ", "aXYZd", 4),
         Replaced("delete the selection", "abcd", 1, 2, "", "ad", 1),
         Replaced("insert beyond the end appends", "ab", 9, 0, "c", "abc", 3),
-        Replaced("insert euro sign as reference", "ab", 1, 0, kEuro, "a&#8364;b", 8),
-        Replaced("insert non-BMP character as reference", "ab", 1, 0, kGrin, "a&#128512;b", 10),
+        WithUtf8(Replaced("insert euro sign as reference", "ab", 1, 0, kEuro, "a&#8364;b", 8),
+                 "a" + kEuro + "b", 2),
+        WithUtf8(
+            Replaced("insert non-BMP character as reference", "ab", 1, 0, kGrin, "a&#128512;b", 10),
+            "a" + kGrin + "b", 3),
         Replaced("insert lone CR unchanged", "ab", 1, 0, Bytes("\r"), Bytes("a\rb"), 2),
         Replaced("insert NUL", "ab", 1, 0, Bytes("\0"), Bytes("a\0b"), 2),
         Replaced("insert high bytes", "ab", 2, 0, Bytes("\xe9\xff"), Bytes("ab\xe9\xff"), 4),
@@ -287,10 +314,13 @@ void tst_EditorContract::contract_data()
     QTest::addColumn<int>("expectedLength");
     const QList<ContractCase> cases = ContractCases();
     for (const char *kind : kKinds) {
+        const bool utf8 = IsUtf8Kind(QString::fromLatin1(kind));
         for (const ContractCase &c : cases) {
+            const bool differs = utf8 && c.Utf8ExpectedText;
             QTest::addRow("%s: %s", kind, c.Name)
                 << QString::fromLatin1(kind) << c.Text << c.Start << c.Length << c.Replace
-                << c.Inserted << c.ExpectedText << c.ExpectedStart << c.ExpectedLength;
+                << c.Inserted << (differs ? *c.Utf8ExpectedText : c.ExpectedText)
+                << (differs ? c.Utf8ExpectedStart : c.ExpectedStart) << c.ExpectedLength;
         }
     }
 }
@@ -457,6 +487,7 @@ void tst_EditorContract::undoStepTakesBackItsChangesTogether()
 void tst_EditorContract::arrivingText_data()
 {
     QTest::addColumn<QString>("route");
+    QTest::addColumn<bool>("utf8");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("expected");
     const struct {
@@ -469,19 +500,26 @@ void tst_EditorContract::arrivingText_data()
         {"non-BMP character", kGrin, "&#128512;"},
         {"mixed", "a" + kEuro + Bytes("\xe9") + kGrin, Bytes("a&#8364;\xe9&#128512;")},
     };
+    // A UTF-8 document takes every character as it arrives.
     for (const char *route : {"typed", "input method", "pasted", "dropped"}) {
-        for (const auto &t : texts)
+        for (const auto &t : texts) {
             QTest::addRow("%s %s", route, t.name)
-                << QString::fromLatin1(route) << t.text << t.expected;
+                << QString::fromLatin1(route) << false << t.text << t.expected;
+            QTest::addRow("utf-8 %s %s", route, t.name)
+                << QString::fromLatin1(route) << true << t.text << t.text;
+        }
     }
 }
 
 void tst_EditorContract::arrivingText()
 {
     QFETCH(QString, route);
+    QFETCH(bool, utf8);
     QFETCH(QString, text);
     QFETCH(QString, expected);
     ScintillaEditor editor;
+    if (utf8)
+        editor.SetEncoding({TextEncoding::Utf8, false});
     if (route == "typed") {
         TypeText(&editor, text);
     } else if (route == "input method") {

@@ -3,8 +3,8 @@
 #include "colour/colorizetags.h"
 #include "core/commandtable.h"
 #include "core/editor.h"
-#include "core/latin1text.h"
 #include "core/statuspanels.h"
+#include "core/textencoding.h"
 #include "program/programstate.h"
 #include "search/findnext.h"
 #include "ui/commandregistry.h"
@@ -74,10 +74,17 @@ QString SearchCommands::SelectionOrLastSearch() const
     return selection.isEmpty() ? m_context.State.Search.LastSearchText : selection;
 }
 
+// Typed text as the active document holds it; Latin-1 without a document.
+QString SearchCommands::ForActiveDocument(const QString &text) const
+{
+    const Editor *editor = m_host.ActiveEditor();
+    return DocumentText(text, editor ? editor->Encoding().Kind : TextEncoding::Latin1);
+}
+
 void SearchCommands::TakeSearchText(const QString &text)
 {
     SearchState &search = m_context.State.Search;
-    search.SearchText = ToDocumentText(text);
+    search.SearchText = ForActiveDocument(text);
     search.LastSearchText = search.SearchText;
 }
 
@@ -149,7 +156,7 @@ void SearchCommands::OnFind()
 void SearchCommands::OnFindCancel()
 {
     SearchState &search = m_context.State.Search;
-    search.SearchText = ToDocumentText(m_find->SearchBox->text());
+    search.SearchText = ForActiveDocument(m_find->SearchBox->text());
     search.MatchCase = m_find->MatchCaseCheck->isChecked() ? 1 : 0;
     m_find->Dismiss();
     m_host.FocusActiveEditor();
@@ -210,7 +217,7 @@ void SearchCommands::OnReplaceAll()
     SearchState &search = m_context.State.Search;
     search.ReplaceCount = 0;
     TakeSearchText(m_replace->SearchBox->text());
-    const QString replacement = ToDocumentText(m_replace->ReplacementBox->text());
+    const QString replacement = ForActiveDocument(m_replace->ReplacementBox->text());
     m_replace->hide();
     Editor *editor = m_host.ActiveEditor();
     // The replacements arrive uncoloured: the colours come back before the
@@ -225,7 +232,7 @@ void SearchCommands::OnReplaceAll()
 void SearchCommands::OnReplaceCancel()
 {
     SearchState &search = m_context.State.Search;
-    search.SearchText = ToDocumentText(m_replace->SearchBox->text());
+    search.SearchText = ForActiveDocument(m_replace->SearchBox->text());
     search.MatchCase = m_replace->MatchCaseCheck->isChecked() ? 1 : 0;
     m_replace->Dismiss();
     m_host.FocusActiveEditor();

@@ -34,6 +34,7 @@ private:
     FindDialog *FindDialogInstance();
     ReplaceDialog *ReplaceDialogInstance();
     QString SelectionOrLastSearch() const;
+    QString ForActiveDocument(const QString &text) const;
     void TakeSearchText(const QString &text);
     void OnFind();
     void OnFindCancel();

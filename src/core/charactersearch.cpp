@@ -1,0 +1,41 @@
+#include "core/charactersearch.h"
+
+#include "core/casefold.h"
+
+#include <algorithm>
+
+namespace {
+// The character as a search without regard to case compares it.
+char16_t Folded(QChar c, const FoldTable &fold, bool matchCase)
+{
+    if (matchCase)
+        return c.unicode();
+    if (c.unicode() <= 0xFF)
+        return fold[c.unicode()];
+    return c.toUpper().unicode();
+}
+
+bool MatchesAt(QStringView text, QStringView needle, qsizetype at, const FoldTable &fold,
+               bool matchCase)
+{
+    for (qsizetype k = 0; k < needle.size(); ++k) {
+        if (Folded(text[at + k], fold, matchCase) != Folded(needle[k], fold, matchCase))
+            return false;
+    }
+    return true;
+}
+} // namespace
+
+int FindCharacters(QStringView text, QStringView needle, int start, bool down, bool matchCase)
+{
+    const qsizetype last = text.size() - needle.size();
+    if (needle.isEmpty() || last < 0)
+        return -1;
+    const FoldTable &fold = CaseFold(matchCase);
+    const qsizetype first = down ? std::max(start, 0) : std::min<qsizetype>(start, last);
+    for (qsizetype at = first; down ? at <= last : at >= 0; at += down ? 1 : -1) {
+        if (MatchesAt(text, needle, at, fold, matchCase))
+            return int(at);
+    }
+    return -1;
+}
