@@ -24,7 +24,7 @@ void ShowCaretPosition(const Editor &editor, StatusPanels &panels)
 
 void ShowDocumentSize(const Editor &editor, StatusPanels &panels)
 {
-    panels.SetPanelText(StatusPanel::Panel3D6, DocumentSizePanelText(editor.TextLength()));
+    panels.SetPanelText(StatusPanel::Panel3D6, DocumentSizePanelText(editor.ByteLength()));
 }
 
 void HandleEditorTextChanged(DocumentRecord &record, const Editor &editor, StatusPanels &panels)
@@ -55,7 +55,7 @@ void HandleEditorMouseUp(DocumentRecord &record, const Editor &editor, StatusPan
                          Platform &platform)
 {
     record.Modified = true;
-    const int length = editor.TextLength();
+    const int length = editor.ByteLength();
     panels.SetPanelText(StatusPanel::Panel3D6, DocumentSizePanelText(length));
     if (length > EditSizeLimit) {
         platform.ShowMessage(EditSizeLimitMessage);

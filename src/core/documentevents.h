@@ -7,7 +7,7 @@ class Platform;
 class StatusPanels;
 struct DocumentRecord;
 
-// Above this many characters the editor warns at every mouse release.
+// Above this many bytes the editor warns at every mouse release.
 constexpr int EditSizeLimit = 31990;
 
 inline const QString EditSizeLimitMessage =

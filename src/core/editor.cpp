@@ -1,5 +1,7 @@
 #include "core/editor.h"
 
+#include "core/textencoding.h"
+
 #include "core/charactersearch.h"
 #include "core/textsearch.h"
 
@@ -33,4 +35,11 @@ int Editor::FindText(const QString &needle, int start, bool down, bool matchCase
     if (Encoding().Kind == TextEncoding::Utf8)
         return FindCharacters(text, needle, start, down, matchCase);
     return FindLiteral(QStringView(text), needle, start, down, matchCase);
+}
+
+int Editor::ByteLength() const
+{
+    if (m_encoding.Kind == TextEncoding::Latin1)
+        return TextLength();
+    return int(Text().toUtf8().size());
 }

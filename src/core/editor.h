@@ -59,6 +59,9 @@ public:
 
     virtual QString Text() const = 0;
     virtual int TextLength() const { return int(Text().size()); }
+    // The text's length in the bytes of its encoding, without a byte-order
+    // mark: what the size panel shows and the editing limit counts.
+    virtual int ByteLength() const;
     // Replaces the whole content and forgets the control's undo history.
     virtual void SetText(const QString &text) = 0;
 

@@ -194,6 +194,12 @@ int ScintillaEditor::TextLength() const
     return m_characters.CharacterCount();
 }
 
+// The control holds the document's bytes in its own encoding.
+int ScintillaEditor::ByteLength() const
+{
+    return int(Send(SCI_GETLENGTH));
+}
+
 // The history is forgotten anyway, so the old and the new text are not
 // copied into it on the way.
 void ScintillaEditor::SetText(const QString &text)

@@ -25,6 +25,7 @@ public:
     void SetEncoding(const DocumentEncoding &encoding) override;
     QString Text() const override;
     int TextLength() const override;
+    int ByteLength() const override;
     void SetText(const QString &text) override;
     int SelStart() const override;
     void SetSelStart(int position) override;

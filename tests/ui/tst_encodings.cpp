@@ -113,7 +113,8 @@ void tst_Encodings::cleanup()
     m_dir.reset();
 }
 
-// The hint panel names the encoding the rule gave the file.
+// The hint panel names the encoding the rule gave the file; the size panel
+// counts the file's bytes (without a byte-order mark), not its characters.
 void tst_Encodings::openThenSaveKeepsBytes()
 {
     QFETCH(QString, name);
@@ -125,6 +126,9 @@ void tst_Encodings::openThenSaveKeepsBytes()
              utf8 ? TextEncoding::Utf8 : TextEncoding::Latin1);
     QCOMPARE(m_program->Window.Status()->PanelText(StatusPanel::Panel3D2),
              utf8 ? QStringLiteral("UTF-8") : QStringLiteral("Latin-1"));
+    const int bom = original.startsWith("\xEF\xBB\xBF") ? 3 : 0;
+    QCOMPARE(m_program->Window.Status()->PanelText(StatusPanel::Panel3D6),
+             QStringLiteral(" %1 bytes").arg(original.size() - bom));
     QCOMPARE(SavedBytes(window, name), original);
 }
 
