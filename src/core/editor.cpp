@@ -43,3 +43,8 @@ int Editor::ByteLength() const
         return TextLength();
     return int(Text().toUtf8().size());
 }
+
+void Editor::InsertFileBytes(const QByteArray &bytes)
+{
+    SetSelText(TextOfFileBytes(bytes));
+}

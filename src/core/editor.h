@@ -75,6 +75,9 @@ public:
     // Replaces the selection (or inserts at the caret); afterwards the caret
     // stands after the inserted text and nothing is selected.
     virtual void SetSelText(const QString &text) = 0;
+    // Replaces the selection by the text of a file's bytes, read by the
+    // open rule and put into this document's encoding, as SetSelText does.
+    virtual void InsertFileBytes(const QByteArray &bytes);
 
     // Display colour of the selected characters; never part of Text and
     // never an undo step.

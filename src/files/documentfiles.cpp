@@ -192,7 +192,7 @@ void DocumentFiles::InsertFile()
         m_context.Os.ShowMessage(InsertFileErrorMessage, MessageButtons::Ok, MessageIcon::Warning,
                                  OpenErrorTitle);
     else if (file.Opened)
-        editor->SetSelText(TextOfFileBytes(file.Bytes));
+        editor->InsertFileBytes(file.Bytes);
     editor->SetFocus();
 }
 

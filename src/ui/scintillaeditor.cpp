@@ -252,6 +252,18 @@ void ScintillaEditor::SetSelText(const QString &text)
     ReplaceSelectionBytes(BytesOf(text));
 }
 
+// A file in the document's own encoding goes in as its bytes, sparing the
+// round trip through characters; any other file is converted.
+void ScintillaEditor::InsertFileBytes(const QByteArray &bytes)
+{
+    const DocumentEncoding file = EncodingOfBytes(bytes);
+    if (file.Kind != Encoding().Kind) {
+        Editor::InsertFileBytes(bytes);
+        return;
+    }
+    ReplaceSelectionBytes(file.ByteOrderMark ? bytes.mid(3) : bytes);
+}
+
 void ScintillaEditor::SetSelColor(const Rgb &colour)
 {
     const long start = Send(SCI_GETSELECTIONSTART);

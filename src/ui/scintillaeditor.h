@@ -33,6 +33,7 @@ public:
     void SetSelLength(int length) override;
     QString SelText() const override;
     void SetSelText(const QString &text) override;
+    void InsertFileBytes(const QByteArray &bytes) override;
 
     void SetSelColor(const Rgb &colour) override;
     void SetRangeColor(int start, int length, const Rgb &colour) override;

@@ -75,6 +75,8 @@ private slots:
     void deleteRemovesOneWholeCharacter();
     void globalReplaceKeepsEachEncoding_data() { AddFileRows(); }
     void globalReplaceKeepsEachEncoding();
+    void insertFileTakesTheDocumentsEncoding_data() { AddFileRows(); }
+    void insertFileTakesTheDocumentsEncoding();
 
 private:
     static void AddFileRows();
@@ -214,6 +216,26 @@ void tst_Encodings::globalReplaceKeepsEachEncoding()
     QCOMPARE(after, hasAcute ? WithAcuteReplaced(original, utf8) : original);
     if (utf8)
         QVERIFY(IsValidUtf8(after));
+}
+
+// An inserted file's characters go into a Latin-1 page (the new page) and
+// into a UTF-8 page each in the page's own encoding.
+void tst_Encodings::insertFileTakesTheDocumentsEncoding()
+{
+    QFETCH(QString, name);
+    const QString inserted = TextOfFileBytes(FileBytes(Path(name)));
+    for (const char *page : {"", "utf8-nobom.htm"}) {
+        DocumentWindow *window =
+            *page ? Open(QLatin1String(page)) : m_program->Window.ActiveDocumentWindow();
+        ScintillaEditor *editor = window->RichTextBox1;
+        const TextEncoding kind = editor->Encoding().Kind;
+        editor->SetSelStart(0);
+        const QString before = editor->Text();
+        m_program->Os.ChosenFiles.enqueue(Path(name));
+        Files().InsertFile();
+        QCOMPARE(editor->Text(), DocumentText(inserted, kind) + before);
+        QCOMPARE(editor->SelStart(), int(DocumentText(inserted, kind).size()));
+    }
 }
 
 QTEST_MAIN(tst_Encodings)
