@@ -30,7 +30,8 @@ QByteArray FileBytes(const QString &path)
 bool IsValidUtf8(const QByteArray &bytes)
 {
     QStringDecoder decoder(QStringConverter::Utf8);
-    decoder.decode(bytes);
+    // The decoder decodes only when its result becomes a string.
+    const QString text = decoder.decode(bytes);
     return !decoder.hasError();
 }
 
@@ -77,6 +78,8 @@ private slots:
     void globalReplaceKeepsEachEncoding();
     void insertFileTakesTheDocumentsEncoding_data() { AddFileRows(); }
     void insertFileTakesTheDocumentsEncoding();
+    void unixImportAndExportKeepTheEncoding_data() { AddFileRows(); }
+    void unixImportAndExportKeepTheEncoding();
 
 private:
     static void AddFileRows();
@@ -236,6 +239,33 @@ void tst_Encodings::insertFileTakesTheDocumentsEncoding()
         QCOMPARE(editor->Text(), DocumentText(inserted, kind) + before);
         QCOMPARE(editor->SelStart(), int(DocumentText(inserted, kind).size()));
     }
+}
+
+// A UNIX file opens in its encoding with CR LF ends, and the UNIX export
+// writes it back with LF ends in the same encoding.
+void tst_Encodings::unixImportAndExportKeepTheEncoding()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, utf8);
+    QFETCH(bool, hasAcute);
+    QByteArray unixBytes = FileBytes(Path(name));
+    unixBytes.replace("\r\n", "\n");
+    QFile unixFile(Path(QStringLiteral("unix.txt")));
+    QVERIFY(unixFile.open(QIODevice::WriteOnly));
+    unixFile.write(unixBytes);
+    unixFile.close();
+    Document *document = Files().OpenUnixFile(unixFile.fileName());
+    QVERIFY(document);
+    QCOMPARE(document->DocumentEditor().Encoding().Kind,
+             utf8 ? TextEncoding::Utf8 : TextEncoding::Latin1);
+    m_program->Os.ChosenFiles.enqueue(Path(QStringLiteral("exported.txt")));
+    Files().SaveAsUnix();
+    const QByteArray exported = FileBytes(Path(QStringLiteral("exported.txt")));
+    // Lone CRs are line ends too, which the export writes as LF.
+    if (!unixBytes.contains('\r'))
+        QCOMPARE(exported, unixBytes);
+    QCOMPARE(exported.contains(utf8 ? QByteArray("\xc3\xa9") : QByteArray("\xe9")), hasAcute);
+    QCOMPARE(IsValidUtf8(exported), utf8 || !hasAcute);
 }
 
 QTEST_MAIN(tst_Encodings)
