@@ -5,7 +5,7 @@
 // the scan alone; on 1 MB also against a syntax highlighter colouring the
 // same page, less its process start-up.
 
-#include "benchprogram.h"
+#include "benchrun.h"
 #include "pages.h"
 #include "pairedtiming.h"
 #include "screen.h"
@@ -26,20 +26,9 @@ namespace {
 using benchtiming::Side;
 using benchtiming::TimePaired;
 using namespace benchpages;
+using namespace benchrun;
 
 const QString kHighlighter = QStringLiteral("kate-syntax-highlighter");
-
-QTemporaryDir *g_folder = nullptr;
-
-BenchProgram &Program()
-{
-    static BenchProgram *program = [] {
-        auto *started = new BenchProgram(g_folder->filePath(QStringLiteral("Tessaly.ini")));
-        started->StartUp();
-        return started;
-    }();
-    return *program;
-}
 
 // The page in the active document's editor, the caret in its middle.
 ScintillaEditor &EditorHolding(const QString &page)
@@ -100,15 +89,6 @@ Side Highlighting(const QString &path)
             }};
 }
 
-QString WrittenFile(const QString &name, const QByteArray &bytes)
-{
-    const QString path = g_folder->filePath(name);
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-        qFatal("cannot write %s", qPrintable(path));
-    return path;
-}
-
 void ColorizeAgainstHighlighter(benchmark::State &state)
 {
     if (QStandardPaths::findExecutable(kHighlighter).isEmpty()) {
@@ -141,15 +121,5 @@ BENCHMARK(ColorizeAgainstHighlighter)
 
 int main(int argc, char **argv)
 {
-    QTemporaryDir folder;
-    g_folder = &folder;
-    // Settings of its own: nothing of the user's is read or written.
-    qputenv("XDG_CONFIG_HOME", folder.filePath(QStringLiteral("config")).toLocal8Bit());
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return benchrun::RunBenchmarks(argc, argv);
 }

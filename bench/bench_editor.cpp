@@ -4,7 +4,7 @@
 // the editor ends by checking that the lines really do wrap once the event
 // loop has run.
 
-#include "benchprogram.h"
+#include "benchrun.h"
 #include "pages.h"
 #include "pairedtiming.h"
 #include "screen.h"
@@ -25,23 +25,8 @@ namespace {
 using benchtiming::Side;
 using benchtiming::TimePaired;
 using namespace benchpages;
+using namespace benchrun;
 using namespace benchscreen;
-
-QTemporaryDir *g_folder = nullptr;
-
-QString FolderPath(const QString &name)
-{
-    return g_folder->filePath(name);
-}
-
-QString WrittenFile(const QString &name, const QByteArray &bytes)
-{
-    const QString path = FolderPath(name);
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-        qFatal("cannot write %s", qPrintable(path));
-    return path;
-}
 
 QByteArray FileBytes(const QString &path)
 {
@@ -52,16 +37,6 @@ QByteArray FileBytes(const QString &path)
 
 // The program every editing benchmark works in, started once: its
 // Untitled:1 is the editor under test.
-BenchProgram &Program()
-{
-    static BenchProgram *program = [] {
-        auto *started = new BenchProgram(FolderPath(QStringLiteral("Tessaly.ini")));
-        started->StartUp();
-        return started;
-    }();
-    return *program;
-}
-
 RawControl &Raw()
 {
     static RawControl *raw = [] {
@@ -297,15 +272,5 @@ BENCHMARK(StartUp)->Apply(Once);
 
 int main(int argc, char **argv)
 {
-    QTemporaryDir folder;
-    g_folder = &folder;
-    // Settings of its own: nothing of the user's is read or written.
-    qputenv("XDG_CONFIG_HOME", folder.filePath(QStringLiteral("config")).toLocal8Bit());
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return benchrun::RunBenchmarks(argc, argv);
 }

@@ -4,7 +4,7 @@
 // accented letter in almost every word, so that the character index and
 // the spreading of styles over bytes are at work everywhere.
 
-#include "benchprogram.h"
+#include "benchrun.h"
 #include "pages.h"
 #include "pairedtiming.h"
 #include "screen.h"
@@ -22,27 +22,7 @@ namespace {
 using benchtiming::Side;
 using benchtiming::TimePaired;
 using namespace benchpages;
-
-QTemporaryDir *g_folder = nullptr;
-
-BenchProgram &Program()
-{
-    static BenchProgram *program = [] {
-        auto *started = new BenchProgram(g_folder->filePath(QStringLiteral("Tessaly.ini")));
-        started->StartUp();
-        return started;
-    }();
-    return *program;
-}
-
-QString WrittenFile(const QString &name, const QByteArray &bytes)
-{
-    const QString path = g_folder->filePath(name);
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-        qFatal("cannot write %s", qPrintable(path));
-    return path;
-}
+using namespace benchrun;
 
 // A table page whose words are accented: every character also in Latin-1,
 // so that the same page exists in both encodings.
@@ -96,15 +76,5 @@ BENCHMARK(OpenUtf8Page)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 int main(int argc, char **argv)
 {
-    QTemporaryDir folder;
-    g_folder = &folder;
-    // Settings of its own: nothing of the user's is read or written.
-    qputenv("XDG_CONFIG_HOME", folder.filePath(QStringLiteral("config")).toLocal8Bit());
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return benchrun::RunBenchmarks(argc, argv);
 }

@@ -8,6 +8,10 @@
 #include "ui/menubuilder.h"
 #include "ui/scintillaeditor.h"
 
+#include "silentplatform.h"
+
+#include "benchrun.h"
+
 #include <benchmark/benchmark.h>
 
 #include <Qsci/qsciscintilla.h>
@@ -32,29 +36,6 @@ constexpr int DocumentCount = 8;
 constexpr int PageBytes = 32000;
 // The documents whose own cost is printed.
 constexpr std::array<int, 4> ShownDocuments = {1, 2, 4, 8};
-
-// A platform that answers every message with OK and shows nothing.
-class SilentPlatform : public Platform {
-public:
-    MessageAnswer ShowMessage(const QString &, MessageButtons, MessageIcon,
-                              const QString &) override
-    {
-        return MessageAnswer::Ok;
-    }
-    FileDialogResult ShowFileDialog(FileDialogMode, const FileDialogSettings &) override
-    {
-        return {};
-    }
-    long ChooseColorNumber(long) override { return -1; }
-    QString ClipboardText() override { return {}; }
-    void SetClipboardText(const QString &) override {}
-    bool StartProgram(const QString &, const QStringList &) override { return false; }
-    void Beep() override {}
-    void SetBusy(bool) override {}
-    QDateTime Now() override { return {}; }
-    QSize ScreenSizeTwips() override { return {}; }
-    QString ProgramFolder() override { return {}; }
-};
 
 // A hand-written page of PageBytes bytes: headings, paragraphs with inline
 // tags and a table, CR LF line ends.
@@ -243,9 +224,5 @@ BENCHMARK(BM_DocumentMenuTree)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return benchrun::RunBenchmarks(argc, argv);
 }

@@ -6,6 +6,10 @@
 #include "search/globalreplace.h"
 #include "ui/scintillaeditor.h"
 
+#include "silentplatform.h"
+
+#include "benchrun.h"
+
 #include <benchmark/benchmark.h>
 
 #include <Qsci/qsciscintilla.h>
@@ -18,29 +22,6 @@
 #include <cstring>
 
 namespace {
-// A platform that answers every message with OK and shows nothing.
-class SilentPlatform : public Platform {
-public:
-    MessageAnswer ShowMessage(const QString &, MessageButtons, MessageIcon,
-                              const QString &) override
-    {
-        return MessageAnswer::Ok;
-    }
-    FileDialogResult ShowFileDialog(FileDialogMode, const FileDialogSettings &) override
-    {
-        return {};
-    }
-    long ChooseColorNumber(long) override { return -1; }
-    QString ClipboardText() override { return {}; }
-    void SetClipboardText(const QString &) override {}
-    bool StartProgram(const QString &, const QStringList &) override { return false; }
-    void Beep() override {}
-    void SetBusy(bool) override {}
-    QDateTime Now() override { return {}; }
-    QSize ScreenSizeTwips() override { return {}; }
-    QString ProgramFolder() override { return {}; }
-};
-
 const QString TableRow = QStringLiteral("<TR><TD ALIGN=\"left\">cell text here</TD></TR>\r\n");
 const QString SearchedWord = QStringLiteral("Widget");
 const QString ReplacingWord = QStringLiteral("Gadget");
@@ -301,9 +282,5 @@ BENCHMARK(BM_GlobalReplace)
 
 int main(int argc, char **argv)
 {
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return benchrun::RunBenchmarks(argc, argv);
 }

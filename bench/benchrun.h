@@ -1,0 +1,63 @@
+#pragma once
+
+// What the benchmark programs share: a folder of the run's own for the
+// settings and the files it writes, the whole program started once on those
+// settings, and the run itself with the application object the edit
+// control needs.
+
+#include "benchprogram.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace benchrun {
+
+// The run's own folder, set while the benchmarks run.
+inline QTemporaryDir *g_folder = nullptr;
+
+inline QString FolderPath(const QString &name)
+{
+    return g_folder->filePath(name);
+}
+
+// A file of the run's folder that holds the bytes.
+inline QString WrittenFile(const QString &name, const QByteArray &bytes)
+{
+    const QString path = FolderPath(name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        qFatal("cannot write %s", qPrintable(path));
+    return path;
+}
+
+// The whole program on the run's settings, started at its first use.
+inline BenchProgram &Program()
+{
+    static BenchProgram *program = [] {
+        auto *started = new BenchProgram(FolderPath(QStringLiteral("Tessaly.ini")));
+        started->StartUp();
+        return started;
+    }();
+    return *program;
+}
+
+// Runs the benchmarks named on the command line, with settings of their
+// own: nothing of the user's is read or written.
+inline int RunBenchmarks(int argc, char **argv)
+{
+    QTemporaryDir folder;
+    g_folder = &folder;
+    qputenv("XDG_CONFIG_HOME", folder.filePath(QStringLiteral("config")).toLocal8Bit());
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
+
+} // namespace benchrun
