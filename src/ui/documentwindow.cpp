@@ -60,6 +60,11 @@ void DocumentWindow::ShowDocumentSize()
     ::ShowDocumentSize(*RichTextBox1, m_context.Panels);
 }
 
+void DocumentWindow::ShowCaretPosition()
+{
+    ::ShowCaretPosition(*RichTextBox1, m_context.Panels);
+}
+
 void DocumentWindow::ShowDocumentEncoding()
 {
     ::ShowDocumentEncoding(*RichTextBox1, m_context.Panels);
@@ -68,8 +73,7 @@ void DocumentWindow::ShowDocumentEncoding()
 void DocumentWindow::ConnectEditorEvents()
 {
     ScintillaEditor *editor = RichTextBox1;
-    connect(editor, &ScintillaEditor::editorKeyUp, this,
-            [this] { ShowCaretPosition(*RichTextBox1, m_context.Panels); });
+    connect(editor, &ScintillaEditor::editorKeyUp, this, [this] { ShowCaretPosition(); });
     // Direct, so that the flag is set while the change is made: a routine
     // that fills the text and then clears the flag leaves it clear.
     connect(editor, &QsciScintilla::textChanged, this, &DocumentWindow::OnTextChanged,

@@ -55,6 +55,8 @@ public:
 
     // Shows the document length in the size panel (on activation).
     void ShowDocumentSize();
+    // Shows the caret position in the caret panel (on activation).
+    void ShowCaretPosition();
     // Shows the document's encoding in the hint panel (on activation).
     void ShowDocumentEncoding();
 

@@ -129,6 +129,7 @@ void MainWindow::ShowMenusOf(QMdiSubWindow *window)
     m_documentMenus.Show(document->MenuItemState());
     ShowMenuBar(m_documentMenus.Menus());
     document->ShowDocumentSize();
+    document->ShowCaretPosition();
     document->ShowDocumentEncoding();
 }
 

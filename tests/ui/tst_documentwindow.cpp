@@ -58,6 +58,7 @@ private slots:
     void saveClearsTheMarkForGood();
     void openedFileStaysUnmarked();
     void panelsEmptyWithoutDocument();
+    void panelsFollowTheActivatedDocument();
 };
 
 Q_DECLARE_METATYPE(tst_DocumentWindow::Change)
@@ -210,6 +211,26 @@ void tst_DocumentWindow::panelsEmptyWithoutDocument()
     QVERIFY(!Active());
     QCOMPARE(Panel(StatusPanel::Panel3D6), QString());
     QCOMPARE(Panel(StatusPanel::SSPanel1), QString());
+}
+
+// Closing one of two windows shows the other's size and caret at once.
+void tst_DocumentWindow::panelsFollowTheActivatedDocument()
+{
+    Type();
+    const QString firstSize = Panel(StatusPanel::Panel3D6);
+    const QString firstCaret = Panel(StatusPanel::SSPanel1);
+    ModalWatch<PagePropertiesDialog> cancel([](PagePropertiesDialog *dialog) { dialog->reject(); });
+    Trigger("mnuNewFile");
+    QVERIFY(cancel.WasShown());
+    QVERIFY(Active()->Slot() != 1);
+    Editor()->SetText(QStringLiteral("short"));
+    QVERIFY(Panel(StatusPanel::SSPanel1) != firstCaret);
+    QVERIFY(Panel(StatusPanel::Panel3D6) != firstSize);
+    m_program->State.Documents.Record(Active()->Slot()).Modified = false;
+    Trigger("FileClose");
+    QCOMPARE(Active()->Slot(), 1);
+    QCOMPARE(Panel(StatusPanel::Panel3D6), firstSize);
+    QCOMPARE(Panel(StatusPanel::SSPanel1), firstCaret);
 }
 
 QTEST_MAIN(tst_DocumentWindow)
