@@ -55,25 +55,18 @@ void DocumentWindow::SetMenuItemChecked(const QString &name, bool checked)
     emit menuStateChanged();
 }
 
-void DocumentWindow::ShowDocumentSize()
+void DocumentWindow::ShowStatusPanels()
 {
-    ::ShowDocumentSize(*RichTextBox1, m_context.Panels);
-}
-
-void DocumentWindow::ShowCaretPosition()
-{
-    ::ShowCaretPosition(*RichTextBox1, m_context.Panels);
-}
-
-void DocumentWindow::ShowDocumentEncoding()
-{
-    ::ShowDocumentEncoding(*RichTextBox1, m_context.Panels);
+    ShowDocumentSize(*RichTextBox1, m_context.Panels);
+    ShowCaretPosition(*RichTextBox1, m_context.Panels);
+    ShowDocumentEncoding(*RichTextBox1, m_context.Panels);
 }
 
 void DocumentWindow::ConnectEditorEvents()
 {
     ScintillaEditor *editor = RichTextBox1;
-    connect(editor, &ScintillaEditor::editorKeyUp, this, [this] { ShowCaretPosition(); });
+    connect(editor, &ScintillaEditor::editorKeyUp, this,
+            [this] { ShowCaretPosition(*RichTextBox1, m_context.Panels); });
     // Direct, so that the flag is set while the change is made: a routine
     // that fills the text and then clears the flag leaves it clear.
     connect(editor, &QsciScintilla::textChanged, this, &DocumentWindow::OnTextChanged,

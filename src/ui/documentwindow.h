@@ -53,12 +53,9 @@ public:
         m_closeQuery = std::move(query);
     }
 
-    // Shows the document length in the size panel (on activation).
-    void ShowDocumentSize();
-    // Shows the caret position in the caret panel (on activation).
-    void ShowCaretPosition();
-    // Shows the document's encoding in the hint panel (on activation).
-    void ShowDocumentEncoding();
+    // Shows the document's size, caret position and encoding in the status
+    // bar (on activation).
+    void ShowStatusPanels();
 
 signals:
     // The window has been closed and its slot freed; `lastDocument` is

@@ -128,9 +128,7 @@ void MainWindow::ShowMenusOf(QMdiSubWindow *window)
     }
     m_documentMenus.Show(document->MenuItemState());
     ShowMenuBar(m_documentMenus.Menus());
-    document->ShowDocumentSize();
-    document->ShowCaretPosition();
-    document->ShowDocumentEncoding();
+    document->ShowStatusPanels();
 }
 
 void MainWindow::ShowMenuBar(const QList<QMenu *> &menus)

@@ -264,34 +264,16 @@ void ScintillaEditor::InsertFileBytes(const QByteArray &bytes)
     ReplaceSelectionBytes(file.ByteOrderMark ? bytes.mid(3) : bytes);
 }
 
+// Styling is display only: Scintilla keeps it off the undo stack.
 void ScintillaEditor::SetSelColor(const Rgb &colour)
 {
-    const long start = Send(SCI_GETSELECTIONSTART);
-    const long length = Send(SCI_GETSELECTIONEND) - start;
-    if (length == 0)
-        return;
-    const int style = StyleForColor(colour);
-    // Styling is display only: Scintilla keeps it off the undo stack.
-    Send(SCI_STARTSTYLING, start, 0xFF);
-    Send(SCI_SETSTYLING, length, style);
+    SetRangeColor(SelStart(), SelLength(), colour);
 }
 
 // Styles the range directly: the caret and the selection stay where they are.
-// While lines wrap, the control keeps a layout of every line, and each
-// styling call marks all of them stale, which makes painting many ranges
-// quadratic. With the layout cache off during the call there is nothing to
-// mark; switching it back on starts it empty, and it refills as lines show.
 void ScintillaEditor::SetRangeColor(int start, int length, const Rgb &colour)
 {
-    const Stretch stretch = InBytes(Clipped(start, length, TextLength()));
-    if (stretch.Length == 0)
-        return;
-    const int style = StyleForColor(colour);
-    const long cacheMode = Send(SCI_GETLAYOUTCACHE);
-    Send(SCI_SETLAYOUTCACHE, SC_CACHE_NONE);
-    Send(SCI_STARTSTYLING, stretch.Start, 0xFF);
-    Send(SCI_SETSTYLING, stretch.Length, style);
-    Send(SCI_SETLAYOUTCACHE, cacheMode);
+    SetRangeColors({PaintedRange{start, length, colour}});
 }
 
 // The whole pass in one styling call: the ranges' styles are laid into a

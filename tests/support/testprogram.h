@@ -15,6 +15,13 @@ struct TestProgram {
     {
     }
 
+    // The start-up sequence with the given working folder in the store.
+    void StartUpIn(const QString &workingFolder)
+    {
+        Store.Put(QStringLiteral("Directory"), QStringLiteral("WorkingDirectory"), workingFolder);
+        StartUp();
+    }
+
     // The start-up sequence, as the program runs it.
     void StartUp(const QString &commandLine = QString())
     {

@@ -67,9 +67,7 @@ void tst_DocumentWindow::init()
 {
     m_dir = std::make_unique<QTemporaryDir>();
     m_program = std::make_unique<TestProgram>(Path(QStringLiteral("store.ini")));
-    m_program->Store.Put(QStringLiteral("Directory"), QStringLiteral("WorkingDirectory"),
-                         m_dir->path() + QLatin1Char('/'));
-    m_program->StartUp(QString());
+    m_program->StartUpIn(m_dir->path() + QLatin1Char('/'));
     QVERIFY(Active());
 }
 

@@ -44,9 +44,7 @@ void tst_Focus::init()
 {
     m_dir = std::make_unique<QTemporaryDir>();
     m_program = std::make_unique<TestProgram>(m_dir->filePath(QStringLiteral("store.ini")));
-    m_program->Store.Put(QStringLiteral("Directory"), QStringLiteral("WorkingDirectory"),
-                         m_dir->path());
-    m_program->StartUp();
+    m_program->StartUpIn(m_dir->path());
     m_program->Window.activateWindow();
     QTRY_COMPARE(QApplication::activeWindow(), &m_program->Window);
 }

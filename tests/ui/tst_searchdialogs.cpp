@@ -74,9 +74,7 @@ void tst_SearchDialogs::init()
 {
     m_dir = std::make_unique<QTemporaryDir>();
     m_program = std::make_unique<TestProgram>(m_dir->filePath(QStringLiteral("store.ini")));
-    m_program->Store.Put(QStringLiteral("Directory"), QStringLiteral("WorkingDirectory"),
-                         m_dir->path());
-    m_program->StartUp(QString());
+    m_program->StartUpIn(m_dir->path());
 }
 
 void tst_SearchDialogs::findWithAndWithoutMatchCase()

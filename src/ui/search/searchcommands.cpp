@@ -112,10 +112,24 @@ void SearchCommands::ShowFind()
     const QString text = SelectionOrLastSearch();
     FindDialog *dialog = FindDialogInstance();
     dialog->SearchBox->setText(text);
+    Present(dialog);
+}
+
+// A search dialog starts a fresh search and comes to the front with the keyboard.
+void SearchCommands::Present(QDialog *dialog)
+{
     m_context.State.Search.FirstSearch = true;
     dialog->show();
     dialog->raise();
     dialog->activateWindow();
+}
+
+// What a closing dialog holds stays the search that F3 goes on with.
+void SearchCommands::KeepSearch(const QString &typed, bool matchCase)
+{
+    SearchState &search = m_context.State.Search;
+    search.SearchText = ForActiveDocument(typed);
+    search.MatchCase = matchCase ? 1 : 0;
 }
 
 void SearchCommands::FindAgain()
@@ -155,9 +169,7 @@ void SearchCommands::OnFind()
 
 void SearchCommands::OnFindCancel()
 {
-    SearchState &search = m_context.State.Search;
-    search.SearchText = ForActiveDocument(m_find->SearchBox->text());
-    search.MatchCase = m_find->MatchCaseCheck->isChecked() ? 1 : 0;
+    KeepSearch(m_find->SearchBox->text(), m_find->MatchCaseCheck->isChecked());
     m_find->Dismiss();
     m_host.FocusActiveEditor();
 }
@@ -189,10 +201,7 @@ void SearchCommands::ShowReplace()
     } else {
         dialog->SearchBox->setText(m_context.State.Search.LastSearchText);
     }
-    m_context.State.Search.FirstSearch = true;
-    dialog->show();
-    dialog->raise();
-    dialog->activateWindow();
+    Present(dialog);
 }
 
 void SearchCommands::OnReplaceFindNext()
@@ -231,9 +240,7 @@ void SearchCommands::OnReplaceAll()
 
 void SearchCommands::OnReplaceCancel()
 {
-    SearchState &search = m_context.State.Search;
-    search.SearchText = ForActiveDocument(m_replace->SearchBox->text());
-    search.MatchCase = m_replace->MatchCaseCheck->isChecked() ? 1 : 0;
+    KeepSearch(m_replace->SearchBox->text(), m_replace->MatchCaseCheck->isChecked());
     m_replace->Dismiss();
     m_host.FocusActiveEditor();
 }

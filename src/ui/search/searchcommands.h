@@ -6,6 +6,7 @@
 #include <QPointer>
 
 class FindDialog;
+class QDialog;
 class ReplaceDialog;
 class WindowHost;
 
@@ -36,6 +37,8 @@ private:
     QString SelectionOrLastSearch() const;
     QString ForActiveDocument(const QString &text) const;
     void TakeSearchText(const QString &text);
+    void KeepSearch(const QString &typed, bool matchCase);
+    void Present(QDialog *dialog);
     void OnFind();
     void OnFindCancel();
     void OnReplaceFindNext();
