@@ -194,6 +194,13 @@ QLayout *ListDialog::BuildButtons()
     StartButton = MakeButton("Command1", m_workflow.StartCaption(), this);
     AddButton = MakeButton("Command2", m_workflow.AddCaption(), this);
     CloseButton = MakeButton("Command3", m_workflow.CloseCaption(), this);
+    // As wide as their Fresh captions, the widest, so the dialog keeps its
+    // layout when they change.
+    int width = 0;
+    for (QPushButton *button : {StartButton, AddButton, CloseButton})
+        width = qMax(width, button->sizeHint().width());
+    for (QPushButton *button : {StartButton, AddButton, CloseButton})
+        button->setMinimumWidth(width);
     HelpButton = MakeHelpButton("SSCommand1", this);
     // The help viewer is not there yet.
     HelpButton->setEnabled(false);
