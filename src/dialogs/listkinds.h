@@ -15,13 +15,15 @@ struct ListTypeOption {
 
 struct ListKindData {
     ListKind Kind;
-    const char *Form;             // the dialog's objectName
-    const char *Caption;          // its window title
-    const char *ItemFrame;        // the caption of the frame around the item box
-    const char *TagName;          // "UL": the open tag is "<UL" + pieces + ">"
-    const char *EmptyItemMessage; // shown when Start or Add finds the item box empty
-    const char *StartCaption;     // the start button in the Fresh state
-    const char *TypeFrame;        // the frame of the type options, or null for none
+    const char *Form;      // the dialog's objectName
+    const char *Caption;   // its window title
+    const char *ItemFrame; // the caption of the frame around the item box
+    const char *TagName;   // "UL": the open tag is "<UL" + pieces + ">"
+    // Shown when Start or Add finds the item box empty; the descriptive list
+    // has the two messages below instead.
+    const char *EmptyItemMessage;
+    const char *StartCaption; // the start button in the Fresh state
+    const char *TypeFrame;    // the frame of the type options, or null for none
     QList<ListTypeOption> TypeOptions;
     // Whether the start value box "Start=" follows the type options.
     bool HasStartValue = false;

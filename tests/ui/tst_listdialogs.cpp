@@ -115,6 +115,8 @@ private slots:
     void workflow();
     void captions_data();
     void captions();
+    void tabOrder_data();
+    void tabOrder();
     void focusAfterPress_data();
     void focusAfterPress();
     void itemBoxTakesSelection_data();
@@ -357,6 +359,41 @@ void tst_ListDialogs::captions()
         dialog->objectName() == control ? dialog.get() : dialog->findChild<QWidget *>(control);
     QVERIFY(widget);
     QCOMPARE(CaptionOf(widget), caption);
+}
+
+// Tab from the item box visits every control once, back to the item box.
+void tst_ListDialogs::tabOrder_data()
+{
+    QTest::addColumn<ListKind>("kind");
+    QTest::addColumn<QStringList>("order");
+    QTest::newRow("bulleted") << ListKind::Bulleted
+                              << QStringList{"Text1", "Option1(0)", "Command1", "Command2",
+                                             "Command3"};
+    QTest::newRow("numbered") << ListKind::Numbered
+                              << QStringList{"Text1",    "Option1(0)", "Text2",
+                                             "Command1", "Command2",   "Command3"};
+    QTest::newRow("descriptive") << ListKind::Descriptive
+                                 << QStringList{"Text1",      "Text2",      "SSCommand2",
+                                                "SSCommand3", "SSCommand4", "Command1",
+                                                "Command2",   "Command3"};
+    QTest::newRow("directory") << ListKind::Directory
+                               << QStringList{"Text1", "Command1", "Command2", "Command3"};
+}
+
+void tst_ListDialogs::tabOrder()
+{
+    QFETCH(ListKind, kind);
+    QFETCH(QStringList, order);
+    auto dialog = Open(kind);
+    dialog->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(dialog.get()));
+    Child(dialog.get(), "Text1")->setFocus();
+    QStringList visited;
+    for (int step = 0; step <= order.size(); ++step) {
+        visited << QApplication::focusWidget()->objectName();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    QCOMPARE(visited, order + QStringList{"Text1"});
 }
 
 // After Start or Add, taken or refused, the keyboard is in the item box;

@@ -102,11 +102,13 @@ QGroupBox *ListDialog::BuildItemFrame()
     return ItemFrame;
 }
 
-// The topic box with its tag buttons beside it, then the text box.
+// The topic box with its tag buttons above it, then the text box. Tab goes
+// from the topic to the text and then to the tag buttons.
 QGroupBox *ListDialog::BuildDescriptiveFrame()
 {
     ItemFrame = MakeFrame("Frame1", QLatin1String(m_workflow.Kind().ItemFrame), this);
     TopicBox = MakeListBox("Text1", 2, ItemFrame);
+    TextBox = MakeListBox("Text2", 4, ItemFrame);
     auto *tagButtons = new QHBoxLayout;
     for (const TopicTagButton &tag : TopicTagButtons) {
         QToolButton *button = MakeTagButton(tag);
@@ -114,7 +116,6 @@ QGroupBox *ListDialog::BuildDescriptiveFrame()
         tagButtons->addWidget(button);
     }
     tagButtons->addStretch();
-    TextBox = MakeListBox("Text2", 4, ItemFrame);
 
     auto *layout = new QGridLayout(ItemFrame);
     layout->addWidget(MakeCaption(QStringLiteral("Descriptive List Topic:"), TopicBox), 0, 0);
