@@ -1,0 +1,149 @@
+#include "ui/dialogs/convertdialog.h"
+
+#include "convert/converttext.h"
+#include "core/editor.h"
+#include "core/platform.h"
+#include "core/undostep.h"
+#include "program/appcontext.h"
+#include "ui/formkit.h"
+
+#include <QButtonGroup>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+const QString ExplanationText = QStringLiteral(
+    "You can convert selected text into HTML Lists or Tables.  For Tables, choose the "
+    "appropriate delimiting character if the table items are separated by spaces, tabs, "
+    "commas.  For Lists, choose the \"Convert to List\" option button.");
+
+QRadioButton *MakeOption(const char *name, const QString &caption, QWidget *parent)
+{
+    return Named(new QRadioButton(caption, parent), name);
+}
+
+QLabel *MakeBoldLabel(const char *name, const QString &text, QWidget *parent)
+{
+    QLabel *label = MakeLabel(name, text, parent);
+    QFont font = label->font();
+    font.setBold(true);
+    label->setFont(font);
+    return label;
+}
+} // namespace
+
+ConvertDialog::ConvertDialog(AppContext &context, Editor *activeEditor, QWidget *parent)
+    : CentredDialog(parent), m_context(context), m_editor(activeEditor)
+{
+    setObjectName(QStringLiteral("Convert"));
+    setWindowTitle(QStringLiteral("Convert to HTML"));
+
+    auto *frames = new QVBoxLayout;
+    frames->addWidget(BuildTableFrame());
+    frames->addWidget(BuildListFrame());
+    Explanation = MakeLabel("Label5", ExplanationText, this);
+    Explanation->setWordWrap(true);
+    frames->addWidget(Explanation);
+
+    auto *layout = new QHBoxLayout(this);
+    layout->addLayout(frames);
+    layout->addLayout(BuildButtons());
+
+    m_options = new QButtonGroup(this);
+    for (QRadioButton *option : {SpaceOption, TabOption, CommaOption, ListOption})
+        m_options->addButton(option);
+    connect(OkButton, &QPushButton::clicked, this, &ConvertDialog::Confirm);
+    connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+QGroupBox *ConvertDialog::BuildTableFrame()
+{
+    TableFrame = MakeFrame("SSFrame1", QStringLiteral("Convert to Table"), this);
+    SpaceOption = MakeOption("Option1", QStringLiteral("Space Delimited"), TableFrame);
+    TabOption = MakeOption("Option2", QStringLiteral("Tab Delimited"), TableFrame);
+    CommaOption = MakeOption("Option3", QStringLiteral("Comma Delimited"), TableFrame);
+    auto *grid = new QGridLayout(TableFrame);
+    grid->addWidget(MakeBoldLabel("Label1", QStringLiteral("Example"), TableFrame), 0, 1);
+    grid->addWidget(SpaceOption, 1, 0);
+    grid->addWidget(MakeLabel("Label2", QStringLiteral("Dog Cat Mouse"), TableFrame), 1, 1);
+    grid->addWidget(TabOption, 2, 0);
+    grid->addWidget(MakeLabel("Label3", QStringLiteral("Dog       Cat       Mouse"), TableFrame), 2,
+                    1);
+    grid->addWidget(CommaOption, 3, 0);
+    grid->addWidget(MakeLabel("Label4", QStringLiteral("Dog, Cat, Mouse"), TableFrame), 3, 1);
+    return TableFrame;
+}
+
+QGroupBox *ConvertDialog::BuildListFrame()
+{
+    ListFrame = MakeFrame("SSFrame2", QStringLiteral("Convert to List"), this);
+    ListOption = MakeOption("Option4", QStringLiteral("Convert Selected Text to List"), ListFrame);
+    auto *layout = new QVBoxLayout(ListFrame);
+    layout->addWidget(ListOption);
+    return ListFrame;
+}
+
+QLayout *ConvertDialog::BuildButtons()
+{
+    OkButton = MakeButton("Command1", QStringLiteral("&OK"), this);
+    CancelButton = MakeButton("Command2", QStringLiteral("&Cancel"), this);
+    HelpButton = MakeHelpButton("SSCommand1", this);
+    // The help viewer is not there yet.
+    HelpButton->setEnabled(false);
+    auto *layout = new QVBoxLayout;
+    layout->addWidget(OkButton);
+    layout->addWidget(CancelButton);
+    layout->addStretch();
+    layout->addWidget(HelpButton, 0, Qt::AlignRight);
+    return layout;
+}
+
+ConvertFields ConvertDialog::Fields() const
+{
+    ConvertFields fields;
+    fields.SpaceDelimited = SpaceOption->isChecked();
+    fields.TabDelimited = TabOption->isChecked();
+    fields.CommaDelimited = CommaOption->isChecked();
+    fields.List = ListOption->isChecked();
+    return fields;
+}
+
+// An exclusive group lets no button be cleared, so it is opened up while
+// the options are set.
+void ConvertDialog::SetFields(const ConvertFields &fields)
+{
+    m_options->setExclusive(false);
+    SpaceOption->setChecked(fields.SpaceDelimited);
+    TabOption->setChecked(fields.TabDelimited);
+    CommaOption->setChecked(fields.CommaDelimited);
+    ListOption->setChecked(fields.List);
+    m_options->setExclusive(true);
+}
+
+void ConvertDialog::Confirm()
+{
+    const std::optional<QString> converted = ConvertSelectedText(Fields(), m_editor->SelText());
+    if (!converted) {
+        m_context.Os.ShowMessage(SelectOptionMessage);
+        return;
+    }
+    {
+        UndoStep step(m_editor);
+        m_editor->SetSelText(*converted);
+    }
+    accept();
+}
+
+void ShowConvert(AppContext &context, Editor *activeEditor, QWidget *parent)
+{
+    if (!activeEditor)
+        return;
+    ConvertDialog dialog(context, activeEditor, parent);
+    dialog.exec();
+}
