@@ -63,6 +63,8 @@ private slots:
     void okConvertsSelection();
     void optionsFormOneChoice_data();
     void optionsFormOneChoice();
+    void setFieldsKeepsTheDecidingOption_data();
+    void setFieldsKeepsTheDecidingOption();
     void noOptionAsksForOne();
     void cancelChangesNothing();
 };
@@ -169,6 +171,34 @@ void tst_ConvertDialog::optionsFormOneChoice()
     ConvertDialog dialog(*m_context, &m_editor);
     for (const QString &name : clicked)
         Child<QRadioButton>(&dialog, name.toLatin1().constData())->click();
+    for (const char *name : OptionNames)
+        QCOMPARE(Child<QRadioButton>(&dialog, name)->isChecked(), chosen == QLatin1String(name));
+}
+
+void tst_ConvertDialog::setFieldsKeepsTheDecidingOption_data()
+{
+    QTest::addColumn<bool>("space");
+    QTest::addColumn<bool>("tab");
+    QTest::addColumn<bool>("comma");
+    QTest::addColumn<bool>("list");
+    QTest::addColumn<QString>("chosen");
+    QTest::newRow("none") << false << false << false << false << "";
+    QTest::newRow("tab") << false << true << false << false << "Option2";
+    QTest::newRow("list") << false << false << false << true << "Option4";
+    QTest::newRow("comma before list") << false << false << true << true << "Option3";
+    QTest::newRow("space before tab") << true << true << false << false << "Option1";
+}
+
+void tst_ConvertDialog::setFieldsKeepsTheDecidingOption()
+{
+    QFETCH(bool, space);
+    QFETCH(bool, tab);
+    QFETCH(bool, comma);
+    QFETCH(bool, list);
+    QFETCH(QString, chosen);
+    ConvertDialog dialog(*m_context, &m_editor);
+    Child<QRadioButton>(&dialog, "Option1")->click();
+    dialog.SetFields({space, tab, comma, list});
     for (const char *name : OptionNames)
         QCOMPARE(Child<QRadioButton>(&dialog, name)->isChecked(), chosen == QLatin1String(name));
 }

@@ -28,6 +28,24 @@ QRadioButton *MakeOption(const char *name, const QString &caption, QWidget *pare
     return Named(new QRadioButton(caption, parent), name);
 }
 
+QButtonGroup *MakeOptionGroup(std::initializer_list<QRadioButton *> options, QObject *parent)
+{
+    auto *group = new QButtonGroup(parent);
+    for (QRadioButton *option : options)
+        group->addButton(option);
+    return group;
+}
+
+// An exclusive group lets no chosen option be cleared, so it is opened up
+// while its options are cleared.
+void ClearOptions(QButtonGroup *group)
+{
+    group->setExclusive(false);
+    for (QAbstractButton *option : group->buttons())
+        option->setChecked(false);
+    group->setExclusive(true);
+}
+
 QLabel *MakeBoldLabel(const char *name, const QString &text, QWidget *parent)
 {
     QLabel *label = MakeLabel(name, text, parent);
@@ -55,9 +73,7 @@ ConvertDialog::ConvertDialog(AppContext &context, Editor *activeEditor, QWidget 
     layout->addLayout(frames);
     layout->addLayout(BuildButtons());
 
-    m_options = new QButtonGroup(this);
-    for (QRadioButton *option : {SpaceOption, TabOption, CommaOption, ListOption})
-        m_options->addButton(option);
+    JoinOptionGroups();
     connect(OkButton, &QPushButton::clicked, this, &ConvertDialog::Confirm);
     connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
 }
@@ -104,6 +120,22 @@ QLayout *ConvertDialog::BuildButtons()
     return layout;
 }
 
+void ConvertDialog::JoinOptionGroups()
+{
+    m_tableOptions = MakeOptionGroup({SpaceOption, TabOption, CommaOption}, this);
+    m_listOptions = MakeOptionGroup({ListOption}, this);
+    connect(m_tableOptions, &QButtonGroup::buttonToggled, this,
+            [this](QAbstractButton *, bool chosen) {
+                if (chosen)
+                    ClearOptions(m_listOptions);
+            });
+    connect(m_listOptions, &QButtonGroup::buttonToggled, this,
+            [this](QAbstractButton *, bool chosen) {
+                if (chosen)
+                    ClearOptions(m_tableOptions);
+            });
+}
+
 ConvertFields ConvertDialog::Fields() const
 {
     ConvertFields fields;
@@ -114,16 +146,21 @@ ConvertFields ConvertDialog::Fields() const
     return fields;
 }
 
-// An exclusive group lets no button be cleared, so it is opened up while
-// the options are set.
+// The dialog holds one choice: the option that decides, the first chosen
+// in the order of the fields.
 void ConvertDialog::SetFields(const ConvertFields &fields)
 {
-    m_options->setExclusive(false);
-    SpaceOption->setChecked(fields.SpaceDelimited);
-    TabOption->setChecked(fields.TabDelimited);
-    CommaOption->setChecked(fields.CommaDelimited);
-    ListOption->setChecked(fields.List);
-    m_options->setExclusive(true);
+    ClearOptions(m_tableOptions);
+    ClearOptions(m_listOptions);
+    const std::pair<bool, QRadioButton *> options[] = {{fields.SpaceDelimited, SpaceOption},
+                                                       {fields.TabDelimited, TabOption},
+                                                       {fields.CommaDelimited, CommaOption},
+                                                       {fields.List, ListOption}};
+    for (const auto &[chosen, option] : options)
+        if (chosen) {
+            option->setChecked(true);
+            return;
+        }
 }
 
 void ConvertDialog::Confirm()

@@ -14,9 +14,10 @@ struct ConvertFields;
 
 // "Convert to HTML": turns the active editor's selection into a table, with
 // cells split at spaces, tabs or commas, or into a list, one item per line.
-// The table options and the list option sit in two frames but form one
-// choice: picking any option clears the others. No option is chosen when
-// it opens.
+// The table options and the list option are two option groups in two
+// frames, joined by hand into one choice: picking a table option clears the
+// list option and picking the list option clears the table options. No
+// option is chosen when it opens.
 class ConvertDialog : public CentredDialog {
     Q_OBJECT
 public:
@@ -40,11 +41,13 @@ private:
     QGroupBox *BuildTableFrame();
     QGroupBox *BuildListFrame();
     QLayout *BuildButtons();
+    void JoinOptionGroups();
     void Confirm();
 
     AppContext &m_context;
     Editor *m_editor;
-    QButtonGroup *m_options;
+    QButtonGroup *m_tableOptions;
+    QButtonGroup *m_listOptions;
 };
 
 // The three convert commands: shows the dialog modally; its OK replaces the
