@@ -19,4 +19,5 @@ void RegisterAllCommands(CommandTable &table, AppContext &context, WindowHost &h
     RegisterSearchCommands(table, context, host);
     RegisterWindowCommands(table, context, host);
     RegisterListCommands(table, context, host);
+    RegisterConvertCommands(table, context, host);
 }

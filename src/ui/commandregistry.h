@@ -13,6 +13,7 @@ void RegisterPageCommands(CommandTable &table, AppContext &context, WindowHost &
 void RegisterSearchCommands(CommandTable &table, AppContext &context, WindowHost &host);
 void RegisterWindowCommands(CommandTable &table, AppContext &context, WindowHost &host);
 void RegisterListCommands(CommandTable &table, AppContext &context, WindowHost &host);
+void RegisterConvertCommands(CommandTable &table, AppContext &context, WindowHost &host);
 
 // A command that shows a dialog or a message box: once it is done, the
 // keyboard is back in the active document's editor.

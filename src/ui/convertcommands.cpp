@@ -1,0 +1,17 @@
+// The commands of text conversion: the HTML stripper and the three items
+// that open the "Convert to HTML" dialog.
+#include "convert/htmlstripper.h"
+#include "core/commandtable.h"
+#include "ui/commandregistry.h"
+#include "ui/dialogs/convertdialog.h"
+#include "ui/windowhost.h"
+
+void RegisterConvertCommands(CommandTable &table, AppContext &context, WindowHost &host)
+{
+    table.Add(QStringLiteral("HTMLStrip"),
+              ThenFocusEditor(host, [&context, &host] { StripActiveDocument(context, host); }));
+    for (const char *name : {"mnuListCnvrt", "TblCnvrt", "HTMLCnvrt"})
+        table.Add(QLatin1String(name), ThenFocusEditor(host, [&context, &host] {
+                      ShowConvert(context, host.ActiveEditor(), host.Frame());
+                  }));
+}
