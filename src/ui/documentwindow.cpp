@@ -67,6 +67,10 @@ void DocumentWindow::ConnectEditorEvents()
     ScintillaEditor *editor = RichTextBox1;
     connect(editor, &ScintillaEditor::editorKeyUp, this,
             [this] { ShowCaretPosition(*RichTextBox1, m_context.Panels); });
+    // A dialog or a command that writes into the text moves the caret after
+    // the change has been announced; the panel follows the caret itself.
+    connect(editor, &QsciScintilla::cursorPositionChanged, this,
+            [this] { ShowCaretPosition(*RichTextBox1, m_context.Panels); });
     // Direct, so that the flag is set while the change is made: a routine
     // that fills the text and then clears the flag leaves it clear.
     connect(editor, &QsciScintilla::textChanged, this, &DocumentWindow::OnTextChanged,

@@ -194,6 +194,11 @@ void tst_MainWindow::editorEventsUpdateStatusBar()
     QCOMPARE(status->PanelText(StatusPanel::Panel3D6), QStringLiteral(" 3 bytes"));
     QCOMPARE(status->PanelText(StatusPanel::Panel3D2), QStringLiteral("Press F1 for Help"));
     QCOMPARE(status->PanelText(StatusPanel::Panel3D3), QStringLiteral("9:05 PM"));
+
+    editor->SetSelStart(1);
+    editor->SetSelText(QStringLiteral("<B></B>")); // as a dialog writes
+    QCoreApplication::processEvents();
+    QCOMPARE(status->PanelText(StatusPanel::SSPanel1), QStringLiteral("Pos: 8"));
 }
 
 void tst_MainWindow::menuBarFollowsActiveDocument()
