@@ -113,6 +113,9 @@ QLayout *FormElementPanel::BuildFields(const QString &formTextCaption)
     AddRow(grid, FormField::Columns, MakeCaption(QStringLiteral("Columns:"), ColumnsBox),
            ColumnsBox);
 
+    // The widest caption, so that the boxes stay put when captions change.
+    grid->setColumnMinimumWidth(CaptionColumn,
+                                fontMetrics().horizontalAdvance(QStringLiteral("Maxlength:")) + 8);
     SampleFrame = new FormSampleFrame("Frame3", this);
     SampleFrame->setMinimumWidth(240);
     grid->addWidget(SampleFrame, FirstFieldRow, SampleColumn, LastFieldRow - FirstFieldRow + 1, 1);
