@@ -67,6 +67,21 @@ void SetVisible(QWidget *widget, bool visible)
 }
 } // namespace
 
+// The fields after the form text, in the order Tab visits them: a box
+// with its caption, or a check box with its text.
+using Panel = FormElementPanel;
+const FormElementPanel::FieldControl FormElementPanel::FieldControls[] = {
+    {FormField::Name, "Text3", "Name:", &Panel::NameBox, nullptr},
+    {FormField::Value, "Text4", "Value:", &Panel::ValueBox, nullptr},
+    {FormField::Multiple, "Check2", "Multiple:", nullptr, &Panel::MultipleCheck},
+    {FormField::Size, "Text5", "Size:", &Panel::SizeBox, nullptr},
+    {FormField::MaxLength, "Text6", "Maxlength:", &Panel::MaxLengthBox, nullptr},
+    {FormField::Checked, "Check1", "Checked:", nullptr, &Panel::CheckedCheck},
+    {FormField::Source, "Text7", "Src:", &Panel::SourceBox, nullptr},
+    {FormField::Rows, "Text8", "Rows:", &Panel::RowsBox, nullptr},
+    {FormField::Columns, "Text9", "Columns:", &Panel::ColumnsBox, nullptr},
+};
+
 FormElementPanel::FormElementPanel(Platform &platform, Editor *editor,
                                    const QString &formTextCaption, const QString &insertCaption,
                                    QWidget *parent)
@@ -87,32 +102,10 @@ QLayout *FormElementPanel::BuildFields(const QString &formTextCaption)
     FormTextBox->setMinimumWidth(360);
     QLabel *formTextLabel = MakeCaption(formTextCaption, FormTextBox);
     grid->addWidget(formTextLabel, 0, CaptionColumn, 1, SampleColumn);
-    AddRow(grid, FormField::FormText, nullptr, FormTextBox);
-    m_rows[Index(FormField::FormText)].Caption = formTextLabel;
-    KeepPlaceWhenHidden(formTextLabel);
-
-    NameBox = MakeTextBox("Text3", this);
+    AddRow(grid, FormField::FormText, formTextLabel, FormTextBox);
+    for (const FieldControl &control : FieldControls)
+        AddControl(grid, control);
     NameBox->setMinimumWidth(200);
-    AddRow(grid, FormField::Name, MakeCaption(QStringLiteral("Name:"), NameBox), NameBox);
-    ValueBox = MakeTextBox("Text4", this);
-    AddRow(grid, FormField::Value, MakeCaption(QStringLiteral("Value:"), ValueBox), ValueBox);
-    MultipleCheck = MakeCheckBox("Check2", QStringLiteral("Multiple:"), this);
-    AddRow(grid, FormField::Multiple, nullptr, MultipleCheck);
-    SizeBox = MakeTextBox("Text5", this);
-    AddRow(grid, FormField::Size, MakeCaption(QStringLiteral("Size:"), SizeBox), SizeBox);
-    MaxLengthBox = MakeTextBox("Text6", this);
-    AddRow(grid, FormField::MaxLength, MakeCaption(QStringLiteral("Maxlength:"), MaxLengthBox),
-           MaxLengthBox);
-    CheckedCheck = MakeCheckBox("Check1", QStringLiteral("Checked:"), this);
-    AddRow(grid, FormField::Checked, nullptr, CheckedCheck);
-    SourceBox = MakeTextBox("Text7", this);
-    AddRow(grid, FormField::Source, MakeCaption(QStringLiteral("Src:"), SourceBox), SourceBox);
-    RowsBox = MakeTextBox("Text8", this);
-    AddRow(grid, FormField::Rows, MakeCaption(QStringLiteral("Rows:"), RowsBox), RowsBox);
-    ColumnsBox = MakeTextBox("Text9", this);
-    AddRow(grid, FormField::Columns, MakeCaption(QStringLiteral("Columns:"), ColumnsBox),
-           ColumnsBox);
-
     // The widest caption, so that the boxes stay put when captions change.
     grid->setColumnMinimumWidth(CaptionColumn,
                                 fontMetrics().horizontalAdvance(QStringLiteral("Maxlength:")) + 8);
@@ -122,22 +115,37 @@ QLayout *FormElementPanel::BuildFields(const QString &formTextCaption)
     return grid;
 }
 
+void FormElementPanel::AddControl(QGridLayout *grid, const FieldControl &control)
+{
+    const QString caption = QLatin1String(control.Caption);
+    if (control.Box) {
+        QLineEdit *box = MakeTextBox(control.Name, this);
+        this->*control.Box = box;
+        AddRow(grid, control.Field, MakeCaption(caption, box), box);
+        return;
+    }
+    QCheckBox *check = MakeCheckBox(control.Name, caption, this);
+    this->*control.Check = check;
+    AddRow(grid, control.Field, nullptr, check);
+}
+
 // The form text's box spans the caption column, its caption standing above.
 void FormElementPanel::AddRow(QGridLayout *grid, FormField field, QLabel *caption, QWidget *control)
 {
     const int row = GridRows[Index(field)];
-    m_rows[Index(field)] = {caption, control, MakeMark(control)};
-    if (caption) {
-        grid->addWidget(caption, row, CaptionColumn);
-        KeepPlaceWhenHidden(caption);
-    }
-    if (field == FormField::FormText)
+    QLabel *mark = MakeMark(control);
+    m_rows[Index(field)] = {caption, control, mark};
+    for (QWidget *widget : {static_cast<QWidget *>(caption), control, static_cast<QWidget *>(mark)})
+        if (widget)
+            KeepPlaceWhenHidden(widget);
+    if (field == FormField::FormText) {
         grid->addWidget(control, row, CaptionColumn, 1, 2);
-    else
+    } else {
+        if (caption)
+            grid->addWidget(caption, row, CaptionColumn);
         grid->addWidget(control, row, ControlColumn);
-    grid->addWidget(m_rows[Index(field)].Mark, row, MarkColumn);
-    KeepPlaceWhenHidden(control);
-    KeepPlaceWhenHidden(m_rows[Index(field)].Mark);
+    }
+    grid->addWidget(mark, row, MarkColumn);
 }
 
 QLayout *FormElementPanel::BuildButtons(const QString &insertCaption)

@@ -68,7 +68,19 @@ private:
         QLabel *Mark;
     };
 
+    // One element control: its field, name and caption (a check box's
+    // text), and the member that holds it, a box or a check box.
+    struct FieldControl {
+        FormField Field;
+        const char *Name;
+        const char *Caption;
+        QLineEdit *FormElementPanel::*Box;
+        QCheckBox *FormElementPanel::*Check;
+    };
+    static const FieldControl FieldControls[];
+
     QLayout *BuildFields(const QString &formTextCaption);
+    void AddControl(QGridLayout *grid, const FieldControl &control);
     QLayout *BuildButtons(const QString &insertCaption);
     void AddRow(QGridLayout *grid, FormField field, QLabel *caption, QWidget *control);
     void ShowField(FormField field, FieldUse use);
