@@ -137,14 +137,6 @@ const QStringList PaletteFormElementTypes{
     QStringLiteral("Submit"), QStringLiteral("Password"),
 };
 
-bool FormElementFields::operator==(const FormElementFields &other) const
-{
-    return FormText == other.FormText && Name == other.Name && Value == other.Value &&
-           Size == other.Size && MaxLength == other.MaxLength && Checked == other.Checked &&
-           Source == other.Source && Rows == other.Rows && Columns == other.Columns &&
-           Multiple == other.Multiple;
-}
-
 FormElementHtml BuildFormElementHtml(const QString &type, const FormElementFields &fields)
 {
     const ElementRule *rule = RuleOf(type);

@@ -21,8 +21,6 @@ struct FormElementFields {
     QString Rows;
     QString Columns;
     bool Multiple = false;
-
-    bool operator==(const FormElementFields &other) const;
 };
 
 // The element types, sorted as the type box lists them. Each word is
