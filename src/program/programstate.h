@@ -8,6 +8,7 @@
 #include "search/searchstate.h"
 #include "settings/settingsvalues.h"
 #include "shell/shellstate.h"
+#include "builders/formstate.h"
 
 // Every program-wide value, owned by the main window and handed by
 // reference to the routines that need it. Tests build a fresh one. Each
@@ -22,4 +23,5 @@ struct ProgramState {
     SearchState Search;
     PageState Page;
     DialogState Dialogs;
+    FormState Forms;
 };

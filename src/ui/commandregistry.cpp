@@ -20,4 +20,5 @@ void RegisterAllCommands(CommandTable &table, AppContext &context, WindowHost &h
     RegisterWindowCommands(table, context, host);
     RegisterListCommands(table, context, host);
     RegisterConvertCommands(table, context, host);
+    RegisterFormCommands(table, context, host);
 }

@@ -14,6 +14,7 @@ void RegisterSearchCommands(CommandTable &table, AppContext &context, WindowHost
 void RegisterWindowCommands(CommandTable &table, AppContext &context, WindowHost &host);
 void RegisterListCommands(CommandTable &table, AppContext &context, WindowHost &host);
 void RegisterConvertCommands(CommandTable &table, AppContext &context, WindowHost &host);
+void RegisterFormCommands(CommandTable &table, AppContext &context, WindowHost &host);
 
 // A command that shows a dialog or a message box: once it is done, the
 // keyboard is back in the active document's editor.

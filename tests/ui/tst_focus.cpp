@@ -65,6 +65,8 @@ void tst_Focus::keyboardBackInEditorAfterModalDialog_data()
                                                << "BGCOLOR";
     QTest::newRow("global replace cancelled") << "mnuGlobalReplace"
                                               << "GlobalReplace";
+    QTest::newRow("form maker cancelled") << "mnuForm"
+                                          << "FormElement";
 }
 
 void tst_Focus::keyboardBackInEditorAfterModalDialog()

@@ -1,0 +1,51 @@
+#include "ui/builders/formelementsdialog.h"
+
+#include "program/appcontext.h"
+#include "program/programstate.h"
+#include "ui/builders/formelementpanel.h"
+#include "ui/formkit.h"
+#include "ui/windowhost.h"
+
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+FormElementsDialog::FormElementsDialog(AppContext &context, Editor *activeEditor, QWidget *parent)
+    : CentredDialog(parent)
+{
+    setObjectName(QStringLiteral("FormStuff"));
+    setWindowTitle(QStringLiteral("Form Elements"));
+    Elements = new FormElementPanel(
+        context.Os, activeEditor,
+        QStringLiteral("Form Text (text to accompany/precede the Form element):"),
+        QStringLiteral("Insert Form &Element"), this);
+    DoneButton = MakeButton("Command5", QStringLiteral("&Done"), this);
+    CancelButton = MakeButton("Command6", QStringLiteral("&Cancel"), this);
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(DoneButton);
+    buttons->addWidget(CancelButton);
+    buttons->addStretch();
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(Elements);
+    layout->addLayout(buttons);
+
+    Elements->ShowType(context.State.Forms.PresetElementType);
+    connect(Elements, &FormElementPanel::selectDone, DoneButton, qOverload<>(&QWidget::setFocus));
+    connect(DoneButton, &QPushButton::clicked, this, &QDialog::accept);
+    connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void ShowFormElements(AppContext &context, Editor *activeEditor, QWidget *parent)
+{
+    if (!activeEditor)
+        return;
+    FormElementsDialog dialog(context, activeEditor, parent);
+    dialog.exec();
+}
+
+void ShowFormElementsOfType(AppContext &context, WindowHost &host, const QString &elementType)
+{
+    context.State.Forms.PresetElementType = elementType;
+    ShowFormElements(context, host.ActiveEditor(), host.Frame());
+    host.FocusActiveEditor();
+}
