@@ -3,6 +3,7 @@
 #include "core/documenttable.h"
 #include "core/tagstate.h"
 #include "dialogs/dialogstate.h"
+#include "dialogs/linkstate.h"
 #include "dialogs/pagestate.h"
 #include "files/filestate.h"
 #include "search/searchstate.h"
@@ -22,4 +23,5 @@ struct ProgramState {
     SearchState Search;
     PageState Page;
     DialogState Dialogs;
+    LinkState Links;
 };
