@@ -150,14 +150,17 @@ QGroupBox *InlineImageDialog::BuildPreviewFrame()
     ImageLegend = MakeLabel("Label11", QStringLiteral("Blue box is new image."), PreviewFrame);
     AlignDescription = MakeDescriptionLabel(PreviewFrame);
     auto *layout = new QVBoxLayout(PreviewFrame);
-    for (QWidget *part :
-         {static_cast<QWidget *>(Preview), static_cast<QWidget *>(ItemLegend),
-          static_cast<QWidget *>(ImageLegend), static_cast<QWidget *>(AlignDescription)}) {
+    for (QWidget *part : PreviewParts()) {
         layout->addWidget(part);
         KeepPlaceWhenHidden(part);
         part->hide();
     }
     return PreviewFrame;
+}
+
+std::array<QWidget *, 4> InlineImageDialog::PreviewParts() const
+{
+    return {Preview, ItemLegend, ImageLegend, AlignDescription};
 }
 
 QGroupBox *InlineImageDialog::BuildLinkFrame()
@@ -250,9 +253,7 @@ void InlineImageDialog::ChooseAlignment(int item)
     const bool shown = alignment.Placement != AlignPlacement::None;
     Preview->SetPlacement(alignment.Placement);
     AlignDescription->setText(alignment.Description);
-    for (QWidget *part :
-         {static_cast<QWidget *>(Preview), static_cast<QWidget *>(ItemLegend),
-          static_cast<QWidget *>(ImageLegend), static_cast<QWidget *>(AlignDescription)})
+    for (QWidget *part : PreviewParts())
         part->setVisible(shown);
 }
 

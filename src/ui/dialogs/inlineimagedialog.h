@@ -2,6 +2,8 @@
 
 #include "ui/centreddialog.h"
 
+#include <array>
+
 class AlignPreview;
 class Editor;
 class QCheckBox;
@@ -65,6 +67,8 @@ private:
     QGroupBox *BuildAlternativesFrame();
     QGroupBox *BuildLayoutFrame();
     QGroupBox *BuildPreviewFrame();
+    // The preview and its three labels, shown only for a real alignment.
+    std::array<QWidget *, 4> PreviewParts() const;
     QGroupBox *BuildLinkFrame();
     QLayout *BuildButtons();
     void ConnectControls();
