@@ -162,7 +162,7 @@ void tst_Links::hypertextLink_data()
         << ""
         << "";
     QTest::newRow("bookmark in another page")
-        << BookmarkLink("next.htm", "part2") << "<A HREF=\"next.htm#part2\">Top</A>"
+        << BookmarkLink("next.htm", "ch2") << "<A HREF=\"next.htm#ch2\">Top</A>"
         << ""
         << "";
     QTest::newRow("bookmark with an empty address")
@@ -171,10 +171,10 @@ void tst_Links::hypertextLink_data()
         << "";
     QTest::newRow("bookmark in another page without a name")
         << BookmarkLink("next.htm", "") << "" << NoBookmarkMessage << "";
-    HypertextFields framed = BookmarkLink("next.htm", "part2");
+    HypertextFields framed = BookmarkLink("next.htm", "ch2");
     framed.TargetFrame = QStringLiteral("Main");
     QTest::newRow("bookmark with a target frame")
-        << framed << "<A HREF=\"next.htm#part2\" TARGET=\"Main\">Top</A>"
+        << framed << "<A HREF=\"next.htm#ch2\" TARGET=\"Main\">Top</A>"
         << ""
         << "";
 }
@@ -189,15 +189,16 @@ void tst_Links::bookmark_data()
 {
     QTest::addColumn<BookmarkFields>("fields");
     AddOutcomeColumns();
-    QTest::newRow("text and name") << BookmarkFields{QStringLiteral("Part 2"), QStringLiteral("p2")}
-                                   << "<A NAME=\"p2\">Part 2</A>"
-                                   << ""
-                                   << "";
+    QTest::newRow("text and name")
+        << BookmarkFields{QStringLiteral("Chapter 2"), QStringLiteral("p2")}
+        << "<A NAME=\"p2\">Chapter 2</A>"
+        << ""
+        << "";
     QTest::newRow("empty text") << BookmarkFields{QString(), QStringLiteral("top")}
                                 << "<A NAME=\"top\"></A>"
                                 << ""
                                 << "";
-    QTest::newRow("no name") << BookmarkFields{QStringLiteral("Part 2"), QString()} << ""
+    QTest::newRow("no name") << BookmarkFields{QStringLiteral("Chapter 2"), QString()} << ""
                              << "Please enter Bookmark name in the box below."
                              << "Target";
 }

@@ -205,11 +205,11 @@ void tst_LinkDialogs::okInsertsBuilderResult_data()
     QTest::newRow("hypertext, Enter in the address")
         << "LINKTEXT" << QStringList{"httpsite=next.htm"} << "httpsite"
         << BuildHypertextLink({Selection, "next.htm", {}, false, {}}).Html;
-    QTest::newRow("bookmark") << "Anchor1" << QStringList{"Target=part2"} << "Command1"
-                              << BuildBookmark({Selection, "part2"}).Html;
+    QTest::newRow("bookmark") << "Anchor1" << QStringList{"Target=ch2"} << "Command1"
+                              << BuildBookmark({Selection, "ch2"}).Html;
     QTest::newRow("bookmark, Enter in the text")
-        << "Anchor1" << QStringList{"Target=part2"} << "Source"
-        << BuildBookmark({Selection, "part2"}).Html;
+        << "Anchor1" << QStringList{"Target=ch2"} << "Source"
+        << BuildBookmark({Selection, "ch2"}).Html;
     QTest::newRow("mail link") << "MailToForm" << QStringList{"Email=me@example.org"} << "Command1"
                                << BuildMailLink({"me@example.org", Selection}).Html;
     QTest::newRow("mail link, Enter in the address")
