@@ -3,6 +3,7 @@
 #include "core/documenttable.h"
 #include "core/tagstate.h"
 #include "dialogs/dialogstate.h"
+#include "dialogs/linkstate.h"
 #include "dialogs/pagestate.h"
 #include "files/filestate.h"
 #include "search/searchstate.h"
@@ -24,4 +25,5 @@ struct ProgramState {
     PageState Page;
     DialogState Dialogs;
     FormState Forms;
+    LinkState Links;
 };

@@ -21,4 +21,5 @@ void RegisterAllCommands(CommandTable &table, AppContext &context, WindowHost &h
     RegisterListCommands(table, context, host);
     RegisterConvertCommands(table, context, host);
     RegisterFormCommands(table, context, host);
+    RegisterLinkCommands(table, context, host);
 }

@@ -51,7 +51,7 @@ void MakeOkFields(QAbstractButton *ok, std::initializer_list<QWidget *> boxes)
     for (QWidget *box : boxes) {
         if (auto *line = qobject_cast<QLineEdit *>(box))
             QObject::connect(line, &QLineEdit::returnPressed, ok, &QAbstractButton::click);
-        else if (qobject_cast<QPlainTextEdit *>(box))
+        else
             new EnterKeyAction(box, [ok] {
                 ok->click();
                 return true;

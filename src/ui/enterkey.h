@@ -16,6 +16,7 @@ void PressOnEnter(QAbstractButton *button);
 
 // Enter in each of the boxes presses `ok`, which does nothing while `ok` is
 // disabled. A single-line box (QLineEdit) presses it on returnPressed; a
-// multi-line box (QPlainTextEdit) takes the key instead of breaking the line.
+// multi-line box (QPlainTextEdit) takes the key instead of breaking the line,
+// and any other control (a check box) takes it too.
 // Only the boxes a form names as its OK fields are passed here.
 void MakeOkFields(QAbstractButton *ok, std::initializer_list<QWidget *> boxes);

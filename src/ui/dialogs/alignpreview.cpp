@@ -1,0 +1,115 @@
+#include "ui/dialogs/alignpreview.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+
+namespace {
+constexpr int PreviewWidth = 300;
+constexpr int PreviewHeight = 96;
+constexpr int Gap = 6;
+constexpr int ItemLeft = 8;
+constexpr int ItemTop = 8;
+constexpr int ItemSize = 72;
+constexpr int ImageSize = 30;
+constexpr int BaselineY = 60;
+} // namespace
+
+AlignPreview::AlignPreview(QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("AlignPreview"));
+    setFixedSize(PreviewWidth, PreviewHeight);
+}
+
+QSize AlignPreview::sizeHint() const
+{
+    return {PreviewWidth, PreviewHeight};
+}
+
+void AlignPreview::SetPlacement(AlignPlacement placement)
+{
+    m_placement = placement;
+    update();
+}
+
+bool AlignPreview::AtMargin() const
+{
+    return m_placement == AlignPlacement::LeftMargin || m_placement == AlignPlacement::RightMargin;
+}
+
+int AlignPreview::Baseline() const
+{
+    return BaselineY;
+}
+
+QRect AlignPreview::ItemBox() const
+{
+    if (m_placement == AlignPlacement::None || AtMargin())
+        return {};
+    return {ItemLeft, ItemTop, ItemSize, ItemSize};
+}
+
+int AlignPreview::ImageTop() const
+{
+    const QFontMetrics metrics(font());
+    const int textTop = BaselineY - metrics.ascent();
+    const int textMiddle = BaselineY - metrics.xHeight() / 2;
+    const int itemBottom = ItemTop + ItemSize;
+    switch (m_placement) {
+    case AlignPlacement::TopAtItemTop: return ItemTop;
+    case AlignPlacement::MiddleAtTextMiddle: return textMiddle - ImageSize / 2;
+    case AlignPlacement::TopAtTextTop: return textTop;
+    case AlignPlacement::MiddleAtItemMiddle: return ItemTop + ItemSize / 2 - ImageSize / 2;
+    case AlignPlacement::BottomAtItemBottom: return itemBottom - ImageSize;
+    case AlignPlacement::LeftMargin:
+    case AlignPlacement::RightMargin: return ItemTop;
+    case AlignPlacement::BottomAtBaseline:
+    case AlignPlacement::None: break;
+    }
+    return BaselineY - ImageSize;
+}
+
+QRect AlignPreview::ImageBox() const
+{
+    switch (m_placement) {
+    case AlignPlacement::None: return {};
+    case AlignPlacement::LeftMargin: return {0, ImageTop(), ImageSize, ImageSize};
+    case AlignPlacement::RightMargin:
+        return {PreviewWidth - ImageSize, ImageTop(), ImageSize, ImageSize};
+    default: return {ItemLeft + ItemSize + Gap, ImageTop(), ImageSize, ImageSize};
+    }
+}
+
+QString AlignPreview::NeighbouringText() const
+{
+    if (m_placement == AlignPlacement::None)
+        return {};
+    return AtMargin() ? QStringLiteral("This is neighboring text and more text.")
+                      : QStringLiteral("This is neighboring text.");
+}
+
+// Beside the image on the line; at a margin the text wraps beside the image.
+QRect AlignPreview::TextBox() const
+{
+    if (m_placement == AlignPlacement::None)
+        return {};
+    const QRect image = ImageBox();
+    const int top = BaselineY - QFontMetrics(font()).ascent();
+    if (m_placement == AlignPlacement::LeftMargin)
+        return {image.right() + Gap, ItemTop, PreviewWidth - image.width() - Gap, PreviewHeight};
+    if (m_placement == AlignPlacement::RightMargin)
+        return {0, ItemTop, image.left() - Gap, PreviewHeight};
+    return {image.right() + Gap, top, PreviewWidth - image.right() - Gap, PreviewHeight - top};
+}
+
+void AlignPreview::paintEvent(QPaintEvent *)
+{
+    if (m_placement == AlignPlacement::None)
+        return;
+    QPainter painter(this);
+    if (const QRect item = ItemBox(); !item.isEmpty())
+        painter.fillRect(item, Qt::red);
+    painter.fillRect(ImageBox(), Qt::blue);
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.drawText(TextBox(), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
+                     NeighbouringText());
+}

@@ -1,0 +1,73 @@
+#include "ui/dialogs/bookmarkdialog.h"
+
+#include "dialogs/anchors.h"
+#include "ui/dialogs/tagdialogs.h"
+#include "ui/enterkey.h"
+#include "ui/formkit.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+BookmarkDialog::BookmarkDialog(AppContext &context, Editor *activeEditor, QWidget *parent)
+    : CentredDialog(parent), m_context(context), m_editor(activeEditor)
+{
+    setObjectName(QStringLiteral("Anchor1"));
+    setWindowTitle(QStringLiteral("Anchor"));
+    TextBox = MakeTextBox("Source", this);
+    NameBox = MakeTextBox("Target", this);
+    Hint = MakeLabel("Label1",
+                     QStringLiteral("To insert the hypertext to link to a bookmark, use the "
+                                    "'Insert Hypertext' function."),
+                     this);
+    OkButton = MakeButton("Command1", QStringLiteral("&OK"), this);
+    CancelButton = MakeButton("Command2", QStringLiteral("&Cancel"), this);
+    HelpButton = MakeDialogHelpButton(this);
+
+    auto *fields = new QVBoxLayout;
+    fields->addWidget(MakeCaption(QStringLiteral("Enter the text to be bookmarked:"), TextBox));
+    fields->addWidget(TextBox);
+    fields->addWidget(MakeCaption(QStringLiteral("Enter the Bookmark/Anchor name:"), NameBox));
+    fields->addWidget(NameBox);
+    fields->addWidget(Hint);
+    TextBox->setMinimumWidth(320);
+    auto *layout = new QHBoxLayout(this);
+    layout->addLayout(fields);
+    layout->addLayout(MakeButtonColumn({OkButton, CancelButton}, HelpButton));
+
+    MakeOkFields(OkButton, {TextBox, NameBox});
+    connect(OkButton, &QPushButton::clicked, this, &BookmarkDialog::Confirm);
+    connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
+
+    TextBox->setText(SelectedText(activeEditor));
+    // With the text given, the name comes first.
+    if (!TextBox->text().isEmpty()) {
+        setTabOrder(NameBox, TextBox);
+        NameBox->setFocus();
+    }
+}
+
+BookmarkFields BookmarkDialog::Fields() const
+{
+    return {TextBox->text(), NameBox->text()};
+}
+
+void BookmarkDialog::SetFields(const BookmarkFields &fields)
+{
+    TextBox->setText(fields.Text);
+    NameBox->setText(fields.Name);
+}
+
+void BookmarkDialog::Confirm()
+{
+    ConfirmTagDialog(*this, m_context, m_editor, BuildBookmark(Fields()));
+}
+
+void ShowBookmark(AppContext &context, Editor *activeEditor, QWidget *parent)
+{
+    BookmarkDialog dialog(context, activeEditor, parent);
+    dialog.exec();
+}

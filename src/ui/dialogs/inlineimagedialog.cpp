@@ -1,0 +1,292 @@
+#include "ui/dialogs/inlineimagedialog.h"
+
+#include "dialogs/inlineimage.h"
+#include "dialogs/linkstate.h"
+#include "program/appcontext.h"
+#include "program/programstate.h"
+#include "ui/dialogs/advancedimagedialog.h"
+#include "ui/dialogs/alignpreview.h"
+#include "ui/dialogs/tagdialogs.h"
+#include "ui/enterkey.h"
+#include "ui/formkit.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+constexpr int DescriptionWidth = 300;
+
+QLineEdit *MakeNumberBox(const char *name, QWidget *parent)
+{
+    QLineEdit *box = MakeTextBox(name, parent);
+    box->setFixedWidth(box->fontMetrics().horizontalAdvance(QStringLiteral("000000")) + 12);
+    return box;
+}
+
+// A box with its browse button to the right.
+QLayout *WithBrowseButton(QWidget *box, QWidget *button)
+{
+    auto *row = new QHBoxLayout;
+    row->addWidget(box);
+    row->addWidget(button);
+    return row;
+}
+
+// A wrapped label as high as the longest description needs.
+QLabel *MakeDescriptionLabel(QWidget *parent)
+{
+    QLabel *label = MakeLabel("Label12", QString(), parent);
+    label->setWordWrap(true);
+    label->setFixedWidth(DescriptionWidth);
+    int height = 0;
+    for (const ImageAlignment &alignment : ImageAlignments()) {
+        label->setText(alignment.Description);
+        height = std::max(height, label->heightForWidth(DescriptionWidth));
+    }
+    label->clear();
+    label->setFixedHeight(height);
+    return label;
+}
+} // namespace
+
+InlineImageDialog::InlineImageDialog(AppContext &context, Editor *activeEditor, QWidget *parent)
+    : CentredDialog(parent), m_context(context), m_editor(activeEditor)
+{
+    setObjectName(QStringLiteral("LinkGraph"));
+    setWindowTitle(QStringLiteral("Insert Inline Image"));
+    // The advanced choices apply to this one image.
+    context.State.Links = LinkState{};
+
+    auto *left = new QVBoxLayout;
+    left->addLayout(BuildFileFields());
+    left->addWidget(BuildAlternativesFrame());
+    left->addWidget(BuildLayoutFrame());
+    left->addStretch();
+    auto *right = new QVBoxLayout;
+    right->addWidget(BuildPreviewFrame());
+    right->addWidget(BuildLinkFrame());
+    AdvancedButton = MakeButton("Command4", QStringLiteral("&Advanced..."), this);
+    right->addWidget(AdvancedButton, 0, Qt::AlignRight);
+    right->addStretch();
+    auto *layout = new QHBoxLayout(this);
+    layout->addLayout(left);
+    layout->addLayout(right);
+    layout->addLayout(BuildButtons());
+
+    ConnectControls();
+    FileBox->setText(SelectedText(activeEditor));
+}
+
+QLayout *InlineImageDialog::BuildFileFields()
+{
+    FileBox = MakeTextBox("GraphText", this);
+    FileBrowseButton = MakePictureButton("SSCommand2", QStyle::SP_DirOpenIcon, this);
+    DirectoryBox = MakeTextBox("Text6", this);
+    FileBox->setMinimumWidth(280);
+    auto *layout = new QVBoxLayout;
+    layout->addWidget(MakeCaption(QStringLiteral("Enter filename of Inline Image:"), FileBox));
+    layout->addLayout(WithBrowseButton(FileBox, FileBrowseButton));
+    layout->addWidget(
+        MakeCaption(QStringLiteral("Directory where image will reside:"), DirectoryBox));
+    layout->addWidget(DirectoryBox);
+    return layout;
+}
+
+QGroupBox *InlineImageDialog::BuildAlternativesFrame()
+{
+    AlternativesFrame = MakeFrame("SSFrame3", QStringLiteral("Image Alternatives"), this);
+    AltBox = MakeTextBox("Alt", AlternativesFrame);
+    LowResBox = MakeTextBox("Text8", AlternativesFrame);
+    LowResBrowseButton = MakePictureButton("SSCommand3", QStyle::SP_DirOpenIcon, AlternativesFrame);
+    auto *layout = new QVBoxLayout(AlternativesFrame);
+    layout->addWidget(MakeCaption(
+        QStringLiteral("Enter ALTernative text to replace image in text browsers:"), AltBox));
+    layout->addWidget(AltBox);
+    layout->addWidget(MakeCaption(QStringLiteral("Alternative low-res Image:"), LowResBox));
+    layout->addLayout(WithBrowseButton(LowResBox, LowResBrowseButton));
+    return AlternativesFrame;
+}
+
+QGroupBox *InlineImageDialog::BuildLayoutFrame()
+{
+    LayoutFrame = MakeFrame("SSFrame2", QStringLiteral("Layout"), this);
+    HeightBox = MakeNumberBox("Text2", LayoutFrame);
+    WidthBox = MakeNumberBox("Text1", LayoutFrame);
+    HorizontalSpaceBox = MakeNumberBox("Text5", LayoutFrame);
+    VerticalSpaceBox = MakeNumberBox("Text4", LayoutFrame);
+    BorderBox = MakeNumberBox("Text3", LayoutFrame);
+    AlignList = Named(new QComboBox(LayoutFrame), "Combo1");
+    for (const ImageAlignment &alignment : ImageAlignments())
+        AlignList->addItem(alignment.Item);
+    AlignList->setCurrentIndex(-1);
+    auto *layout = new QFormLayout(LayoutFrame);
+    layout->addRow(MakeCaption(QStringLiteral("Image Height:"), HeightBox), HeightBox);
+    layout->addRow(MakeCaption(QStringLiteral("Image Width:"), WidthBox), WidthBox);
+    layout->addRow(MakeCaption(QStringLiteral("Horizontal Space:"), HorizontalSpaceBox),
+                   HorizontalSpaceBox);
+    layout->addRow(MakeCaption(QStringLiteral("Vertical Space:"), VerticalSpaceBox),
+                   VerticalSpaceBox);
+    layout->addRow(MakeCaption(QStringLiteral("Border Width:"), BorderBox), BorderBox);
+    layout->addRow(MakeCaption(QStringLiteral("Align:"), AlignList), AlignList);
+    return LayoutFrame;
+}
+
+QGroupBox *InlineImageDialog::BuildPreviewFrame()
+{
+    PreviewFrame = MakeFrame("Frame2", QStringLiteral("Align Preview"), this);
+    Preview = new AlignPreview(PreviewFrame);
+    ItemLegend = MakeLabel(
+        "Label10", QStringLiteral("Red box is an existing image or object on the same line."),
+        PreviewFrame);
+    ImageLegend = MakeLabel("Label11", QStringLiteral("Blue box is new image."), PreviewFrame);
+    AlignDescription = MakeDescriptionLabel(PreviewFrame);
+    auto *layout = new QVBoxLayout(PreviewFrame);
+    for (QWidget *part : PreviewParts()) {
+        layout->addWidget(part);
+        KeepPlaceWhenHidden(part);
+        part->hide();
+    }
+    return PreviewFrame;
+}
+
+std::array<QWidget *, 4> InlineImageDialog::PreviewParts() const
+{
+    return {Preview, ItemLegend, ImageLegend, AlignDescription};
+}
+
+QGroupBox *InlineImageDialog::BuildLinkFrame()
+{
+    LinkFrame = MakeFrame("SSFrame1", QStringLiteral("Link"), this);
+    LinkCheck = MakeCheckBox("SSCheck1",
+                             QStringLiteral("Link Inline Image to &URL, External image, ImageMap "
+                                            "file or Sound file, etc."),
+                             LinkFrame);
+    LinkAddressBox = MakeAddressBox("XimageLink", m_context.State.Settings, LinkFrame);
+    LinkBrowseButton = MakePictureButton("SSCommand4", QStyle::SP_DirOpenIcon, LinkFrame);
+    LinkAddressBox->setEnabled(false);
+    LinkBrowseButton->setEnabled(false);
+    auto *layout = new QVBoxLayout(LinkFrame);
+    layout->addWidget(LinkCheck);
+    layout->addLayout(WithBrowseButton(LinkAddressBox, LinkBrowseButton));
+    return LinkFrame;
+}
+
+QLayout *InlineImageDialog::BuildButtons()
+{
+    OkButton = MakeButton("LgraphOK", QStringLiteral("&OK"), this);
+    CancelButton = MakeButton("CANCELBUT", QStringLiteral("&Cancel"), this);
+    HelpButton = MakeDialogHelpButton(this);
+    return MakeButtonColumn({OkButton, CancelButton}, HelpButton);
+}
+
+void InlineImageDialog::ConnectControls()
+{
+    MakeOkFields(OkButton, {FileBox, DirectoryBox, AltBox, HeightBox, WidthBox, HorizontalSpaceBox,
+                            VerticalSpaceBox, BorderBox, LinkAddressBox->lineEdit()});
+    connect(AlignList, &QComboBox::currentIndexChanged, this, &InlineImageDialog::ChooseAlignment);
+    connect(LinkCheck, &QCheckBox::toggled, this, &InlineImageDialog::EnableLink);
+    connect(FileBrowseButton, &QToolButton::clicked, this, [this] { BrowseImage(FileBox); });
+    connect(LowResBrowseButton, &QToolButton::clicked, this, [this] { BrowseImage(LowResBox); });
+    connect(LinkBrowseButton, &QToolButton::clicked, this, &InlineImageDialog::BrowseLink);
+    connect(AdvancedButton, &QPushButton::clicked, this, &InlineImageDialog::OpenAdvanced);
+    connect(OkButton, &QPushButton::clicked, this, &InlineImageDialog::Confirm);
+    connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+ImageFields InlineImageDialog::Fields() const
+{
+    ImageFields fields;
+    fields.File = FileBox->text();
+    fields.Directory = DirectoryBox->text();
+    fields.Alt = AltBox->text();
+    fields.LowRes = LowResBox->text();
+    fields.Height = HeightBox->text();
+    fields.Width = WidthBox->text();
+    fields.HorizontalSpace = HorizontalSpaceBox->text();
+    fields.VerticalSpace = VerticalSpaceBox->text();
+    fields.Border = BorderBox->text();
+    fields.Linked = LinkCheck->isChecked();
+    fields.LinkAddress = LinkAddressBox->currentText();
+    return fields;
+}
+
+void InlineImageDialog::SetFields(const ImageFields &fields)
+{
+    FileBox->setText(fields.File);
+    DirectoryBox->setText(fields.Directory);
+    AltBox->setText(fields.Alt);
+    LowResBox->setText(fields.LowRes);
+    HeightBox->setText(fields.Height);
+    WidthBox->setText(fields.Width);
+    HorizontalSpaceBox->setText(fields.HorizontalSpace);
+    VerticalSpaceBox->setText(fields.VerticalSpace);
+    BorderBox->setText(fields.Border);
+    LinkCheck->setChecked(fields.Linked);
+    LinkAddressBox->setEditText(fields.LinkAddress);
+}
+
+void InlineImageDialog::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    if (!childAt(event->position().toPoint()))
+        for (QLineEdit *box :
+             {HeightBox, WidthBox, HorizontalSpaceBox, VerticalSpaceBox, BorderBox})
+            box->clear();
+    CentredDialog::mouseDoubleClickEvent(event);
+}
+
+void InlineImageDialog::ChooseAlignment(int item)
+{
+    const auto &alignments = ImageAlignments();
+    const bool chosen = item >= 0 && item < int(alignments.size());
+    const ImageAlignment none = alignments.front();
+    const ImageAlignment &alignment = chosen ? alignments[item] : none;
+    m_context.State.Links.ImageAlignAttribute = alignment.Attribute;
+    const bool shown = alignment.Placement != AlignPlacement::None;
+    Preview->SetPlacement(alignment.Placement);
+    AlignDescription->setText(alignment.Description);
+    for (QWidget *part : PreviewParts())
+        part->setVisible(shown);
+}
+
+void InlineImageDialog::EnableLink(bool linked)
+{
+    LinkAddressBox->setEnabled(linked);
+    LinkBrowseButton->setEnabled(linked);
+    if (linked)
+        LinkAddressBox->setFocus();
+}
+
+void InlineImageDialog::BrowseImage(QLineEdit *box)
+{
+    box->setText(BrowseForInlineImage(m_context.State, m_context.Os));
+}
+
+void InlineImageDialog::BrowseLink()
+{
+    LinkAddressBox->setEditText(BrowseForImageLink(m_context.State, m_context.Os));
+}
+
+void InlineImageDialog::OpenAdvanced()
+{
+    ShowAdvancedImage(m_context, this);
+}
+
+void InlineImageDialog::Confirm()
+{
+    ConfirmTagDialog(*this, m_context, m_editor, BuildImageTag(Fields(), m_context.State.Links));
+}
+
+void ShowInlineImage(AppContext &context, Editor *activeEditor, QWidget *parent)
+{
+    InlineImageDialog dialog(context, activeEditor, parent);
+    dialog.exec();
+}

@@ -1,0 +1,65 @@
+#include "ui/dialogs/maillinkdialog.h"
+
+#include "dialogs/anchors.h"
+#include "ui/dialogs/tagdialogs.h"
+#include "ui/enterkey.h"
+#include "ui/formkit.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+MailLinkDialog::MailLinkDialog(AppContext &context, Editor *activeEditor, QWidget *parent)
+    : CentredDialog(parent), m_context(context), m_editor(activeEditor)
+{
+    setObjectName(QStringLiteral("MailToForm"));
+    setWindowTitle(QStringLiteral("MailTo:"));
+    AddressBox = MakeTextBox("Email", this);
+    TextBox = MakeTextBox("MailToText", this);
+    OkButton = MakeButton("Command1", QStringLiteral("&OK"), this);
+    CancelButton = MakeButton("Command2", QStringLiteral("&Cancel"), this);
+    HelpButton = MakeDialogHelpButton(this);
+
+    auto *fields = new QVBoxLayout;
+    fields->addWidget(MakeCaption(QStringLiteral("Enter email address here:"), AddressBox));
+    fields->addWidget(AddressBox);
+    fields->addWidget(MakeCaption(
+        QStringLiteral("Enter text that will appear as hypertext on the Web page:"), TextBox));
+    fields->addWidget(TextBox);
+    AddressBox->setMinimumWidth(320);
+    auto *layout = new QHBoxLayout(this);
+    layout->addLayout(fields);
+    layout->addLayout(MakeButtonColumn({OkButton, CancelButton}, HelpButton));
+
+    MakeOkFields(OkButton, {AddressBox, TextBox});
+    connect(OkButton, &QPushButton::clicked, this, &MailLinkDialog::Confirm);
+    connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
+
+    TextBox->setText(SelectedText(activeEditor));
+    AddressBox->setFocus();
+}
+
+MailLinkFields MailLinkDialog::Fields() const
+{
+    return {AddressBox->text(), TextBox->text()};
+}
+
+void MailLinkDialog::SetFields(const MailLinkFields &fields)
+{
+    AddressBox->setText(fields.Address);
+    TextBox->setText(fields.Text);
+}
+
+void MailLinkDialog::Confirm()
+{
+    ConfirmTagDialog(*this, m_context, m_editor, BuildMailLink(Fields()));
+}
+
+void ShowMailLink(AppContext &context, Editor *activeEditor, QWidget *parent)
+{
+    MailLinkDialog dialog(context, activeEditor, parent);
+    dialog.exec();
+}
