@@ -1,5 +1,6 @@
 #pragma once
 
+#include "builders/formstate.h"
 #include "core/documenttable.h"
 #include "core/tagstate.h"
 #include "dialogs/dialogstate.h"
@@ -9,7 +10,6 @@
 #include "search/searchstate.h"
 #include "settings/settingsvalues.h"
 #include "shell/shellstate.h"
-#include "builders/formstate.h"
 
 // Every program-wide value, owned by the main window and handed by
 // reference to the routines that need it. Tests build a fresh one. Each
