@@ -1,5 +1,6 @@
 #pragma once
 
+#include "builders/tablestate.h"
 #include "core/documenttable.h"
 #include "core/tagstate.h"
 #include "dialogs/dialogstate.h"
@@ -22,4 +23,5 @@ struct ProgramState {
     SearchState Search;
     PageState Page;
     DialogState Dialogs;
+    TableState Table;
 };

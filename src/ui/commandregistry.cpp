@@ -18,4 +18,5 @@ void RegisterAllCommands(CommandTable &table, AppContext &context, WindowHost &h
     RegisterPageCommands(table, context, host);
     RegisterSearchCommands(table, context, host);
     RegisterWindowCommands(table, context, host);
+    RegisterTableCommands(table, context, host);
 }

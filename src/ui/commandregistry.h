@@ -12,6 +12,7 @@ void RegisterFileCommands(CommandTable &table, AppContext &context, WindowHost &
 void RegisterPageCommands(CommandTable &table, AppContext &context, WindowHost &host);
 void RegisterSearchCommands(CommandTable &table, AppContext &context, WindowHost &host);
 void RegisterWindowCommands(CommandTable &table, AppContext &context, WindowHost &host);
+void RegisterTableCommands(CommandTable &table, AppContext &context, WindowHost &host);
 
 // A command that shows a dialog or a message box: once it is done, the
 // keyboard is back in the active document's editor.
