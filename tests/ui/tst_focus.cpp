@@ -65,6 +65,8 @@ void tst_Focus::keyboardBackInEditorAfterModalDialog_data()
                                                << "BGCOLOR";
     QTest::newRow("global replace cancelled") << "mnuGlobalReplace"
                                               << "GlobalReplace";
+    QTest::newRow("table maker cancelled") << "mnuTableMaker"
+                                           << "TableSizeForm";
 }
 
 void tst_Focus::keyboardBackInEditorAfterModalDialog()
