@@ -31,39 +31,54 @@ const CellFragment FontFragments[] = {
     {CellValue::FontColor, " COLOR=", ""},
 };
 
+// Appends the fragments of the cell's values that are set.
 template <std::size_t N>
-QString Fragments(const CellFragment (&fragments)[N], const CellAttributeTables &cells, int row,
-                  int column)
+void AppendFragments(QString &html, const CellFragment (&fragments)[N],
+                     const CellAttributeTables &cells, int row, int column)
 {
-    QString text;
     for (const CellFragment &fragment : fragments) {
         const QString &value = cells.Value(fragment.Value, row, column);
         if (!value.isEmpty())
-            text += QLatin1String(fragment.Before) + value + QLatin1String(fragment.After);
+            html += QLatin1String(fragment.Before) + value + QLatin1String(fragment.After);
     }
-    return text;
 }
 
-QString StartTagLine(const TableAttributes &table)
+bool HasFont(const CellAttributeTables &cells, int row, int column)
 {
-    return QStringLiteral("<TABLE") + table.Border + table.CellSpacing + table.CellPadding +
-           table.Width + table.Height + table.BackgroundColor + table.BorderColor +
-           table.BorderColorLight + table.BorderColorDark + QLatin1Char('>') + table.Caption + CrLf;
+    for (const CellFragment &fragment : FontFragments)
+        if (!cells.Value(fragment.Value, row, column).isEmpty())
+            return true;
+    return false;
 }
 
-QString CellLine(const TableGrid &cellTexts, const CellAttributeTables &cells, int row, int column)
+void AppendStartTagLine(QString &html, const TableAttributes &table)
+{
+    html += QStringLiteral("<TABLE") + table.Border + table.CellSpacing + table.CellPadding +
+            table.Width + table.Height + table.BackgroundColor + table.BorderColor +
+            table.BorderColorLight + table.BorderColorDark + QLatin1Char('>') + table.Caption +
+            CrLf;
+}
+
+// The cell's line goes straight onto the table text: a table of 2,500
+// cells is built without a string for each cell.
+void AppendCellLine(QString &html, const TableGrid &cellTexts, const CellAttributeTables &cells,
+                    int row, int column)
 {
     const bool header = cells.Value(CellValue::Header, row, column) == QLatin1String("1");
-    const QString tag = header ? QStringLiteral("TH") : QStringLiteral("TD");
-    const QString font = Fragments(FontFragments, cells, row, column);
-    QString line = CellIndent + QLatin1Char('<') + tag +
-                   Fragments(CellTagFragments, cells, row, column) + QLatin1Char('>');
-    if (font.isEmpty())
-        line += cellTexts.At(row, column);
-    else
-        line += QStringLiteral("<FONT") + font + QLatin1Char('>') + cellTexts.At(row, column) +
-                QStringLiteral("</FONT>");
-    return line + QStringLiteral("</") + tag + QLatin1Char('>') + CrLf;
+    const QLatin1String tag(header ? "TH" : "TD");
+    const bool font = HasFont(cells, row, column);
+    html += CellIndent + QLatin1Char('<') + tag;
+    AppendFragments(html, CellTagFragments, cells, row, column);
+    html += QLatin1Char('>');
+    if (font) {
+        html += QLatin1String("<FONT");
+        AppendFragments(html, FontFragments, cells, row, column);
+        html += QLatin1Char('>');
+    }
+    html += cellTexts.At(row, column);
+    if (font)
+        html += QLatin1String("</FONT>");
+    html += QLatin1String("</") + tag + QLatin1Char('>') + CrLf;
 }
 } // namespace
 
@@ -73,12 +88,14 @@ QString BuildTableHtml(const TableAttributes &table, int rows, int columns,
     // The tables hold 50 rows and 50 columns; a larger count reads no further.
     rows = qBound(0, rows, MaxTableSize);
     columns = qBound(0, columns, MaxTableSize);
-    QString html = StartTagLine(table);
+    QString html;
+    AppendStartTagLine(html, table);
     for (int row = 1; row <= rows; ++row) {
         html += RowIndent + QStringLiteral("<TR>") + CrLf;
         for (int column = 1; column <= columns; ++column)
-            html += CellLine(cellTexts, cells, row, column);
+            AppendCellLine(html, cellTexts, cells, row, column);
         html += RowIndent + QStringLiteral("</TR>") + CrLf;
     }
-    return html + QStringLiteral("</TABLE>");
+    html += QLatin1String("</TABLE>");
+    return html;
 }
