@@ -40,6 +40,8 @@ const QString After = QStringLiteral(" B");
 //   image PATH        "&Insert Image..." with PATH chosen
 //   colour NAME N     the swatch pressed and colour number N chosen
 //   shows R C TEXT    the grid shows TEXT in the cell
+//   lists NAME A,B,C  the list holds these entries
+//   background        a double-click on the dialog's own background
 using Steps = QList<QStringList>;
 
 // A table text from its start line (caption included) and the cells of each row.
@@ -112,6 +114,12 @@ void Apply(QWidget *dialog, ScriptedPlatform &os, const QStringList &step)
         QCOMPARE(item ? item->text() : QString(), step[3]);
         return;
     }
+    if (action == QLatin1String("background")) {
+        const QPoint corner(2, 2);
+        QVERIFY(!dialog->childAt(corner));
+        QTest::mouseDClick(dialog, Qt::LeftButton, {}, corner);
+        return;
+    }
     if (action == QLatin1String("image")) {
         os.ChosenFiles.enqueue(step[1]);
         return Child<QAbstractButton>(dialog, "Command3")->click();
@@ -123,7 +131,13 @@ void Apply(QWidget *dialog, ScriptedPlatform &os, const QStringList &step)
         QTest::keyClicks(KeyTarget(control), step[2]);
     else if (action == QLatin1String("choose"))
         Choose(control, step[2]);
-    else if (action == QLatin1String("enter"))
+    else if (action == QLatin1String("lists")) {
+        auto *list = qobject_cast<QComboBox *>(control);
+        QStringList entries;
+        for (int index = 0; index < list->count(); ++index)
+            entries << list->itemText(index);
+        QCOMPARE(entries.join(QLatin1Char(',')), step[2]);
+    } else if (action == QLatin1String("enter"))
         QTest::keyClick(control, Qt::Key_Return);
     else if (action == QLatin1String("click"))
         qobject_cast<QAbstractButton *>(control)->click();
@@ -232,6 +246,19 @@ void tst_TableMakerDialog::buildsTable_data()
     QTest::newRow("the header flag fills the selection")
         << twoByTwo << Steps{{"select", "1", "1", "1", "2"}, {"set", "Check1", "1"}} << "Command1"
         << Table(plain, {{"<TH></TH>", "<TH></TH>"}, {empty, empty}}) << QStringList();
+    QTest::newRow("a double-click on the background empties spans and header flag")
+        << twoByTwo
+        << Steps{{"select", "1", "1", "1", "2"},
+                 {"type", "Text2", "2"},
+                 {"type", "Text3", "3"},
+                 {"set", "Check1", "1"},
+                 {"choose", "Combo2", "Top"},
+                 {"background"},
+                 {"lists", "Combo2", "Top,Middle,Bottom"},
+                 {"lists", "Combo1", "Left,Right,Center"}}
+        << "Command1"
+        << Table(plain, {{"<TD VALIGN=Top></TD>", "<TD VALIGN=Top></TD>"}, {empty, empty}})
+        << QStringList();
     QTest::newRow("a span keeps the covered cells")
         << twoByTwo << Steps{{"type", "Text2", "2"}} << "Command1"
         << Table(plain, {{"<TD COLSPAN=2></TD>", empty}, {empty, empty}}) << QStringList();
