@@ -368,7 +368,7 @@ void tst_TableHtml::cellsToWrite()
         for (int column = 0; column <= MaxTableSize; ++column)
             writtenCells += !cells.Value(value, row, column).isEmpty();
     QCOMPARE(writtenCells, (written.BottomRow - written.TopRow + 1) *
-                                (written.RightColumn - written.LeftColumn + 1));
+                               (written.RightColumn - written.LeftColumn + 1));
 }
 
 void tst_TableHtml::cellImage_data()

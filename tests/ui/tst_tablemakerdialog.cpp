@@ -12,11 +12,14 @@
 #include "ui/builders/tablepropertiesdialog.h"
 #include "ui/documentwindow.h"
 #include "ui/scintillaeditor.h"
+#include "ui/twips.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -172,6 +175,8 @@ private slots:
     void nextTableStartsWithEmptyCells_data();
     void nextTableStartsWithEmptyCells();
     void tooManyRowsKeepsDialogOpen();
+    void barsSizeEveryDataRowAndColumn_data();
+    void barsSizeEveryDataRowAndColumn();
     void menuItemWritesTableIntoDocument();
 };
 
@@ -459,6 +464,35 @@ void tst_TableMakerDialog::tooManyRowsKeepsDialogOpen()
     QCOMPARE(Child<QLineEdit>(&dialog, "Text1")->text(), QStringLiteral("51"));
     QCOMPARE(m_os.MessageTexts(),
              QStringList{QStringLiteral("The maximum number of table rows is 50.")});
+}
+
+void tst_TableMakerDialog::barsSizeEveryDataRowAndColumn_data()
+{
+    QTest::addColumn<bool>("rows");
+    QTest::addColumn<int>("twips");
+    QTest::newRow("row height") << true << 500;
+    QTest::newRow("column width") << false << 1000;
+}
+
+void tst_TableMakerDialog::barsSizeEveryDataRowAndColumn()
+{
+    QFETCH(bool, rows);
+    QFETCH(int, twips);
+    m_state.Table.TableRows = 3;
+    m_state.Table.TableColumns = 4;
+    TableMakerDialog dialog(*m_context, &m_editor);
+    auto *grid = Child<QTableWidget>(&dialog, "Grid1");
+    QCOMPARE(grid->rowHeight(2), TwipsToPixelsY(600));
+    QCOMPARE(grid->columnWidth(3), TwipsToPixelsX(2500));
+    const int headerWidth = grid->verticalHeader()->width();
+    const int headerHeight = grid->horizontalHeader()->height();
+    Child<QScrollBar>(&dialog, rows ? "VScroll1" : "HScroll1")->setValue(twips);
+    for (int row = 0; row < 3; ++row)
+        QCOMPARE(grid->rowHeight(row), rows ? TwipsToPixelsY(twips) : TwipsToPixelsY(600));
+    for (int column = 0; column < 4; ++column)
+        QCOMPARE(grid->columnWidth(column), rows ? TwipsToPixelsX(2500) : TwipsToPixelsX(twips));
+    QCOMPARE(grid->verticalHeader()->width(), headerWidth);
+    QCOMPARE(grid->horizontalHeader()->height(), headerHeight);
 }
 
 // The menu item, in the whole program: the table goes into the active
