@@ -8,6 +8,14 @@ bool TypingWritesCurrentCellOnly(CellValue value)
 }
 } // namespace
 
+CellFields CellFieldsAt(const CellAttributeTables &cells, int row, int column)
+{
+    CellFields fields;
+    for (int value = 0; value < CellValueCount; ++value)
+        fields[std::size_t(value)] = cells.Value(CellValue(value), row, column);
+    return fields;
+}
+
 CellRect CellsToWrite(CellValue value, CellEdit edit, const CellRect &selection,
                       const CellRect &current)
 {

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <array>
+
 // A rectangle of grid cells, rows and columns counted from 1, first to last.
 struct CellRect {
     int TopRow = 1;
@@ -13,6 +15,11 @@ struct CellRect {
 
     bool IsSingleCell() const { return TopRow == BottomRow && LeftColumn == RightColumn; }
 };
+
+// The values of one cell, by CellValue: what the property controls show.
+using CellFields = std::array<QString, CellValueCount>;
+
+CellFields CellFieldsAt(const CellAttributeTables &cells, int row, int column);
 
 // How a property control changed: typed into, or an entry chosen from its list.
 enum class CellEdit { Typed, Chosen };

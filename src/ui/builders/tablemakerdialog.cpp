@@ -400,11 +400,7 @@ void TableMakerDialog::ShowSelectedCell()
     }
     if (!SelectedCells().IsSingleCell())
         return;
-    CellFields fields;
-    for (int value = 0; value < CellValueCount; ++value)
-        fields[std::size_t(value)] =
-            m_table.CellAttributes.Value(CellValue(value), current.TopRow, current.LeftColumn);
-    SetFields(fields);
+    SetFields(CellFieldsAt(m_table.CellAttributes, current.TopRow, current.LeftColumn));
 }
 
 // A text too long for a cell is told, and the cell keeps its first 255

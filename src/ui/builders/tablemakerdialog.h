@@ -5,8 +5,6 @@
 #include "ui/builders/colourfield.h"
 #include "ui/centreddialog.h"
 
-#include <array>
-
 class Editor;
 class QCheckBox;
 class QComboBox;
@@ -18,9 +16,6 @@ class QScrollBar;
 class QTableWidget;
 class QToolButton;
 struct AppContext;
-
-// The values a cell's property controls show, by CellValue.
-using CellFields = std::array<QString, CellValueCount>;
 
 // "Table Maker": the table as a grid with a header row and column, the
 // current cell's text and the property controls of the selected cells.
