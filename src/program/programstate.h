@@ -1,6 +1,7 @@
 #pragma once
 
 #include "builders/formstate.h"
+#include "builders/tablestate.h"
 #include "core/documenttable.h"
 #include "core/tagstate.h"
 #include "dialogs/dialogstate.h"
@@ -26,4 +27,5 @@ struct ProgramState {
     DialogState Dialogs;
     FormState Forms;
     LinkState Links;
+    TableState Table;
 };

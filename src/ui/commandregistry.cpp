@@ -22,4 +22,5 @@ void RegisterAllCommands(CommandTable &table, AppContext &context, WindowHost &h
     RegisterConvertCommands(table, context, host);
     RegisterFormCommands(table, context, host);
     RegisterLinkCommands(table, context, host);
+    RegisterTableCommands(table, context, host);
 }

@@ -67,6 +67,8 @@ void tst_Focus::keyboardBackInEditorAfterModalDialog_data()
                                               << "GlobalReplace";
     QTest::newRow("form maker cancelled") << "mnuForm"
                                           << "FormElement";
+    QTest::newRow("table maker cancelled") << "mnuTableMaker"
+                                           << "TableSizeForm";
 }
 
 void tst_Focus::keyboardBackInEditorAfterModalDialog()
