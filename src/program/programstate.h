@@ -7,6 +7,7 @@
 #include "files/filestate.h"
 #include "search/searchstate.h"
 #include "settings/settingsvalues.h"
+#include "shell/palettestate.h"
 #include "shell/shellstate.h"
 
 // Every program-wide value, owned by the main window and handed by
@@ -22,4 +23,5 @@ struct ProgramState {
     SearchState Search;
     PageState Page;
     DialogState Dialogs;
+    PaletteState Palette;
 };
