@@ -2,6 +2,7 @@
 
 #include "ui/twips.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 
@@ -31,6 +32,22 @@ StatusBand::StatusBand(QWidget *parent) : QWidget(parent)
     SSPanel1 = MakePanel(this, "SSPanel1", 1455, layout);
     layout->addStretch(1);
     Panel3D2->setText(QStringLiteral("Press F1 for Help"));
+    // The panels pass mouse moves on to the band.
+    setMouseTracking(true);
+    Panel3D3->installEventFilter(this);
+}
+
+void StatusBand::mouseMoveEvent(QMouseEvent *event)
+{
+    emit mouseMoved();
+    QWidget::mouseMoveEvent(event);
+}
+
+bool StatusBand::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == Panel3D3 && event->type() == QEvent::MouseButtonPress)
+        emit clockClicked();
+    return QWidget::eventFilter(watched, event);
 }
 
 QLabel *StatusBand::Label(StatusPanel panel) const
