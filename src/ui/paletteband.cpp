@@ -233,7 +233,13 @@ void PaletteBand::ShowTooltip()
     if (!m_state.TooltipShown)
         return;
     TooltipBox->setText(box.Text);
-    TooltipBox->setGeometry(TwipsToPixels(box.Place));
+    TooltipBox->setCursorPosition(0);
+    // The widths suit a small screen font; a wider font still shows the
+    // whole text rather than cutting it.
+    QRect place = TwipsToPixels(box.Place);
+    const int textWidth = TooltipBox->fontMetrics().horizontalAdvance(box.Text) + 6;
+    place.setWidth(qMax(place.width(), textWidth));
+    TooltipBox->setGeometry(place);
     TooltipBox->raise();
     TooltipBox->show();
 }

@@ -14,6 +14,9 @@ QLabel *MakePanel(QWidget *parent, const char *name, int widthTwips, QBoxLayout 
     label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     label->setFixedWidth(TwipsToPixelsX(widthTwips));
     label->setTextFormat(Qt::PlainText);
+    // A widget without mouse tracking swallows the moves over it; the label
+    // passes them on to the bar.
+    label->setMouseTracking(true);
     layout->addWidget(label);
     return label;
 }
@@ -32,7 +35,6 @@ StatusBand::StatusBand(QWidget *parent) : QWidget(parent)
     SSPanel1 = MakePanel(this, "SSPanel1", 1455, layout);
     layout->addStretch(1);
     Panel3D2->setText(QStringLiteral("Press F1 for Help"));
-    // The panels pass mouse moves on to the band.
     setMouseTracking(true);
     Panel3D3->installEventFilter(this);
 }

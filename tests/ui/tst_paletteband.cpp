@@ -201,7 +201,12 @@ void tst_PaletteBand::hoverShowsTooltipOnTabRowAtTick()
     QLineEdit *box = Child<QLineEdit>(&fixture.Band, "txtToolTip");
     QVERIFY(box->isVisible());
     QCOMPARE(box->text(), QStringLiteral("Bold"));
-    QCOMPARE(box->geometry(), TwipsToPixels(QRect(4200 + 30, 35, 450, 285)));
+    const QRect place = TwipsToPixels(QRect(4200 + 30, 35, 450, 285));
+    QCOMPARE(box->geometry().topLeft(), place.topLeft());
+    QCOMPARE(box->height(), place.height());
+    // At least the table's width, wider only where the font needs it.
+    QVERIFY(box->width() >= place.width());
+    QVERIFY(box->width() >= box->fontMetrics().horizontalAdvance(box->text()));
     QCOMPARE(box->palette().color(QPalette::Base), QColor(255, 255, 192));
     QVERIFY(box->isReadOnly());
     // The timer goes on, so the box can follow the mouse.
@@ -390,7 +395,7 @@ void tst_PaletteBand::statusBarHidesTooltipAndEmptiesHint()
     Band()->ShowTooltip();
     QVERIFY(Band()->TooltipBox->isVisible());
     StatusBand *status = m_program->Window.Status();
-    MoveOver(status);
+    MoveOver(Child<QLabel>(status, "SSPanel1"));
     QVERIFY(!Band()->TooltipBox->isVisible());
     QVERIFY(!Band()->TooltipTimer->isActive());
     QCOMPARE(status->PanelText(StatusPanel::Panel3D2), QString());
