@@ -1,4 +1,5 @@
 #include "core/editcommands.h"
+#include "core/menutree.h"
 #include "core/statuspanels.h"
 #include "files/skeletons.h"
 #include "program/programstate.h"
@@ -104,6 +105,7 @@ private slots:
     void clickHidesTooltipFirstOnlyWhereMarked();
     void tabBringsItsPageToFront();
 
+    void menuButtonsFollowTheirItemsCommand();
     void buttonsEditSelection_data();
     void buttonsEditSelection();
     void lastDocumentClosingDisablesAndNewButtonOpensPage();
@@ -287,6 +289,24 @@ void tst_PaletteBand::tabBringsItsPageToFront()
     QCOMPARE(fixture.Band.Pages->currentWidget()->objectName(), QStringLiteral("PalettePage3"));
     QCOMPARE(fixture.State.Palette.PageInFront, 3);
     QCOMPARE(fixture.EditorFocused, 1);
+}
+
+// A button that runs a menu item's command names an item that exists, and
+// is enabled exactly when that command is registered.
+void tst_PaletteBand::menuButtonsFollowTheirItemsCommand()
+{
+    QSet<QString> items;
+    for (const MenuEntry &entry : DocumentMenuTree())
+        items.insert(QLatin1String(entry.Name));
+    for (const PaletteButton &row : PaletteButtons()) {
+        if (row.Action != PaletteActionKind::MenuCommand)
+            continue;
+        const QString item = QLatin1String(row.Argument);
+        QVERIFY2(items.contains(item), row.Argument);
+        const bool registered =
+            m_program->Window.Commands().Find(item, MenuTree::Document) != nullptr;
+        QCOMPARE(Band()->Button(QLatin1String(row.Name))->isEnabled(), registered);
+    }
 }
 
 // The palette's buttons on the real editor, "a word b" with "word"
