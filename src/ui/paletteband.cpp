@@ -269,7 +269,8 @@ void PaletteBand::ShowPage(int page)
 }
 
 // The Custom buttons show the captions of the settings as they are when the
-// page comes to the front, so a change of the settings shows at once.
+// page comes to the front or the main window is active again (as after the
+// dialogs that edit them), so a change of the settings shows at once.
 void PaletteBand::ShowCustomCaptions()
 {
     for (int k = 0; k < int(m_settings.CustomButtonCaptions.size()); ++k) {
@@ -288,6 +289,13 @@ void PaletteBand::mouseMoveEvent(QMouseEvent *event)
     HideTooltip();
     ShowHint(HelpHint);
     QWidget::mouseMoveEvent(event);
+}
+
+void PaletteBand::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        ShowCustomCaptions();
+    QWidget::changeEvent(event);
 }
 
 bool PaletteBand::eventFilter(QObject *watched, QEvent *event)
