@@ -13,7 +13,8 @@ struct PaletteButton;
 // runs that item's command from the command table, so both go through one
 // routine; the fixed tag buttons wrap or insert their row of the fixed tag
 // tables. A button whose feature is not built gets an empty command and
-// stays disabled.
+// stays disabled. The commands it hands out hold the context and the host,
+// never the PaletteActions itself, which lives only while the band binds.
 class PaletteActions {
 public:
     PaletteActions(AppContext &context, WindowHost &host, const CommandTable &commands);
