@@ -6,6 +6,7 @@
 #include "program/appcontext.h"
 #include "program/programstate.h"
 #include "shell/palettebuttons.h"
+#include "ui/builders/formelementsdialog.h"
 #include "ui/commandregistry.h"
 #include "ui/filecommands.h"
 #include "ui/windowhost.h"
@@ -26,10 +27,7 @@ CommandTable::Command PaletteActions::CommandOf(const PaletteButton &button) con
     case PaletteActionKind::NewPalettePage: return NewPageCommand();
     case PaletteActionKind::CustomText:
         return CustomTextCommand(QByteArray(button.Argument).toInt());
-    case PaletteActionKind::PresetFormElement:
-        // Not built yet: the form maker's element dialog, preset to the
-        // element type in button.Argument, goes here.
-        return {};
+    case PaletteActionKind::PresetFormElement: return FormElementCommand(button.Argument);
     }
     return {};
 }
@@ -69,4 +67,13 @@ CommandTable::Command PaletteActions::NewPageCommand() const
 {
     std::shared_ptr<NewPages> pages = m_pages;
     return ThenFocusEditor(m_host, [pages] { pages->NewPage(Skeleton::NewFromPalette); });
+}
+
+// The form maker's element dialog, preset to the button's element type.
+CommandTable::Command PaletteActions::FormElementCommand(const char *elementType) const
+{
+    AppContext &context = m_context;
+    WindowHost &host = m_host;
+    const QString type = QLatin1String(elementType);
+    return [&context, &host, type] { ShowFormElementsOfType(context, host, type); };
 }

@@ -26,6 +26,7 @@ private:
     CommandTable::Command FixedTagCommand(const char *button) const;
     CommandTable::Command CustomTextCommand(int number) const;
     CommandTable::Command NewPageCommand() const;
+    CommandTable::Command FormElementCommand(const char *elementType) const;
 
     AppContext &m_context;
     WindowHost &m_host;
