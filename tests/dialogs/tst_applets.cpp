@@ -4,6 +4,8 @@
 
 #include <QTest>
 
+#include <algorithm>
+
 Q_DECLARE_METATYPE(AppletFields)
 Q_DECLARE_METATYPE(ParameterFields)
 Q_DECLARE_METATYPE(ImageMapFields)
