@@ -9,6 +9,7 @@
 #include "ui/dialogs/pagepropertiesdialog.h"
 #include "ui/documentwindow.h"
 #include "ui/startchooserdialog.h"
+#include "ui/toolbox.h"
 #include "ui/windowhost.h"
 
 #include <memory>
@@ -62,7 +63,10 @@ void RegisterPageCommands(CommandTable &table, AppContext &context, WindowHost &
 {
     auto pages = std::make_shared<NewPages>(context, host, DialogPageForms(context, host));
     table.Add(QStringLiteral("mnuNewFile"),
-              ThenFocusEditor(host, [pages] { pages->NewPage(Skeleton::NewFromDocumentWindow); }));
+              ThenFocusEditor(host, [pages, &host] {
+                  HideToolbox(host);
+                  pages->NewPage(Skeleton::NewFromDocumentWindow);
+              }));
     table.AddForMainMenu(QStringLiteral("mnuNewFile"), ThenFocusEditor(host, [pages] {
                              pages->NewPage(Skeleton::NewFromMainWindow);
                          }));

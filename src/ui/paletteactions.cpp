@@ -9,6 +9,7 @@
 #include "ui/builders/formelementsdialog.h"
 #include "ui/commandregistry.h"
 #include "ui/filecommands.h"
+#include "ui/toolbox.h"
 #include "ui/windowhost.h"
 
 #include <cstring>
@@ -66,7 +67,11 @@ CommandTable::Command PaletteActions::CustomTextCommand(int number) const
 CommandTable::Command PaletteActions::NewPageCommand() const
 {
     std::shared_ptr<NewPages> pages = m_pages;
-    return ThenFocusEditor(m_host, [pages] { pages->NewPage(Skeleton::NewFromPalette); });
+    WindowHost &host = m_host;
+    return ThenFocusEditor(m_host, [pages, &host] {
+        HideToolbox(host);
+        pages->NewPage(Skeleton::NewFromPalette);
+    });
 }
 
 // The form maker's element dialog, preset to the button's element type.

@@ -2,6 +2,7 @@
 #include "core/commandtable.h"
 #include "ui/aboutdialog.h"
 #include "ui/commandregistry.h"
+#include "ui/toolbox.h"
 #include "ui/windowhost.h"
 
 #include <QWidget>
@@ -25,7 +26,7 @@ void RegisterWindowCommands(CommandTable &table, AppContext &, WindowHost &host)
     table.Add(QStringLiteral("mnuCloseAll"),
               ThenFocusEditor(host, [&host] { host.CloseAllDocuments(); }));
     // A refused save question keeps the program, with the keyboard in it.
-    auto exit = ThenFocusEditor(host, [&host] { host.Frame()->close(); });
+    auto exit = ThenFocusEditor(host, [&host] { ExitClosingToolbox(host); });
     table.Add(QStringLiteral("mnuFileExit"), exit);
     table.Add(QStringLiteral("FileExit"), exit);
     table.Add(QStringLiteral("About"), ThenFocusEditor(host, [&host] { ShowAbout(host.Frame()); }));
