@@ -62,8 +62,7 @@ void RegisterFileCommands(CommandTable &table, AppContext &context, WindowHost &
 void RegisterPageCommands(CommandTable &table, AppContext &context, WindowHost &host)
 {
     auto pages = std::make_shared<NewPages>(context, host, DialogPageForms(context, host));
-    table.Add(QStringLiteral("mnuNewFile"),
-              ThenFocusEditor(host, [pages, &host] {
+    table.Add(QStringLiteral("mnuNewFile"), ThenFocusEditor(host, [pages, &host] {
                   HideToolbox(host);
                   pages->NewPage(Skeleton::NewFromDocumentWindow);
               }));
