@@ -149,7 +149,11 @@ void ToolboxKeeper::FollowMainWindowState()
             m_toolbox->hide();
         return;
     }
+    // While the main window is not yet active again, the document windows
+    // are not either; the toolbox's own window is the one that was active.
     DocumentWindow *active = m_host.ActiveDocumentWindow();
+    if (!active && m_toolbox)
+        active = qobject_cast<DocumentWindow *>(m_toolbox->parentWidget());
     if (active && active->MenuItemState().IsChecked(ToolboxItem))
         PlaceIn(*active);
 }
