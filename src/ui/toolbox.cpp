@@ -7,6 +7,7 @@
 #include "ui/windowhost.h"
 
 #include <QCloseEvent>
+#include <QResizeEvent>
 #include <QStyle>
 #include <QWidget>
 
@@ -79,13 +80,30 @@ void ToolboxKeeper::PlaceIn(DocumentWindow &window)
     ToolboxWindow *toolbox = Load();
     if (toolbox->parentWidget() != &window) {
         toolbox->setParent(&window);
-        const QRect text = window.widget() ? window.widget()->geometry() : window.rect();
-        const int scrollBar = window.style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-        toolbox->move(qMax(text.left(), text.right() - scrollBar - Margin - toolbox->width()),
-                      text.top() + Margin);
+        toolbox->SettleAt(TextCorner(window));
     }
     toolbox->show();
     toolbox->raise();
+}
+
+QPoint ToolboxKeeper::TextCorner(DocumentWindow &window) const
+{
+    const QRect text = window.widget() ? window.widget()->geometry() : window.rect();
+    const int scrollBar = window.style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    return {text.right() - scrollBar - Margin - m_toolbox->width(), text.top() + Margin};
+}
+
+// A window that grows or shrinks keeps the toolbox at its corner; one that
+// the user dragged elsewhere keeps its distance from the right edge.
+void ToolboxKeeper::FollowResize(DocumentWindow &window, const QResizeEvent &event)
+{
+    if (!m_toolbox->Dragged()) {
+        m_toolbox->SettleAt(TextCorner(window));
+        return;
+    }
+    const int shift =
+        event.oldSize().isValid() ? event.size().width() - event.oldSize().width() : 0;
+    m_toolbox->MoveTo(m_toolbox->pos() + QPoint(shift, 0));
 }
 
 void ToolboxKeeper::Watch(DocumentWindow &window)
@@ -116,8 +134,11 @@ bool ToolboxKeeper::eventFilter(QObject *watched, QEvent *event)
         return false;
     }
     auto *window = qobject_cast<DocumentWindow *>(watched);
-    if (window && event->type() == QEvent::Close && m_toolbox &&
-        m_toolbox->parentWidget() == window) {
+    if (!window || !m_toolbox || m_toolbox->parentWidget() != window)
+        return false;
+    if (event->type() == QEvent::Resize)
+        FollowResize(*window, *static_cast<QResizeEvent *>(event));
+    if (event->type() == QEvent::Close) {
         CloseWithToolbox(*window, static_cast<QCloseEvent *>(event));
         return true;
     }

@@ -8,6 +8,8 @@
 
 class DocumentWindow;
 class QCloseEvent;
+class QPoint;
+class QResizeEvent;
 class QWidget;
 class ToolboxWindow;
 class WindowHost;
@@ -46,6 +48,8 @@ protected:
 private:
     ToolboxWindow *Load();
     void PlaceIn(DocumentWindow &window);
+    QPoint TextCorner(DocumentWindow &window) const;
+    void FollowResize(DocumentWindow &window, const QResizeEvent &event);
     void OnActivated(DocumentWindow &window);
     void CloseWithToolbox(DocumentWindow &window, QCloseEvent *event);
     void FollowMainWindowState();

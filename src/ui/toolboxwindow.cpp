@@ -8,7 +8,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QPushButton>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -46,9 +46,9 @@ void ToolboxWindow::BuildButtons()
     auto *groups = new QHBoxLayout;
     groups->setSpacing(1);
     for (const ToolboxGroupButton &row : ToolboxGroupButtons()) {
-        QPushButton *button = AddButton(row.Name, row.Caption, row.Hint);
+        QToolButton *button = AddButton(row.Name, row.Caption, row.Hint);
         const ToolboxGroup group = row.Group;
-        connect(button, &QPushButton::clicked, this, [this, group] { ShowGroup(group); });
+        connect(button, &QToolButton::clicked, this, [this, group] { ShowGroup(group); });
         groups->addWidget(button);
     }
     column->addLayout(groups);
@@ -58,12 +58,12 @@ void ToolboxWindow::BuildButtons()
     tags->setSpacing(1);
     QHash<int, int> placed;
     for (const ToolboxTagButton &row : ToolboxTagButtons()) {
-        QPushButton *button = AddButton(row.Name, row.Caption, row.Hint);
+        QToolButton *button = AddButton(row.Name, row.Caption, row.Hint);
         // The toolbox keeps one size whichever group shows.
         QSizePolicy policy = button->sizePolicy();
         policy.setRetainSizeWhenHidden(true);
         button->setSizePolicy(policy);
-        connect(button, &QPushButton::clicked, this, [this, &row] { m_actions.Run(row); });
+        connect(button, &QToolButton::clicked, this, [this, &row] { m_actions.Run(row); });
         const int place = placed[int(row.Group)]++;
         tags->addWidget(button, place / TagColumns, place % TagColumns);
     }
@@ -71,11 +71,16 @@ void ToolboxWindow::BuildButtons()
     column->addStretch(1);
 }
 
-QPushButton *ToolboxWindow::AddButton(const char *name, const char *caption, const char *hint)
+// Tool buttons, as small as their captions allow.
+QToolButton *ToolboxWindow::AddButton(const char *name, const char *caption, const char *hint)
 {
-    QPushButton *button = MakeButton(name, QLatin1String(caption), this);
+    auto *button = Named(new QToolButton(this), name);
+    button->setText(QLatin1String(caption));
+    button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     button->setProperty(HintProperty, QLatin1String(hint));
-    button->setAutoDefault(false);
+    // Like the palette's buttons, the toolbox's leave the keyboard in the
+    // editor, so that typing goes on after a click.
+    button->setFocusPolicy(Qt::NoFocus);
     button->installEventFilter(this);
     m_buttons.insert(QLatin1String(name), button);
     return button;
@@ -93,7 +98,7 @@ void ToolboxWindow::ShowGroup(ToolboxGroup group)
 void ToolboxWindow::ShowButtonsOf(ToolboxGroup group)
 {
     for (const ToolboxTagButton &row : ToolboxTagButtons()) {
-        QPushButton *button = Button(QLatin1String(row.Name));
+        QToolButton *button = Button(QLatin1String(row.Name));
         const bool own = row.Group == group;
         button->setVisible(own);
         button->setEnabled(own && m_actions.CanRun(row));
@@ -110,7 +115,7 @@ void ToolboxWindow::changeEvent(QEvent *event)
 bool ToolboxWindow::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == CaptionStrip) {
-        DragBy(watched, event);
+        DragBy(event);
         return QFrame::eventFilter(watched, event);
     }
     // A disabled button gets no mouse moves, so Enter is what shows its hint.
@@ -122,21 +127,36 @@ bool ToolboxWindow::eventFilter(QObject *watched, QEvent *event)
     return QFrame::eventFilter(watched, event);
 }
 
+void ToolboxWindow::MoveTo(const QPoint &place)
+{
+    move(Inside(place));
+}
+
+void ToolboxWindow::SettleAt(const QPoint &place)
+{
+    m_dragged = false;
+    MoveTo(place);
+}
+
+QPoint ToolboxWindow::Inside(const QPoint &place) const
+{
+    if (!parentWidget())
+        return place;
+    const QRect room = parentWidget()->rect();
+    return {qBound(0, place.x(), qMax(0, room.width() - width())),
+            qBound(0, place.y(), qMax(0, room.height() - height()))};
+}
+
 // Dragging the caption strip moves the toolbox, kept inside its window.
-void ToolboxWindow::DragBy(QObject *, QEvent *event)
+void ToolboxWindow::DragBy(QEvent *event)
 {
     if (event->type() == QEvent::MouseButtonPress) {
         m_dragStart = static_cast<QMouseEvent *>(event)->globalPosition().toPoint() - pos();
         return;
     }
-    if (event->type() != QEvent::MouseMove || !parentWidget())
-        return;
     const auto *move = static_cast<QMouseEvent *>(event);
-    if (!(move->buttons() & Qt::LeftButton))
+    if (event->type() != QEvent::MouseMove || !(move->buttons() & Qt::LeftButton))
         return;
-    QPoint place = move->globalPosition().toPoint() - m_dragStart;
-    const QRect room = parentWidget()->rect();
-    place.setX(qBound(0, place.x(), qMax(0, room.width() - width())));
-    place.setY(qBound(0, place.y(), qMax(0, room.height() - height())));
-    this->move(place);
+    m_dragged = true;
+    this->move(Inside(move->globalPosition().toPoint() - m_dragStart));
 }

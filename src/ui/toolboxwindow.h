@@ -9,7 +9,8 @@
 #include <functional>
 
 class QLabel;
-class QPushButton;
+class QAbstractButton;
+class QToolButton;
 class StatusPanels;
 
 // The toolbox window `ToolBox`: a small framed tool window with its caption
@@ -34,7 +35,16 @@ public:
     // are shown and enabled, and the caption becomes the group's.
     void ShowGroup(ToolboxGroup group);
 
-    QPushButton *Button(const QString &name) const { return m_buttons.value(name); }
+    // Moves the toolbox to a place inside its window, as near the point as
+    // fits.
+    void MoveTo(const QPoint &place);
+    // The same for the toolbox's own place in a window: it counts as not
+    // dragged by the user any more.
+    void SettleAt(const QPoint &place);
+    // True once the user has dragged the toolbox by its caption.
+    bool Dragged() const { return m_dragged; }
+
+    QToolButton *Button(const QString &name) const { return m_buttons.value(name); }
     QLabel *CaptionStrip;
 
 protected:
@@ -43,12 +53,14 @@ protected:
 
 private:
     void BuildButtons();
-    QPushButton *AddButton(const char *name, const char *caption, const char *hint);
+    QToolButton *AddButton(const char *name, const char *caption, const char *hint);
     void ShowButtonsOf(ToolboxGroup group);
-    void DragBy(QObject *watched, QEvent *event);
+    void DragBy(QEvent *event);
+    QPoint Inside(const QPoint &place) const;
 
     StatusPanels &m_panels;
     Actions m_actions;
-    QHash<QString, QPushButton *> m_buttons;
+    QHash<QString, QToolButton *> m_buttons;
     QPoint m_dragStart;
+    bool m_dragged = false;
 };

@@ -15,9 +15,9 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMdiArea>
-#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 
 #include <memory>
 
@@ -37,7 +37,7 @@ private:
     void Trigger(const char *item) const { Active()->MenuItem(QLatin1String(item))->trigger(); }
     DocumentWindow *OpenSecondWindow() const;
     bool ShowsIn(DocumentWindow *window) const;
-    QPushButton *Button(const char *name) const { return Child<QPushButton>(Toolbox(), name); }
+    QToolButton *Button(const char *name) const { return Child<QToolButton>(Toolbox(), name); }
 
 private slots:
     void init();
@@ -122,7 +122,7 @@ void tst_ToolboxWindow::groupShowsOnlyItsOwnButtons()
     QCOMPARE(Toolbox()->CaptionStrip->text(), caption);
     QStringList shown;
     for (const ToolboxTagButton &row : ToolboxTagButtons()) {
-        QPushButton *button = Button(row.Name);
+        QToolButton *button = Button(row.Name);
         if (!button->isVisible()) {
             QVERIFY2(!button->isEnabled(), row.Name);
             continue;
