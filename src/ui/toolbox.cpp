@@ -154,6 +154,7 @@ void ToolboxKeeper::CloseWithToolbox(DocumentWindow &window, QCloseEvent *event)
     const int wasShown = shown;
     Unload();
     shown = wasShown;
+    // The window handles the close here, so that its answer is known at once.
     static_cast<QObject &>(window).event(event);
     if (!event->isAccepted() && shown == 1 && m_host.ActiveDocumentWindow() == &window)
         PlaceIn(window);

@@ -184,11 +184,13 @@ void tst_ToolboxWindow::closingItsWindowMovesItToTheNextOne()
     DocumentWindow *second = OpenSecondWindow();
     Trigger("mnuToolbox");
     QVERIFY(ShowsIn(second));
+    Button("Command10")->click();
 
     QVERIFY(second->close());
     QTRY_COMPARE(Active(), first);
     QVERIFY(ShowsIn(first));
     QCOMPARE(Shown(), 1);
+    QCOMPARE(Toolbox()->windowTitle(), QStringLiteral("ToolBox")); // loaded afresh
 
     QVERIFY(first->close());
     QCOMPARE(Shown(), 0);
