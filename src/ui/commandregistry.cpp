@@ -33,4 +33,5 @@ void RegisterAllCommands(CommandTable &table, AppContext &context, WindowHost &h
     RegisterLinkCommands(table, context, host);
     RegisterTableCommands(table, context, host);
     RegisterAppletCommands(table, context, host);
+    RegisterMediaCommands(table, context, host);
 }

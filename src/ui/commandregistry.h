@@ -20,6 +20,7 @@ void RegisterFormCommands(CommandTable &table, AppContext &context, WindowHost &
 void RegisterLinkCommands(CommandTable &table, AppContext &context, WindowHost &host);
 void RegisterTableCommands(CommandTable &table, AppContext &context, WindowHost &host);
 void RegisterAppletCommands(CommandTable &table, AppContext &context, WindowHost &host);
+void RegisterMediaCommands(CommandTable &table, AppContext &context, WindowHost &host);
 
 // A command that shows a dialog or a message box: once it is done, the
 // keyboard is back in the active document's editor.

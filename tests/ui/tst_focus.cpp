@@ -71,6 +71,8 @@ void tst_Focus::keyboardBackInEditorAfterModalDialog_data()
                                            << "TableSizeForm";
     QTest::newRow("image map cancelled") << "mnuUsemap"
                                          << "UseMap";
+    QTest::newRow("horizontal rule cancelled") << "mnuNSHR"
+                                               << "HRForm";
 }
 
 void tst_Focus::keyboardBackInEditorAfterModalDialog()
