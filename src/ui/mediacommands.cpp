@@ -9,29 +9,11 @@
 #include "ui/dialogs/marqueedialog.h"
 #include "ui/windowhost.h"
 
-namespace {
-using ShowDialog = void (*)(AppContext &, Editor *, QWidget *);
-
-struct MediaCommand {
-    const char *Item;
-    ShowDialog Show;
-};
-
-const MediaCommand MediaCommands[] = {
-    {"mnuNSHR", &ShowHorizontalRule},      {"mnuBGSound", &ShowBackgroundSound},
-    {"mnuMarquee", &ShowMarquee},          {"mnuembed", &ShowEmbed},
-    {"mnuFloatFrame", &ShowFloatingFrame},
-};
-} // namespace
-
 void RegisterMediaCommands(CommandTable &table, AppContext &context, WindowHost &host)
 {
-    for (const MediaCommand &command : MediaCommands) {
-        const ShowDialog show = command.Show;
-        table.Add(QLatin1String(command.Item), ThenFocusEditor(host, [&context, &host, show] {
-                      // Nothing happens without an active editor.
-                      if (Editor *editor = host.ActiveEditor())
-                          show(context, editor, host.Frame());
-                  }));
-    }
+    AddDialogCommand(table, context, host, "mnuNSHR", &ShowHorizontalRule);
+    AddDialogCommand(table, context, host, "mnuBGSound", &ShowBackgroundSound);
+    AddDialogCommand(table, context, host, "mnuMarquee", &ShowMarquee);
+    AddDialogCommand(table, context, host, "mnuembed", &ShowEmbed);
+    AddDialogCommand(table, context, host, "mnuFloatFrame", &ShowFloatingFrame);
 }
