@@ -10,6 +10,7 @@
 #include "support/testprogram.h"
 #include "ui/builders/webwizarddialog.h"
 #include "ui/documentwindow.h"
+#include "ui/qtplatform.h"
 #include "ui/scintillaeditor.h"
 #include "ui/startscreendialog.h"
 
@@ -18,6 +19,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -104,6 +106,7 @@ private slots:
     void urlBoxHoldsFavourites();
     void menuItemRunsWizardOnNewDocument();
     void startScreenWizardWorksOnFirstDocument();
+    void messageShowsTagsAsWritten();
 };
 
 void tst_WebWizard::init()
@@ -356,6 +359,20 @@ void tst_WebWizard::startScreenWizardWorksOnFirstDocument()
     QCOMPARE(windows.size(), std::size_t(2));
     QCOMPARE(windows.front()->RichTextBox1->Text(), HtmlTags);
     QCOMPARE(windows.back()->RichTextBox1->Text(), QStringLiteral("<P>kept</P>"));
+}
+
+// The step messages quote tags; the message box shows them as text.
+void tst_WebWizard::messageShowsTagsAsWritten()
+{
+    QtPlatform platform;
+    QString shown;
+    ModalWatch<QMessageBox> watch([&shown](QMessageBox *box) {
+        shown = box->textFormat() == Qt::PlainText ? box->text() : QString();
+        box->accept();
+    });
+    platform.ShowMessage(BodyMissing, MessageButtons::Ok, MessageIcon::None, ProgramTitle);
+    QVERIFY(watch.WasShown());
+    QCOMPARE(shown, BodyMissing);
 }
 
 QTEST_MAIN(tst_WebWizard)
