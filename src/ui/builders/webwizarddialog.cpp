@@ -91,7 +91,7 @@ QPushButton *WebWizardDialog::MakeInsertButton(WizardStep step, const char *name
 
 // Every page shows its explanation above its controls, in the order Tab
 // visits them.
-QWidget *WebWizardDialog::BuildPage(int page, std::initializer_list<QWidget *> controls)
+void WebWizardDialog::BuildPage(int page, std::initializer_list<QWidget *> controls)
 {
     auto *widget = new QWidget(Pages);
     auto *layout = new QVBoxLayout(widget);
@@ -103,7 +103,6 @@ QWidget *WebWizardDialog::BuildPage(int page, std::initializer_list<QWidget *> c
         layout->addWidget(control);
     layout->addStretch();
     Pages->addWidget(widget);
-    return widget;
 }
 
 void WebWizardDialog::BuildPages()

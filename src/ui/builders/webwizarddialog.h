@@ -44,7 +44,7 @@ public:
     void SetFields(const WebWizardFields &fields);
 
 private:
-    QWidget *BuildPage(int page, std::initializer_list<QWidget *> controls);
+    void BuildPage(int page, std::initializer_list<QWidget *> controls);
     void BuildPages();
     void SetTabOrder();
     QPushButton *MakeInsertButton(WizardStep step, const char *name, const QString &caption);
