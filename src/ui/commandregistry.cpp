@@ -34,4 +34,5 @@ void RegisterAllCommands(CommandTable &table, AppContext &context, WindowHost &h
     RegisterTableCommands(table, context, host);
     RegisterAppletCommands(table, context, host);
     RegisterMediaCommands(table, context, host);
+    RegisterWebWizardCommands(table, context, host);
 }

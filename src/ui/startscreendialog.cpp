@@ -28,10 +28,9 @@ StartScreenDialog::StartScreenDialog(QWidget *parent) : CentredDialog(parent)
     HowToButton = MakeBigButton("HowToButton", QStringLiteral("How to Use Tessaly"), this);
     DontShowCheck =
         MakeCheckBox("DontShowCheck", QStringLiteral("Don't show this screen again"), this);
-    // Help and the web wizard are not available yet; their buttons are off.
+    // Help is not available yet; its buttons are off.
     TutorialButton->setEnabled(false);
     HowToButton->setEnabled(false);
-    WebWizardButton->setEnabled(false);
 
     auto *grid = new QGridLayout;
     grid->addWidget(StartEditorButton, 0, 0);

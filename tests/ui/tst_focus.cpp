@@ -73,6 +73,8 @@ void tst_Focus::keyboardBackInEditorAfterModalDialog_data()
                                          << "UseMap";
     QTest::newRow("horizontal rule cancelled") << "mnuNSHR"
                                                << "HRForm";
+    QTest::newRow("web wizard closed") << "mnuWebWiz"
+                                       << "WebWiz";
 }
 
 void tst_Focus::keyboardBackInEditorAfterModalDialog()
