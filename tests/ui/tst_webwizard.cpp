@@ -3,6 +3,7 @@
 #include "program/appcontext.h"
 #include "program/programstate.h"
 #include "settings/settingsstore.h"
+#include "support/dialogtest.h"
 #include "support/modaldialogs.h"
 #include "support/namedcontrols.h"
 #include "support/recordingpanels.h"
@@ -78,18 +79,10 @@ QString StepsMissing(const QString &element)
 }
 } // namespace
 
-class tst_WebWizard : public QObject {
+class tst_WebWizard : public DialogTest {
     Q_OBJECT
 
 private:
-    QTemporaryDir m_dir;
-    ProgramState m_state;
-    ScriptedPlatform m_os;
-    std::unique_ptr<SettingsStore> m_store;
-    RecordingPanels m_panels;
-    std::unique_ptr<AppContext> m_context;
-    std::unique_ptr<MemoryEditor> m_editor;
-
     // Shows the wizard on the memory editor, runs `answer` in it and exits.
     bool Run(const std::function<void(WebWizardDialog *)> &answer);
 
@@ -111,11 +104,7 @@ private slots:
 
 void tst_WebWizard::init()
 {
-    m_state = ProgramState{};
-    m_os = ScriptedPlatform{};
-    m_store = std::make_unique<SettingsStore>(m_dir.filePath(QStringLiteral("store.ini")));
-    m_context = std::make_unique<AppContext>(AppContext{m_state, m_os, *m_store, m_panels});
-    m_editor = std::make_unique<MemoryEditor>();
+    ResetContext();
     m_editor->SetText(QStringLiteral("old text"));
 }
 
