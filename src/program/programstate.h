@@ -4,6 +4,7 @@
 #include "builders/tablestate.h"
 #include "core/documenttable.h"
 #include "core/tagstate.h"
+#include "dialogs/characterstate.h"
 #include "dialogs/dialogstate.h"
 #include "dialogs/linkstate.h"
 #include "dialogs/pagestate.h"
@@ -28,4 +29,5 @@ struct ProgramState {
     FormState Forms;
     LinkState Links;
     TableState Table;
+    CharacterState Characters;
 };
