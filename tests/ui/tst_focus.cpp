@@ -69,6 +69,10 @@ void tst_Focus::keyboardBackInEditorAfterModalDialog_data()
                                           << "FormElement";
     QTest::newRow("table maker cancelled") << "mnuTableMaker"
                                            << "TableSizeForm";
+    QTest::newRow("format characters cancelled") << "mnuFormatChar"
+                                                 << "FormatChar";
+    QTest::newRow("special characters closed") << "mnuChars"
+                                               << "Vowels";
 }
 
 void tst_Focus::keyboardBackInEditorAfterModalDialog()
