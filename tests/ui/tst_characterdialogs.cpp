@@ -67,6 +67,7 @@ private slots:
     void formatWritesGeneratedTags_data();
     void formatWritesGeneratedTags();
     void formatCancelWritesNothing();
+    void faceBoxListsEachFaceOnce();
     void swatchShowsChosenColourOnly();
     void clickOnGridWritesReference_data();
     void clickOnGridWritesReference();
@@ -157,6 +158,22 @@ void tst_CharacterDialogs::formatCancelWritesNothing()
         Child<QPushButton>(dialog, "Command2")->click();
     }));
     QCOMPARE(m_editor->Text(), Text);
+}
+
+// A face as a page names it: no foundry in brackets, each once, in order.
+void tst_CharacterDialogs::faceBoxListsEachFaceOnce()
+{
+    FormatCharactersDialog dialog(*m_context, m_editor.get());
+    auto *faces = Child<QComboBox>(&dialog, "Combo3");
+    QStringList listed;
+    for (int item = 0; item < faces->count(); ++item)
+        listed << faces->itemText(item);
+    QStringList ordered = listed;
+    ordered.removeDuplicates();
+    ordered.sort(Qt::CaseInsensitive);
+    QCOMPARE(listed, ordered);
+    QCOMPARE(listed.filter(QStringLiteral("[")), QStringList());
+    QCOMPARE(faces->currentText(), QString());
 }
 
 void tst_CharacterDialogs::swatchShowsChosenColourOnly()

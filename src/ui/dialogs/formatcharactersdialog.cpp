@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QVBoxLayout>
 
 namespace {
@@ -54,11 +55,24 @@ QComboBox *MakeChoiceBox(const char *name, const QStringList &items, QWidget *pa
     return box;
 }
 
-// Every font family of the screen, in alphabetical order; nothing chosen.
+// Every font family of the screen by the name a page's FACE gives it, in
+// alphabetical order. A family that several foundries make is listed by
+// the system as "Name [Foundry]" for each; it is listed once, as "Name".
+QStringList FontFaces()
+{
+    static const QRegularExpression foundry(QStringLiteral("\\s*\\[[^\\]]*\\]$"));
+    QStringList faces;
+    for (QString family : QFontDatabase::families())
+        faces << family.remove(foundry);
+    faces.removeDuplicates();
+    faces.sort(Qt::CaseInsensitive);
+    return faces;
+}
+
+// The face box: the system's faces, nothing chosen.
 QComboBox *MakeFaceBox(QWidget *parent)
 {
-    QStringList families = QFontDatabase::families();
-    families.sort(Qt::CaseInsensitive);
+    const QStringList families = FontFaces();
     QComboBox *box = MakeChoiceBox("Combo3", families, parent);
     box->setCurrentIndex(-1);
     box->setEditText(QString());
