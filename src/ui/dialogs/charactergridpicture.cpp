@@ -62,9 +62,15 @@ void CharacterGridPicture::DrawCell(QPainter &painter, CharacterCell cell)
                      GlyphOfReference(m_grid.Rows[cell.Row].References[cell.Column]));
 }
 
+// The keyboard goes on from the cell clicked last.
 void CharacterGridPicture::mouseReleaseEvent(QMouseEvent *event)
 {
     const QPoint position = event->position().toPoint();
+    const CharacterCell cell = CellAt(m_grid, position.x(), position.y());
+    if (cell.IsValid()) {
+        m_marked = cell;
+        update();
+    }
     emit Released(position.x(), position.y());
 }
 
