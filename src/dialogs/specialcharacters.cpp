@@ -140,6 +140,14 @@ CellBounds BoundsOf(const CharacterGrid &grid, CharacterCell cell)
             grid.RowEnds[cell.Row]};
 }
 
+void InsertSpecialCharacter(const CharacterState &characters, TagState &tags, Editor *editor)
+{
+    if (!editor)
+        return;
+    SaveUndoSnapshot(tags, editor);
+    editor->SetSelText(characters.ChosenSpecialCharacter);
+}
+
 QString PickSpecialCharacter(CharacterState &characters, TagState &tags, Platform &platform,
                              Editor *editor, const CharacterGrid &grid, int x, int y)
 {
@@ -148,7 +156,6 @@ QString PickSpecialCharacter(CharacterState &characters, TagState &tags, Platfor
         return QString();
     characters.ChosenSpecialCharacter = reference;
     platform.Beep();
-    SaveUndoSnapshot(tags, editor);
-    editor->SetSelText(characters.ChosenSpecialCharacter);
+    InsertSpecialCharacter(characters, tags, editor);
     return CharacterInsertedStatus;
 }

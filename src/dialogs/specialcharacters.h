@@ -60,6 +60,10 @@ CellBounds BoundsOf(const CharacterGrid &grid, CharacterCell cell);
 // The status a successful pick shows.
 extern const QString CharacterInsertedStatus;
 
+// Puts the chosen character in place of the editor's selection, after the
+// undo snapshot; the caret ends after it.
+void InsertSpecialCharacter(const CharacterState &characters, TagState &tags, Editor *editor);
+
 // A mouse release over a grid at x, y. A cell holding a reference makes it
 // the chosen character, sounds a beep and puts it in place of the editor's
 // selection after the undo snapshot; the status to show is returned. An
