@@ -11,6 +11,7 @@
 #include "files/filestate.h"
 #include "search/searchstate.h"
 #include "settings/settingsvalues.h"
+#include "shell/palettestate.h"
 #include "shell/shellstate.h"
 
 // Every program-wide value, owned by the main window and handed by
@@ -29,5 +30,6 @@ struct ProgramState {
     FormState Forms;
     LinkState Links;
     TableState Table;
+    PaletteState Palette;
     CharacterState Characters;
 };

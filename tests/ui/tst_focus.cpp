@@ -69,6 +69,8 @@ void tst_Focus::keyboardBackInEditorAfterModalDialog_data()
                                           << "FormElement";
     QTest::newRow("table maker cancelled") << "mnuTableMaker"
                                            << "TableSizeForm";
+    QTest::newRow("image map cancelled") << "mnuUsemap"
+                                         << "UseMap";
     QTest::newRow("format characters cancelled") << "mnuFormatChar"
                                                  << "FormatChar";
     QTest::newRow("special characters closed") << "mnuChars"

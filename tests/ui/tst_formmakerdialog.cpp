@@ -13,6 +13,7 @@
 #include "ui/builders/formmakerdialog.h"
 #include "ui/builders/formsampleframe.h"
 #include "ui/documentwindow.h"
+#include "ui/paletteband.h"
 #include "ui/scintillaeditor.h"
 
 #include <QAbstractButton>
@@ -435,13 +436,17 @@ void tst_FormMakerDialog::elementsDialogOfPresetType()
 void tst_FormMakerDialog::paletteEntryShowsItsType_data()
 {
     QTest::addColumn<QString>("type");
-    for (const QString &type : PaletteFormElementTypes)
-        QTest::newRow(qPrintable(type)) << type;
+    QTest::addColumn<QString>("button");
+    for (int i = 0; i < PaletteFormElementTypes.size(); ++i) {
+        const QString &type = PaletteFormElementTypes[i];
+        QTest::newRow(qPrintable(type)) << type << QStringLiteral("SSCommand26(%1)").arg(i + 1);
+    }
 }
 
 void tst_FormMakerDialog::paletteEntryShowsItsType()
 {
     QFETCH(QString, type);
+    QFETCH(QString, button);
     m_dialog.reset();
     QTemporaryDir dir;
     TestProgram program(dir.filePath(QStringLiteral("store.ini")));
@@ -453,7 +458,9 @@ void tst_FormMakerDialog::paletteEntryShowsItsType()
         shownType = elements->Elements->Type();
         Press(elements, "Command6");
     });
-    ShowFormElementsOfType(program.Window.Context(), program.Window, type);
+    QAbstractButton *paletteButton = program.Window.Palette()->Button(button);
+    QVERIFY(paletteButton->isEnabled());
+    paletteButton->click();
     QVERIFY(watch.WasShown());
     QCOMPARE(shownType, type);
     QCOMPARE(program.State.Forms.PresetElementType, type);
