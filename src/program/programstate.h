@@ -4,6 +4,7 @@
 #include "builders/tablestate.h"
 #include "core/documenttable.h"
 #include "core/tagstate.h"
+#include "dialogs/characterstate.h"
 #include "dialogs/dialogstate.h"
 #include "dialogs/linkstate.h"
 #include "dialogs/pagestate.h"
@@ -30,4 +31,5 @@ struct ProgramState {
     LinkState Links;
     TableState Table;
     PaletteState Palette;
+    CharacterState Characters;
 };

@@ -35,4 +35,5 @@ void RegisterAllCommands(CommandTable &table, AppContext &context, WindowHost &h
     RegisterAppletCommands(table, context, host);
     RegisterMediaCommands(table, context, host);
     RegisterWebWizardCommands(table, context, host);
+    RegisterCharacterCommands(table, context, host);
 }

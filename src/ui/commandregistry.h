@@ -22,6 +22,7 @@ void RegisterTableCommands(CommandTable &table, AppContext &context, WindowHost 
 void RegisterAppletCommands(CommandTable &table, AppContext &context, WindowHost &host);
 void RegisterMediaCommands(CommandTable &table, AppContext &context, WindowHost &host);
 void RegisterWebWizardCommands(CommandTable &table, AppContext &context, WindowHost &host);
+void RegisterCharacterCommands(CommandTable &table, AppContext &context, WindowHost &host);
 
 // A command that shows a dialog or a message box: once it is done, the
 // keyboard is back in the active document's editor.

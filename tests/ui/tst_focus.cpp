@@ -75,6 +75,10 @@ void tst_Focus::keyboardBackInEditorAfterModalDialog_data()
                                                << "HRForm";
     QTest::newRow("web wizard closed") << "mnuWebWiz"
                                        << "WebWiz";
+    QTest::newRow("format characters cancelled") << "mnuFormatChar"
+                                                 << "FormatChar";
+    QTest::newRow("special characters closed") << "mnuChars"
+                                               << "Vowels";
 }
 
 void tst_Focus::keyboardBackInEditorAfterModalDialog()
