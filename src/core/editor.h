@@ -2,6 +2,7 @@
 
 #include "core/textencoding.h"
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
 
@@ -95,6 +96,12 @@ public:
     // whole colouring pass at once. Editors that can style their text in
     // one pass override it.
     virtual void SetRangeColors(const QList<PaintedRange> &ranges);
+    // Paints the whole text at once: `colours` holds one index into
+    // `palette` per character. The same as painting its runs of one colour
+    // in order; editors that can compare it with what they show override it
+    // to restyle only what changed. A buffer of another length paints the
+    // characters it covers.
+    virtual void SetTextColours(const QByteArray &colours, const QList<Rgb> &palette);
     virtual void SetSelFontName(const QString &name) = 0;
     virtual void SetSelFontSize(int points) = 0;
     virtual void SetSelBold(bool bold) = 0;

@@ -173,6 +173,10 @@ ScintillaEditor::ScintillaEditor(QWidget *parent) : QsciScintilla(parent)
     ApplyFontToStyles();
     FreeKeysForMenus();
     UseStreamSelectionOnly();
+    connect(this, &QsciScintillaBase::SCN_MODIFIED, this,
+            [this](int position, int modification, const char *, int length) {
+                NoteModified(position, modification, length);
+            });
 }
 
 // A UTF-8 document puts the control in UTF-8 mode, with its character index.
@@ -292,6 +296,26 @@ void ScintillaEditor::SetRangeColors(const QList<PaintedRange> &ranges)
     QByteArray styles = firstCoversSpan ? QByteArray(span.Length, '\0') : StylesIn(span);
     LayStyles(styles, span.Start, ranges, textLength);
     StyleBytes(InBytes(span), styles);
+}
+
+// The whole text's colours: only the stretch where they differ from what
+// the control shows is styled, so a pass that finds every colour as it was
+// leaves the control, and its line layouts, alone.
+void ScintillaEditor::SetTextColours(const QByteArray &colours, const QList<Rgb> &palette)
+{
+    if (colours.size() != TextLength()) {
+        Editor::SetTextColours(colours, palette);
+        return;
+    }
+    const QByteArray byteColours =
+        Encoding().Kind == TextEncoding::Latin1
+            ? colours
+            : SpreadOverBytes(colours,
+                              QByteArrayView(RangePointer({0, ByteLength()}), ByteLength()));
+    const ShownColours::Span changed = m_shownColours.Changed(byteColours, palette);
+    if (changed.Length > 0)
+        SendStyles(changed.Start, StylesOfColours(byteColours, palette, changed));
+    m_shownColours.Shown(byteColours, palette);
 }
 
 // The document has one font, so the selection's font is the control's.
@@ -652,8 +676,42 @@ void ScintillaEditor::StyleBytes(const Stretch &stretch, const QByteArray &style
         Encoding().Kind == TextEncoding::Latin1
             ? styles
             : SpreadOverBytes(styles, QByteArrayView(RangePointer(stretch), stretch.Length));
-    Send(SCI_STARTSTYLING, stretch.Start, 0xFF);
+    SendStyles(stretch.Start, byteStyles);
+    m_shownColours.Touched(stretch.Start, int(byteStyles.size()), ByteLength());
+}
+
+void ScintillaEditor::SendStyles(int byteStart, const QByteArray &byteStyles)
+{
+    m_styling = true;
+    Send(SCI_STARTSTYLING, byteStart, 0xFF);
     SendScintilla(SCI_SETSTYLINGEX, uintptr_t(byteStyles.size()), byteStyles.constData());
+    m_styling = false;
+}
+
+// The styles of the span's bytes, whose colours are indexes into the palette.
+QByteArray ScintillaEditor::StylesOfColours(const QByteArray &colours, const QList<Rgb> &palette,
+                                            const ShownColours::Span &span)
+{
+    char styleOf[256] = {};
+    for (qsizetype index = 0; index < palette.size() && index < 256; ++index)
+        styleOf[index] = char(StyleForColor(palette[index]));
+    QByteArray styles(span.Length, Qt::Uninitialized);
+    const auto *from = reinterpret_cast<const uchar *>(colours.constData()) + span.Start;
+    for (int i = 0; i < span.Length; ++i)
+        styles[i] = styleOf[from[i]];
+    return styles;
+}
+
+// Text that comes or goes, and styling not made here, leave the colours
+// the control shows only partly as the last whole-text pass recorded them.
+void ScintillaEditor::NoteModified(int position, int modification, int length)
+{
+    if (modification & SC_MOD_INSERTTEXT)
+        m_shownColours.Touched(position, length, ByteLength());
+    if (modification & SC_MOD_DELETETEXT)
+        m_shownColours.Touched(position, 0, ByteLength());
+    if ((modification & SC_MOD_CHANGESTYLE) && !m_styling)
+        m_shownColours.Touched(position, length, ByteLength());
 }
 
 // The bytes of a stretch of characters.
