@@ -59,6 +59,10 @@ public:
     virtual void SetEncoding(const DocumentEncoding &encoding) { m_encoding = encoding; }
 
     virtual QString Text() const = 0;
+    // The whole text into `text`, as Text() gives it. Editors that can
+    // override it to reuse the string's storage, so that a copy kept and
+    // taken again and again (the undo snapshot) costs no new memory.
+    virtual void CopyTextInto(QString &text) const { text = Text(); }
     virtual int TextLength() const { return int(Text().size()); }
     // The text's length in the bytes of its encoding, without a byte-order
     // mark: what the size panel shows and the editing limit counts.

@@ -188,9 +188,31 @@ void ScintillaEditor::SetEncoding(const DocumentEncoding &encoding)
     m_characters.UseUtf8(utf8);
 }
 
+// A Latin-1 document's characters straight from the control's buffer,
+// without a copy of its bytes on the way.
 QString ScintillaEditor::Text() const
 {
+    if (Encoding().Kind == TextEncoding::Latin1)
+        return QString::fromLatin1(CharacterPointer(), ByteLength());
     return TextOf(Bytes());
+}
+
+// In a Latin-1 document each byte is one character, widened into the
+// string's own storage. Storage far larger than the text is let go.
+void ScintillaEditor::CopyTextInto(QString &text) const
+{
+    if (Encoding().Kind != TextEncoding::Latin1) {
+        text = Text();
+        return;
+    }
+    const int length = ByteLength();
+    if (text.capacity() > 2 * qsizetype(length) + 4096)
+        text = QString();
+    text.resize(length);
+    const auto *from = reinterpret_cast<const uchar *>(CharacterPointer());
+    char16_t *to = reinterpret_cast<char16_t *>(text.data());
+    for (int i = 0; i < length; ++i)
+        to[i] = from[i];
 }
 
 int ScintillaEditor::TextLength() const
@@ -792,9 +814,13 @@ QByteArray ScintillaEditor::BytesOf(const QString &text) const
 // Every byte of the document, NUL bytes included.
 QByteArray ScintillaEditor::Bytes() const
 {
-    const int length = int(Send(SCI_GETLENGTH));
-    const auto *bytes = static_cast<const char *>(SendScintillaPtrResult(SCI_GETCHARACTERPOINTER));
-    return QByteArray(bytes, length);
+    return QByteArray(CharacterPointer(), ByteLength());
+}
+
+// The control's whole buffer made contiguous; valid until its next change.
+const char *ScintillaEditor::CharacterPointer() const
+{
+    return static_cast<const char *>(SendScintillaPtrResult(SCI_GETCHARACTERPOINTER));
 }
 
 int ScintillaEditor::ClampPosition(int position) const

@@ -25,6 +25,7 @@ public:
 
     void SetEncoding(const DocumentEncoding &encoding) override;
     QString Text() const override;
+    void CopyTextInto(QString &text) const override;
     int TextLength() const override;
     int ByteLength() const override;
     void SetText(const QString &text) override;
@@ -111,6 +112,7 @@ private:
     QString TextOf(const QByteArray &bytes) const;
     QByteArray BytesOf(const QString &text) const;
     QByteArray Bytes() const;
+    const char *CharacterPointer() const;
     int ClampPosition(int position) const;
     long Send(unsigned int message, long wParam = 0, long lParam = 0) const;
 
