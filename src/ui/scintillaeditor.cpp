@@ -719,8 +719,9 @@ QByteArray ScintillaEditor::StylesOfColours(const QByteArray &colours, const QLi
         styleOf[index] = char(StyleForColor(palette[index]));
     QByteArray styles(span.Length, Qt::Uninitialized);
     const auto *from = reinterpret_cast<const uchar *>(colours.constData()) + span.Start;
+    char *to = styles.data();
     for (int i = 0; i < span.Length; ++i)
-        styles[i] = styleOf[from[i]];
+        to[i] = styleOf[from[i]];
     return styles;
 }
 
