@@ -148,8 +148,15 @@ void MainWindow::ShowMenusOf(QMdiSubWindow *window)
     document->ShowStatusPanels();
 }
 
+// Another document window activated finds the bar showing the shared
+// document menus already; building it again would only lay it out anew.
 void MainWindow::ShowMenuBar(const QList<QMenu *> &menus)
 {
+    QList<QAction *> shown;
+    for (QMenu *menu : menus)
+        shown.append(menu->menuAction());
+    if (menuBar()->actions() == shown)
+        return;
     menuBar()->clear();
     for (QMenu *menu : menus)
         menuBar()->addMenu(menu);
