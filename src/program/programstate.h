@@ -11,6 +11,7 @@
 #include "search/searchstate.h"
 #include "settings/settingsvalues.h"
 #include "shell/shellstate.h"
+#include "builders/framestate.h"
 
 // Every program-wide value, owned by the main window and handed by
 // reference to the routines that need it. Tests build a fresh one. Each
@@ -28,4 +29,5 @@ struct ProgramState {
     FormState Forms;
     LinkState Links;
     TableState Table;
+    FrameState Frames;
 };

@@ -69,6 +69,8 @@ void tst_Focus::keyboardBackInEditorAfterModalDialog_data()
                                           << "FormElement";
     QTest::newRow("table maker cancelled") << "mnuTableMaker"
                                            << "TableSizeForm";
+    QTest::newRow("frame maker cancelled") << "mnuFrameMaker"
+                                           << "Frames";
 }
 
 void tst_Focus::keyboardBackInEditorAfterModalDialog()
