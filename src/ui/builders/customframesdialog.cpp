@@ -19,6 +19,8 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 constexpr int TemplatePage = 0;
 constexpr int UrlPage = 1;
@@ -95,13 +97,25 @@ QGroupBox *CustomFramesDialog::BuildUrlFrame()
     MainUrlBox = MakeUrlBox("Combo2", m_context, UrlFrame);
     BottomUrlBox = MakeUrlBox("Combo3", m_context, UrlFrame);
     SideMenuUrlBox = MakeUrlBox("Combo4", m_context, UrlFrame);
+    const std::pair<const char *, QComboBox *> rows[] = {
+        {"Top Banner URL:", TopUrlBox},
+        {"Main Banner URL:", MainUrlBox},
+        {"Bottom Banner URL:", BottomUrlBox},
+        {"Side Menu bar URL:", SideMenuUrlBox},
+    };
+    // Every caption as wide as the widest, so that the fields hidden at
+    // the first template take their room when another template shows them.
+    QList<QLabel *> captions;
+    int widest = 0;
+    for (const auto &[caption, box] : rows) {
+        captions.append(MakeCaption(QLatin1String(caption), box));
+        widest = std::max(widest, captions.last()->sizeHint().width());
+    }
     m_urlRows = new QFormLayout(UrlFrame);
-    m_urlRows->addRow(MakeCaption(QStringLiteral("Top Banner URL:"), TopUrlBox), TopUrlBox);
-    m_urlRows->addRow(MakeCaption(QStringLiteral("Main Banner URL:"), MainUrlBox), MainUrlBox);
-    m_urlRows->addRow(MakeCaption(QStringLiteral("Bottom Banner URL:"), BottomUrlBox),
-                      BottomUrlBox);
-    m_urlRows->addRow(MakeCaption(QStringLiteral("Side Menu bar URL:"), SideMenuUrlBox),
-                      SideMenuUrlBox);
+    for (int row = 0; row < int(captions.size()); ++row) {
+        captions[row]->setMinimumWidth(widest);
+        m_urlRows->addRow(captions[row], rows[row].second);
+    }
     return UrlFrame;
 }
 

@@ -38,6 +38,7 @@ TemplateSketch::TemplateSketch(QWidget *parent) : QFrame(parent)
 {
     setObjectName(QStringLiteral("Picture1"));
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    setFixedSize(sizeHint()); // the same on every page of the wizard
     for (int frame = 0; frame < TemplateFrameKinds; ++frame)
         m_boxes[std::size_t(frame)] = MakeBox(Looks[frame], this);
     ShowTemplate(0);
