@@ -16,6 +16,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QToolButton>
@@ -23,15 +24,34 @@
 
 namespace {
 // A divider's scroll bar: 0 to 100 percent, ten at a page step, reachable
-// by Tab so the layout can be drawn with the keyboard.
+// by Tab so the layout can be drawn with the keyboard. Scroll bars draw no
+// focus mark of their own, so this one outlines itself while it has the
+// keyboard.
+class DividerBar : public QScrollBar {
+public:
+    DividerBar(Qt::Orientation orientation, QWidget *parent) : QScrollBar(orientation, parent)
+    {
+        setRange(0, 100);
+        setSingleStep(1);
+        setPageStep(10);
+        setFocusPolicy(Qt::StrongFocus);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *event) override
+    {
+        QScrollBar::paintEvent(event);
+        if (!hasFocus())
+            return;
+        QPainter painter(this);
+        painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
+        painter.drawRect(rect().adjusted(1, 1, -1, -1));
+    }
+};
+
 QScrollBar *MakeDividerBar(const char *name, Qt::Orientation orientation, QWidget *parent)
 {
-    auto *bar = Named(new QScrollBar(orientation, parent), name);
-    bar->setRange(0, 100);
-    bar->setSingleStep(1);
-    bar->setPageStep(10);
-    bar->setFocusPolicy(Qt::StrongFocus);
-    return bar;
+    return Named(new DividerBar(orientation, parent), name);
 }
 } // namespace
 
