@@ -1,6 +1,7 @@
 #pragma once
 
 #include "builders/formstate.h"
+#include "builders/framestate.h"
 #include "builders/tablestate.h"
 #include "core/documenttable.h"
 #include "core/tagstate.h"
@@ -11,7 +12,6 @@
 #include "search/searchstate.h"
 #include "settings/settingsvalues.h"
 #include "shell/shellstate.h"
-#include "builders/framestate.h"
 
 // Every program-wide value, owned by the main window and handed by
 // reference to the routines that need it. Tests build a fresh one. Each
