@@ -1,6 +1,7 @@
 #pragma once
 
 #include "builders/formstate.h"
+#include "builders/framestate.h"
 #include "builders/tablestate.h"
 #include "core/documenttable.h"
 #include "core/tagstate.h"
@@ -32,4 +33,5 @@ struct ProgramState {
     TableState Table;
     PaletteState Palette;
     CharacterState Characters;
+    FrameState Frames;
 };

@@ -36,4 +36,5 @@ void RegisterAllCommands(CommandTable &table, AppContext &context, WindowHost &h
     RegisterMediaCommands(table, context, host);
     RegisterWebWizardCommands(table, context, host);
     RegisterCharacterCommands(table, context, host);
+    RegisterFrameCommands(table, context, host);
 }

@@ -23,6 +23,7 @@ void RegisterAppletCommands(CommandTable &table, AppContext &context, WindowHost
 void RegisterMediaCommands(CommandTable &table, AppContext &context, WindowHost &host);
 void RegisterWebWizardCommands(CommandTable &table, AppContext &context, WindowHost &host);
 void RegisterCharacterCommands(CommandTable &table, AppContext &context, WindowHost &host);
+void RegisterFrameCommands(CommandTable &table, AppContext &context, WindowHost &host);
 
 // A command that shows a dialog or a message box: once it is done, the
 // keyboard is back in the active document's editor.

@@ -79,6 +79,8 @@ void tst_Focus::keyboardBackInEditorAfterModalDialog_data()
                                                  << "FormatChar";
     QTest::newRow("special characters closed") << "mnuChars"
                                                << "Vowels";
+    QTest::newRow("frame maker cancelled") << "mnuFrameMaker"
+                                           << "Frames";
 }
 
 void tst_Focus::keyboardBackInEditorAfterModalDialog()
