@@ -10,6 +10,7 @@
 #include "files/filestate.h"
 #include "search/searchstate.h"
 #include "settings/settingsvalues.h"
+#include "shell/externalstate.h"
 #include "shell/shellstate.h"
 
 // Every program-wide value, owned by the main window and handed by
@@ -28,4 +29,5 @@ struct ProgramState {
     FormState Forms;
     LinkState Links;
     TableState Table;
+    ExternalState External;
 };

@@ -23,4 +23,6 @@ void RegisterAllCommands(CommandTable &table, AppContext &context, WindowHost &h
     RegisterFormCommands(table, context, host);
     RegisterLinkCommands(table, context, host);
     RegisterTableCommands(table, context, host);
+    RegisterExternalCommands(table, context, host);
+    RegisterHelpCommands(table, context, host);
 }
