@@ -4,9 +4,11 @@
 #include "shell/helpfile.h"
 #include "ui/formkit.h"
 
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeySequence>
 #include <QPushButton>
+#include <QScreen>
 #include <QShortcut>
 #include <QTextBrowser>
 #include <QUrl>
@@ -42,12 +44,29 @@ HelpViewer::HelpViewer(QWidget *parent) : QWidget(parent, Qt::Window)
     connect(escape, &QShortcut::activated, this, &QWidget::close);
 }
 
+// The window opens centred over the window that asked for help (or the
+// screen), kept inside the screen.
+void HelpViewer::PlaceOverOwner()
+{
+    const QWidget *owner = parentWidget() ? parentWidget()->window() : nullptr;
+    const QScreen *screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
+    const QRect area = owner ? owner->frameGeometry() : screen->availableGeometry();
+    QRect placed(QPoint(), size());
+    placed.moveCenter(area.center());
+    const QRect available = screen->availableGeometry();
+    placed.moveLeft(qBound(available.left(), placed.left(), available.right() - placed.width()));
+    placed.moveTop(qBound(available.top(), placed.top(), available.bottom() - placed.height()));
+    move(placed.topLeft());
+}
+
 void HelpViewer::ShowContext(const QString &helpFile, int context)
 {
     m_helpFile = helpFile;
     QUrl url = QUrl::fromLocalFile(helpFile);
     url.setFragment(HelpAnchor(context));
     Browser->setSource(url, QTextDocument::HtmlResource);
+    if (!isVisible())
+        PlaceOverOwner();
     show();
     raise();
     activateWindow();

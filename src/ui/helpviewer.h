@@ -22,5 +22,7 @@ public:
     QPushButton *CloseButton;
 
 private:
+    void PlaceOverOwner();
+
     QString m_helpFile;
 };
