@@ -2,6 +2,9 @@
 
 #include <iterator>
 
+// A page of a tabbed dialog comes before the dialog: F1 looks from the
+// focused control upwards, so the Toolbox page of the preferences (a page
+// named "OptionsToolbox") has its own topic inside OptionsFrm.
 const DialogHelpContext DialogHelpContexts[] = {
     {"OptionsToolbox", HelpToolboxPage},
     {"BGCOLOR", 101},

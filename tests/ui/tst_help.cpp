@@ -155,7 +155,9 @@ void tst_Help::f1InADialogOpensItsTopic()
     ModalWatch<QDialog> watch([&](QDialog *dialog) {
         if (helpButton.isEmpty()) {
             QWidget *focus = QApplication::focusWidget();
-            QTest::keyClick(focus ? focus : dialog, Qt::Key_F1, modifiers);
+            if (!focus || focus->window() != dialog)
+                focus = dialog;
+            QTest::keyClick(focus, Qt::Key_F1, modifiers);
         } else {
             Child<QToolButton>(dialog, helpButton.toLatin1().constData())->click();
         }
