@@ -4,6 +4,8 @@
 #include "shell/helpfile.h"
 #include "ui/formkit.h"
 
+#include <QDialog>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeySequence>
@@ -67,8 +69,44 @@ void HelpViewer::ShowContext(const QString &helpFile, int context)
     Browser->setSource(url, QTextDocument::HtmlResource);
     if (!isVisible())
         PlaceOverOwner();
+    m_open = true;
     show();
     raise();
     activateWindow();
     Browser->setFocus();
+}
+
+void HelpViewer::SetOwner(QWidget *owner)
+{
+    if (owner == parentWidget())
+        return;
+    if (parentWidget())
+        parentWidget()->removeEventFilter(this);
+    const QPoint place = pos();
+    setParent(owner, Qt::Window);
+    if (owner)
+        owner->installEventFilter(this);
+    if (m_open) {
+        move(place);
+        show();
+    }
+}
+
+bool HelpViewer::eventFilter(QObject *watched, QEvent *event)
+{
+    // A dialog closing hides itself first; a window minimised by the window
+    // system hides spontaneously and keeps its viewer.
+    auto *owner = qobject_cast<QDialog *>(watched);
+    if (owner && owner == parentWidget() && event->type() == QEvent::Hide &&
+        !event->spontaneous()) {
+        QWidget *next = owner->parentWidget();
+        SetOwner(next ? next->window() : nullptr);
+    }
+    return false;
+}
+
+void HelpViewer::closeEvent(QCloseEvent *event)
+{
+    m_open = false;
+    QWidget::closeEvent(event);
 }

@@ -146,8 +146,8 @@ QString QtPlatform::ProgramFolder()
     return QDir(QCoreApplication::applicationDirPath()).absolutePath() + QLatin1Char('/');
 }
 
-// The viewer belongs to the modal dialog that asks for help, if any, so that
-// the dialog's modality leaves it usable; otherwise to the main window.
+// The viewer belongs to the modal dialog that asks for help, if any;
+// otherwise to the main window.
 void QtPlatform::ShowHelp(int context)
 {
     const QString helpFile = HelpFilePath(ProgramFolder());
@@ -161,8 +161,7 @@ void QtPlatform::ShowHelp(int context)
     if (!owner)
         owner = m_parent;
     if (!m_helpViewer)
-        m_helpViewer = new HelpViewer(owner);
-    else if (m_helpViewer->parentWidget() != owner)
-        m_helpViewer->setParent(owner, Qt::Window);
+        m_helpViewer = new HelpViewer;
+    m_helpViewer->SetOwner(owner);
     m_helpViewer->ShowContext(helpFile, context);
 }

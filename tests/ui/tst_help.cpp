@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QPointer>
 #include <QPushButton>
 #include <QSet>
 #include <QTemporaryDir>
@@ -55,6 +56,7 @@ private slots:
     void helpCommands();
     void startScreenOpensTheTutorialAndHowTo();
     void viewerOpensAtTheContext();
+    void viewerOutlivesTheDialogThatAskedForIt();
 };
 
 void tst_Help::init()
@@ -211,6 +213,22 @@ void tst_Help::viewerOpensAtTheContext()
     viewer.ContentsButton->click();
     QCOMPARE(viewer.Browser->source().fragment(), QStringLiteral("contents"));
     QVERIFY(viewer.BackButton->isEnabled());
+}
+
+void tst_Help::viewerOutlivesTheDialogThatAskedForIt()
+{
+    QWidget main;
+    main.show();
+    auto *dialog = new QDialog(&main);
+    dialog->show();
+    QPointer<HelpViewer> viewer = new HelpViewer;
+    viewer->SetOwner(dialog);
+    viewer->ShowContext(SourceHelpFile(), 101);
+    dialog->hide();
+    delete dialog;
+    QVERIFY(viewer);
+    QCOMPARE(viewer->parentWidget(), &main);
+    QVERIFY(viewer->isVisible());
 }
 
 QTEST_MAIN(tst_Help)
