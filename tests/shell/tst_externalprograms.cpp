@@ -122,6 +122,11 @@ void tst_ExternalPrograms::viewWithBrowser_data()
     QTest::newRow("untitled, save cancelled: nothing starts")
         << "untitled" << true << browser << QStringList{""} << ""
         << "" << QStringList{"Save the document in order to view it using a browser."};
+    QTest::newRow("untitled, first save fails: nothing starts")
+        << "untitled" << true << browser << QStringList{"{dir}/gone/first.htm"} << ""
+        << ""
+        << QStringList{"Save the document in order to view it using a browser.",
+                       "Read only file.  Use Save As to save the file."};
     QTest::newRow("iexplore.exe, blanks in the path: the plain path")
         << page << false << "/opt/ie/IEXPLORE.EXE" << QStringList() << "/opt/ie/IEXPLORE.EXE"
         << page << QStringList();
