@@ -1,5 +1,8 @@
 #include "core/fixedtags.h"
 
+#include "core/taginsertion.h"
+#include "core/tagstate.h"
+
 const std::vector<FixedTagPair> &FixedTagPairs()
 {
     static const std::vector<FixedTagPair> pairs = {
@@ -84,4 +87,21 @@ const std::vector<FixedSingleTag> &FixedSingleTags()
         {"<NEXTID>", Op::InsertText, "NEXTID", "", ""},
     };
     return tags;
+}
+
+void WrapFixedPair(TagState &tags, Editor *editor, const FixedTagPair &pair)
+{
+    tags.OpenTag = QLatin1String(pair.OpenTag);
+    tags.CloseTag = QLatin1String(pair.CloseTag);
+    WrapSelection(tags, editor);
+}
+
+void InsertFixedTag(TagState &tags, Editor *editor, const FixedSingleTag &tag)
+{
+    if (tag.Operation == SingleTagOperation::InsertText) {
+        InsertText(editor, QLatin1String(tag.Text));
+        return;
+    }
+    tags.OpenTag = QLatin1String(tag.Text);
+    InsertOpenTag(tags, editor);
 }

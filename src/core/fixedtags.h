@@ -2,6 +2,9 @@
 
 #include <vector>
 
+class Editor;
+struct TagState;
+
 // The fixed tags behind menu items, palette buttons and toolbox buttons.
 // One table serves every command, so no command spells a tag itself.
 // Each command names are objectNames; "" where that kind of command
@@ -32,3 +35,8 @@ struct FixedSingleTag {
 
 const std::vector<FixedTagPair> &FixedTagPairs();
 const std::vector<FixedSingleTag> &FixedSingleTags();
+
+// What a row's command does: sets the tag pair and wraps the selection.
+void WrapFixedPair(TagState &tags, Editor *editor, const FixedTagPair &pair);
+// Replaces the selection with the row's text, in the row's way.
+void InsertFixedTag(TagState &tags, Editor *editor, const FixedSingleTag &tag);

@@ -4,6 +4,7 @@
 #include "builders/tablestate.h"
 #include "core/documenttable.h"
 #include "core/tagstate.h"
+#include "dialogs/characterstate.h"
 #include "dialogs/dialogstate.h"
 #include "dialogs/linkstate.h"
 #include "dialogs/pagestate.h"
@@ -11,6 +12,7 @@
 #include "search/searchstate.h"
 #include "settings/settingsvalues.h"
 #include "shell/externalstate.h"
+#include "shell/palettestate.h"
 #include "shell/shellstate.h"
 
 // Every program-wide value, owned by the main window and handed by
@@ -29,5 +31,7 @@ struct ProgramState {
     FormState Forms;
     LinkState Links;
     TableState Table;
+    PaletteState Palette;
+    CharacterState Characters;
     ExternalState External;
 };

@@ -5,7 +5,6 @@
 #include "core/editcommands.h"
 #include "core/editor.h"
 #include "core/fixedtags.h"
-#include "core/taginsertion.h"
 #include "core/tagstate.h"
 #include "program/appcontext.h"
 #include "program/programstate.h"
@@ -18,11 +17,8 @@ void AddTagPairs(CommandTable &table, TagState &tags, WindowHost &host)
     for (const FixedTagPair &pair : FixedTagPairs()) {
         if (!*pair.MenuItem)
             continue;
-        table.Add(QLatin1String(pair.MenuItem), [&tags, &host, pair] {
-            tags.OpenTag = QLatin1String(pair.OpenTag);
-            tags.CloseTag = QLatin1String(pair.CloseTag);
-            WrapSelection(tags, host.ActiveEditor());
-        });
+        table.Add(QLatin1String(pair.MenuItem),
+                  [&tags, &host, pair] { WrapFixedPair(tags, host.ActiveEditor(), pair); });
     }
 }
 
@@ -31,14 +27,8 @@ void AddSingleTags(CommandTable &table, TagState &tags, WindowHost &host)
     for (const FixedSingleTag &tag : FixedSingleTags()) {
         if (!*tag.MenuItem)
             continue;
-        table.Add(QLatin1String(tag.MenuItem), [&tags, &host, tag] {
-            if (tag.Operation == SingleTagOperation::InsertText) {
-                InsertText(host.ActiveEditor(), QLatin1String(tag.Text));
-                return;
-            }
-            tags.OpenTag = QLatin1String(tag.Text);
-            InsertOpenTag(tags, host.ActiveEditor());
-        });
+        table.Add(QLatin1String(tag.MenuItem),
+                  [&tags, &host, tag] { InsertFixedTag(tags, host.ActiveEditor(), tag); });
     }
 }
 

@@ -1,7 +1,7 @@
 #include "ui/mainwindow.h"
 
 #include "core/documentevents.h"
-#include "core/documenttools.h"
+#include "core/editcommands.h"
 #include "core/menutree.h"
 #include "core/programtitle.h"
 #include "program/programstate.h"
@@ -10,13 +10,14 @@
 #include "ui/commandregistry.h"
 #include "ui/documentwindow.h"
 #include "ui/menubuilder.h"
+#include "ui/paletteactions.h"
+#include "ui/paletteband.h"
 #include "ui/recentmenus.h"
 #include "ui/scintillaeditor.h"
 #include "ui/statusband.h"
 #include "ui/twips.h"
 #include "ui/windowlist.h"
 
-#include <QAbstractButton>
 #include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -42,7 +43,7 @@ MainWindow::MainWindow(ProgramState &state, Platform &platform, SettingsStore &s
     auto *column = new QVBoxLayout(frame);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    m_paletteBand = BuildPaletteBand();
+    m_paletteBand = new PaletteBand(state.Palette, state.Settings, *m_statusBand, this);
     column->addWidget(m_paletteBand);
 
     auto *middle = new QHBoxLayout;
@@ -60,6 +61,8 @@ MainWindow::MainWindow(ProgramState &state, Platform &platform, SettingsStore &s
     setCentralWidget(frame);
 
     RegisterAllCommands(m_commands, m_context, *this);
+    BindPaletteBand();
+    ConnectStatusBand();
     m_ownMenuOwner = new QWidget(this);
     m_ownMenuOwner->setObjectName(QStringLiteral("MainMenus"));
     m_ownMenuOwner->hide();
@@ -79,12 +82,26 @@ MainWindow::~MainWindow()
         disconnect(window, nullptr, this, nullptr);
 }
 
-QWidget *MainWindow::BuildPaletteBand()
+void MainWindow::BindPaletteBand()
 {
-    auto *band = new QWidget(this);
-    band->setObjectName(QStringLiteral("PaletteBand"));
-    band->setFixedHeight(TwipsToPixelsY(1050));
-    return band;
+    const PaletteActions actions(m_context, *this, m_commands);
+    m_paletteBand->Bind(
+        [&actions](const PaletteButton &button) { return actions.CommandOf(button); },
+        [this] { FocusActiveEditor(); });
+}
+
+// Moving over the status bar hides the tooltip and empties the hint; a
+// click on the clock inserts the date and time.
+void MainWindow::ConnectStatusBand()
+{
+    connect(m_statusBand, &StatusBand::mouseMoved, this, [this] {
+        m_paletteBand->HideTooltip();
+        m_statusBand->SetPanelText(StatusPanel::Panel3D2, QString());
+    });
+    connect(m_statusBand, &StatusBand::clockClicked, this, [this] {
+        InsertDateAndTime(ActiveEditor(), m_context.Os);
+        FocusActiveEditor();
+    });
 }
 
 QWidget *MainWindow::BuildFileBrowserPane()
@@ -131,8 +148,15 @@ void MainWindow::ShowMenusOf(QMdiSubWindow *window)
     document->ShowStatusPanels();
 }
 
+// Another document window activated finds the bar showing the shared
+// document menus already; building it again would only lay it out anew.
 void MainWindow::ShowMenuBar(const QList<QMenu *> &menus)
 {
+    QList<QAction *> shown;
+    for (QMenu *menu : menus)
+        shown.append(menu->menuAction());
+    if (menuBar()->actions() == shown)
+        return;
     menuBar()->clear();
     for (QMenu *menu : menus)
         menuBar()->addMenu(menu);
@@ -195,6 +219,8 @@ Document &MainWindow::OpenDocumentWindow(int slot, const QString &caption)
             [this, window] { ShowMenuStateOf(window); });
     for (const auto &hook : m_windowHooks)
         hook(*window);
+    connect(window->RichTextBox1, &ScintillaEditor::editorMouseDown, m_paletteBand,
+            &PaletteBand::HideTooltip);
     connect(window, &DocumentWindow::unloaded, this,
             [this](int, bool lastDocument) { OnDocumentUnloaded(lastDocument); });
     m_mdiArea->addSubWindow(window);
@@ -216,19 +242,12 @@ void MainWindow::OnDocumentUnloaded(bool lastDocument)
 
 void MainWindow::EnableDocumentTools()
 {
-    const QStringList names = DocumentToolButtonNames() + AlwaysEnabledToolButtonNames();
-    for (const QString &name : names) {
-        if (auto *button = findChild<QAbstractButton *>(name))
-            button->setEnabled(true);
-    }
+    m_paletteBand->EnableDocumentTools();
 }
 
 void MainWindow::DisableDocumentTools()
 {
-    for (const QString &name : DocumentToolButtonNames()) {
-        if (auto *button = findChild<QAbstractButton *>(name))
-            button->setEnabled(false);
-    }
+    m_paletteBand->DisableDocumentTools();
 }
 
 bool MainWindow::eventFilter(QObject *watched, QEvent *event)

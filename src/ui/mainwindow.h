@@ -16,6 +16,7 @@ class QMdiArea;
 class QMdiSubWindow;
 class QMenu;
 class StatusBand;
+class PaletteBand;
 
 // The frame of the program: palette band on top, status bar at the bottom,
 // file browser pane on the right and the document windows in between. It
@@ -50,6 +51,7 @@ public:
     void DisableDocumentTools();
     const DocumentWindows &Windows() const { return m_windows; }
     StatusBand *Status() const { return m_statusBand; }
+    PaletteBand *Palette() const { return m_paletteBand; }
     // The hidden widget that owns the main window's own menus, so that a
     // search for one of its items never finds a document window's.
     QWidget *OwnMenuOwner() const { return m_ownMenuOwner; }
@@ -63,7 +65,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    QWidget *BuildPaletteBand();
+    void BindPaletteBand();
+    void ConnectStatusBand();
     QWidget *BuildFileBrowserPane();
     void BindCommands(QWidget *owner, MenuTree tree);
     void ListWindowsIn(QMenu *menu);
@@ -82,7 +85,7 @@ private:
     AppContext m_context;
     DocumentWindows m_windows;
     QMdiArea *m_mdiArea;
-    QWidget *m_paletteBand = nullptr;
+    PaletteBand *m_paletteBand;
     QWidget *m_fileBrowserPane = nullptr;
     QWidget *m_ownMenuOwner;
     QList<QMenu *> m_ownMenus;

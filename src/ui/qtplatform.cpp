@@ -56,6 +56,8 @@ MessageAnswer QtPlatform::ShowMessage(const QString &text, MessageButtons button
                                       const QString &title)
 {
     QMessageBox box(ToIcon(icon), title, text, ToStandardButtons(buttons), m_parent);
+    // Messages quote tags ("<HTML></HTML>"), which must show as written.
+    box.setTextFormat(Qt::PlainText);
     if (buttons == MessageButtons::OkCancel || buttons == MessageButtons::YesNoCancel)
         box.setEscapeButton(QMessageBox::Cancel);
     return ToAnswer(box.exec());

@@ -30,8 +30,6 @@ StartScreenDialog::StartScreenDialog(Platform &platform, QWidget *parent) : Cent
     HowToButton = MakeBigButton("HowToButton", QStringLiteral("How to Use Tessaly"), this);
     DontShowCheck =
         MakeCheckBox("DontShowCheck", QStringLiteral("Don't show this screen again"), this);
-    // The web wizard is not available yet; its button is off.
-    WebWizardButton->setEnabled(false);
 
     auto *grid = new QGridLayout;
     grid->addWidget(StartEditorButton, 0, 0);

@@ -8,6 +8,7 @@
 #include "settings/settingsstore.h"
 #include "settings/workingfont.h"
 #include "shell/startscreen.h"
+#include "ui/builders/webwizardcommands.h"
 #include "ui/filecommands.h"
 #include "ui/startscreendialog.h"
 #include "ui/windowhost.h"
@@ -15,6 +16,11 @@
 #include <QDir>
 
 namespace {
+bool WebWizardWasRequested(const ShellState &shell)
+{
+    return shell.WebWizardRequested.compare(QLatin1String("yes"), Qt::CaseInsensitive) == 0;
+}
+
 void ShowStartScreen(AppContext &context, WindowHost &host)
 {
     const StartScreenAnswer answer = ::ShowStartScreen(context.Os, host.Frame());
@@ -35,7 +41,7 @@ void StartUp(AppContext &context, WindowHost &host, const QString &commandLine)
     state.Files.LastSaveFolder = state.Settings.WorkingDirectory;
     if (ShouldShowStartScreen(context.Store))
         ShowStartScreen(context, host);
-    if (state.Shell.WebWizardRequested.compare(QLatin1String("yes"), Qt::CaseInsensitive) == 0)
+    if (WebWizardWasRequested(state.Shell))
         state.Settings.DocumentStartBox = QStringLiteral("off");
     state.Documents.Reset();
     DocumentFiles files(context, host);
@@ -46,4 +52,6 @@ void StartUp(AppContext &context, WindowHost &host, const QString &commandLine)
     state.Shell.StartupComplete = 1;
     if (!commandLine.isEmpty())
         files.OpenDocumentFile(commandLine);
+    if (WebWizardWasRequested(state.Shell))
+        ShowRequestedWebWizard(context, host);
 }

@@ -2,6 +2,7 @@
 
 #include "ui/twips.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 
@@ -13,6 +14,9 @@ QLabel *MakePanel(QWidget *parent, const char *name, int widthTwips, QBoxLayout 
     label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     label->setFixedWidth(TwipsToPixelsX(widthTwips));
     label->setTextFormat(Qt::PlainText);
+    // A widget without mouse tracking swallows the moves over it; the label
+    // passes them on to the bar.
+    label->setMouseTracking(true);
     layout->addWidget(label);
     return label;
 }
@@ -31,6 +35,21 @@ StatusBand::StatusBand(QWidget *parent) : QWidget(parent)
     SSPanel1 = MakePanel(this, "SSPanel1", 1455, layout);
     layout->addStretch(1);
     Panel3D2->setText(QStringLiteral("Press F1 for Help"));
+    setMouseTracking(true);
+    Panel3D3->installEventFilter(this);
+}
+
+void StatusBand::mouseMoveEvent(QMouseEvent *event)
+{
+    emit mouseMoved();
+    QWidget::mouseMoveEvent(event);
+}
+
+bool StatusBand::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == Panel3D3 && event->type() == QEvent::MouseButtonPress)
+        emit clockClicked();
+    return QWidget::eventFilter(watched, event);
 }
 
 QLabel *StatusBand::Label(StatusPanel panel) const

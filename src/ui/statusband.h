@@ -16,6 +16,16 @@ public:
     void SetPanelText(StatusPanel panel, const QString &text) override;
     QString PanelText(StatusPanel panel) const;
 
+signals:
+    // The mouse moved over the status bar.
+    void mouseMoved();
+    // The clock panel was clicked.
+    void clockClicked();
+
+protected:
+    void mouseMoveEvent(QMouseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     QLabel *Panel3D2;
     QLabel *Panel3D3;

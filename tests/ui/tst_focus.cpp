@@ -69,6 +69,16 @@ void tst_Focus::keyboardBackInEditorAfterModalDialog_data()
                                           << "FormElement";
     QTest::newRow("table maker cancelled") << "mnuTableMaker"
                                            << "TableSizeForm";
+    QTest::newRow("image map cancelled") << "mnuUsemap"
+                                         << "UseMap";
+    QTest::newRow("horizontal rule cancelled") << "mnuNSHR"
+                                               << "HRForm";
+    QTest::newRow("web wizard closed") << "mnuWebWiz"
+                                       << "WebWiz";
+    QTest::newRow("format characters cancelled") << "mnuFormatChar"
+                                                 << "FormatChar";
+    QTest::newRow("special characters closed") << "mnuChars"
+                                               << "Vowels";
 }
 
 void tst_Focus::keyboardBackInEditorAfterModalDialog()

@@ -3,6 +3,7 @@
 #include "program/appcontext.h"
 #include "program/programstate.h"
 #include "settings/settingsstore.h"
+#include "support/dialogtest.h"
 #include "support/modaldialogs.h"
 #include "support/namedcontrols.h"
 #include "support/recordingpanels.h"
@@ -13,6 +14,7 @@
 #include "ui/builders/formmakerdialog.h"
 #include "ui/builders/formsampleframe.h"
 #include "ui/documentwindow.h"
+#include "ui/paletteband.h"
 #include "ui/scintillaeditor.h"
 
 #include <QAbstractButton>
@@ -79,17 +81,10 @@ bool Shown(QWidget *dialog, const char *control)
 }
 } // namespace
 
-class tst_FormMakerDialog : public QObject {
+class tst_FormMakerDialog : public DialogTest {
     Q_OBJECT
 
 private:
-    QTemporaryDir m_dir;
-    ProgramState m_state;
-    ScriptedPlatform m_os;
-    std::unique_ptr<SettingsStore> m_store;
-    RecordingPanels m_panels;
-    std::unique_ptr<AppContext> m_context;
-    std::unique_ptr<MemoryEditor> m_editor;
     std::unique_ptr<FormMakerDialog> m_dialog;
     QWidget *Dialog() const { return m_dialog.get(); }
 
@@ -116,11 +111,7 @@ private slots:
 
 void tst_FormMakerDialog::init()
 {
-    m_state = ProgramState{};
-    m_os = ScriptedPlatform{};
-    m_store = std::make_unique<SettingsStore>(m_dir.filePath(QStringLiteral("store.ini")));
-    m_context = std::make_unique<AppContext>(AppContext{m_state, m_os, *m_store, m_panels});
-    m_editor = std::make_unique<MemoryEditor>();
+    ResetContext();
     m_dialog = std::make_unique<FormMakerDialog>(*m_context, m_editor.get());
     m_dialog->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_dialog.get()));
@@ -435,13 +426,17 @@ void tst_FormMakerDialog::elementsDialogOfPresetType()
 void tst_FormMakerDialog::paletteEntryShowsItsType_data()
 {
     QTest::addColumn<QString>("type");
-    for (const QString &type : PaletteFormElementTypes)
-        QTest::newRow(qPrintable(type)) << type;
+    QTest::addColumn<QString>("button");
+    for (int i = 0; i < PaletteFormElementTypes.size(); ++i) {
+        const QString &type = PaletteFormElementTypes[i];
+        QTest::newRow(qPrintable(type)) << type << QStringLiteral("SSCommand26(%1)").arg(i + 1);
+    }
 }
 
 void tst_FormMakerDialog::paletteEntryShowsItsType()
 {
     QFETCH(QString, type);
+    QFETCH(QString, button);
     m_dialog.reset();
     QTemporaryDir dir;
     TestProgram program(dir.filePath(QStringLiteral("store.ini")));
@@ -453,7 +448,9 @@ void tst_FormMakerDialog::paletteEntryShowsItsType()
         shownType = elements->Elements->Type();
         Press(elements, "Command6");
     });
-    ShowFormElementsOfType(program.Window.Context(), program.Window, type);
+    QAbstractButton *paletteButton = program.Window.Palette()->Button(button);
+    QVERIFY(paletteButton->isEnabled());
+    paletteButton->click();
     QVERIFY(watch.WasShown());
     QCOMPARE(shownType, type);
     QCOMPARE(program.State.Forms.PresetElementType, type);
