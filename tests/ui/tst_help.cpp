@@ -143,6 +143,13 @@ void tst_Help::f1InADialogOpensItsTopic_data()
                                        << "" << Qt::KeyboardModifiers() << QList<int>{108};
     QTest::newRow("table properties, F1") << "mnuTableMaker"
                                           << "" << Qt::KeyboardModifiers() << QList<int>{123};
+    QTest::newRow("horizontal rule, help button")
+        << "mnuNSHR"
+        << "HelpButton" << Qt::KeyboardModifiers() << QList<int>{113};
+    QTest::newRow("java applet, F1") << "mnuJavaApplet"
+                                     << "" << Qt::KeyboardModifiers() << QList<int>{120};
+    QTest::newRow("special characters, F1") << "mnuChars"
+                                            << "" << Qt::KeyboardModifiers() << QList<int>{119};
     QTest::newRow("Shift+F1 is no help")
         << "mnuPageProps"
         << "" << Qt::KeyboardModifiers(Qt::ShiftModifier) << QList<int>{};
