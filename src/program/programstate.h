@@ -12,6 +12,7 @@
 #include "files/filestate.h"
 #include "search/searchstate.h"
 #include "settings/settingsvalues.h"
+#include "shell/externalstate.h"
 #include "shell/palettestate.h"
 #include "shell/shellstate.h"
 
@@ -34,4 +35,5 @@ struct ProgramState {
     PaletteState Palette;
     CharacterState Characters;
     FrameState Frames;
+    ExternalState External;
 };

@@ -37,4 +37,6 @@ void RegisterAllCommands(CommandTable &table, AppContext &context, WindowHost &h
     RegisterWebWizardCommands(table, context, host);
     RegisterCharacterCommands(table, context, host);
     RegisterFrameCommands(table, context, host);
+    RegisterExternalCommands(table, context, host);
+    RegisterHelpCommands(table, context, host);
 }

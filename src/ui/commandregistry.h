@@ -24,6 +24,8 @@ void RegisterMediaCommands(CommandTable &table, AppContext &context, WindowHost 
 void RegisterWebWizardCommands(CommandTable &table, AppContext &context, WindowHost &host);
 void RegisterCharacterCommands(CommandTable &table, AppContext &context, WindowHost &host);
 void RegisterFrameCommands(CommandTable &table, AppContext &context, WindowHost &host);
+void RegisterExternalCommands(CommandTable &table, AppContext &context, WindowHost &host);
+void RegisterHelpCommands(CommandTable &table, AppContext &context, WindowHost &host);
 
 // A command that shows a dialog or a message box: once it is done, the
 // keyboard is back in the active document's editor.

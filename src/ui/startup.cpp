@@ -23,7 +23,7 @@ bool WebWizardWasRequested(const ShellState &shell)
 
 void ShowStartScreen(AppContext &context, WindowHost &host)
 {
-    const StartScreenAnswer answer = ::ShowStartScreen(host.Frame());
+    const StartScreenAnswer answer = ::ShowStartScreen(context.Os, host.Frame());
     if (answer.WebWizardChosen)
         context.State.Shell.WebWizardRequested = QStringLiteral("yes");
     RecordStartScreenClosed(context.Store, answer.Fields.DontShowAgain);

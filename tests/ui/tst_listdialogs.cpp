@@ -350,23 +350,25 @@ void tst_ListDialogs::captions()
     QCOMPARE(CaptionOf(widget), caption);
 }
 
-// Tab from the item box visits every control once, back to the item box.
+// Tab from the item box visits every control once, the help button last,
+// back to the item box.
 void tst_ListDialogs::tabOrder_data()
 {
     QTest::addColumn<ListKind>("kind");
     QTest::addColumn<QStringList>("order");
     QTest::newRow("bulleted") << ListKind::Bulleted
-                              << QStringList{"Text1", "Option1(0)", "Command1", "Command2",
-                                             "Command3"};
+                              << QStringList{"Text1",    "Option1(0)", "Command1",
+                                             "Command2", "Command3",   "SSCommand1"};
     QTest::newRow("numbered") << ListKind::Numbered
-                              << QStringList{"Text1",    "Option1(0)", "Text2",
-                                             "Command1", "Command2",   "Command3"};
+                              << QStringList{"Text1",    "Option1(0)", "Text2",     "Command1",
+                                             "Command2", "Command3",   "SSCommand1"};
     QTest::newRow("descriptive") << ListKind::Descriptive
                                  << QStringList{"Text1",      "Text2",      "SSCommand2",
                                                 "SSCommand3", "SSCommand4", "Command1",
-                                                "Command2",   "Command3"};
+                                                "Command2",   "Command3",   "SSCommand1"};
     QTest::newRow("directory") << ListKind::Directory
-                               << QStringList{"Text1", "Command1", "Command2", "Command3"};
+                               << QStringList{"Text1", "Command1", "Command2", "Command3",
+                                              "SSCommand1"};
 }
 
 void tst_ListDialogs::tabOrder()

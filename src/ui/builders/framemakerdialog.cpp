@@ -105,7 +105,6 @@ QLayout *FrameMakerDialog::BuildButtons()
     OkButton = MakeButton("Command1", QStringLiteral("&OK"), this);
     CancelButton = MakeButton("Command2", QStringLiteral("&Cancel"), this);
     HelpButton = MakeHelpButton("SSCommand1", this);
-    HelpButton->setEnabled(false);
     auto *layout = new QVBoxLayout;
     layout->addWidget(OkButton);
     layout->addWidget(CancelButton);

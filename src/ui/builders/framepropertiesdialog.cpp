@@ -125,7 +125,6 @@ QLayout *FramePropertiesDialog::BuildFooter()
     EnterButton = MakeButton("Command1", QStringLiteral("Enter Frame Properties"), this);
     CancelButton = MakeButton("Command2", QStringLiteral("&Cancel"), this);
     HelpButton = MakeHelpButton("SSCommand1", this);
-    HelpButton->setEnabled(false);
     auto *layout = new QHBoxLayout;
     layout->addWidget(CurrentFrameLabel);
     layout->addStretch();
