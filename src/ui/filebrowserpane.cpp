@@ -45,10 +45,12 @@ FileBrowserPane::FileBrowserPane(AppContext &context, WindowHost &host, QWidget 
     OpenWebPageButton = MakeButton("Command4", QStringLiteral("&Open Web Page"), this);
     DragToken = MakeLabel("Label1", QString(), this);
     DragToken->hide();
+    // Small pictures, so the narrow folder list shows more than a few rows.
+    Folders->setIconSize(QSize(16, 16));
     Files->SetPattern(FileBrowserPattern);
     Files->viewport()->setMouseTracking(true);
     Files->viewport()->installEventFilter(this);
-    Files->installEventFilter(this);
+    KeepAccessKeyInPane();
 
     connect(Drives, &DriveList::driveChanged, this, &FileBrowserPane::ChangeDrive);
     connect(Folders, &FolderList::pathChanged, this, &FileBrowserPane::ShowFolderFiles);
@@ -154,8 +156,35 @@ void FileBrowserPane::LayOutControls()
                                    TwipsToPixelsY(ButtonHeight));
 }
 
+// The button's access key is also the Options menu's. The menu keeps it
+// everywhere else; while the keyboard is in the pane it presses the button.
+void FileBrowserPane::KeepAccessKeyInPane()
+{
+    m_accessKey = QKeySequence::mnemonic(OpenWebPageButton->text());
+    OpenWebPageButton->setShortcut(QKeySequence());
+    for (QWidget *control :
+         {static_cast<QWidget *>(Drives), static_cast<QWidget *>(Folders),
+          static_cast<QWidget *>(Files), static_cast<QWidget *>(OpenWebPageButton)})
+        control->installEventFilter(this);
+}
+
+bool FileBrowserPane::PressOnAccessKey(QEvent *event)
+{
+    if (event->type() != QEvent::ShortcutOverride && event->type() != QEvent::KeyPress)
+        return false;
+    auto *key = static_cast<QKeyEvent *>(event);
+    if (QKeySequence(key->keyCombination()) != m_accessKey)
+        return false;
+    key->accept();
+    if (event->type() == QEvent::KeyPress)
+        OpenWebPageButton->click();
+    return true;
+}
+
 bool FileBrowserPane::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched != Files->viewport() && PressOnAccessKey(event))
+        return true;
     if (watched == Files->viewport() && FollowFileListMouse(event))
         return true;
     if (watched == Files && ActivateOnEnter(event))

@@ -2,6 +2,7 @@
 
 #include "program/appcontext.h"
 
+#include <QKeySequence>
 #include <QPoint>
 #include <QWidget>
 
@@ -54,9 +55,12 @@ private:
     bool ActivateOnEnter(QEvent *event);
     void StartDrag(const QString &fileName);
     void LayOutControls();
+    void KeepAccessKeyInPane();
+    bool PressOnAccessKey(QEvent *event);
 
     AppContext &m_context;
     WindowHost &m_host;
+    QKeySequence m_accessKey;
     QPoint m_pressPosition;
     QString m_pressedFile;
 };

@@ -45,6 +45,7 @@ private slots:
     void doubleClickOnImageReplacesSelection();
     void openWebPageOpensOnlyPages_data();
     void openWebPageOpensOnlyPages();
+    void accessKeyInPanePressesOpenWebPage();
     void droppedPageWrapsSelectedWord();
     void otherDataIsNotTakenForAFile();
     void driveWithoutMediumKeepsFolder();
@@ -144,6 +145,18 @@ void tst_FileBrowserPane::openWebPageOpensOnlyPages()
     QCOMPARE(m_program->Window.Windows().Open().size(), size_t(opens ? 2 : 1));
     QCOMPARE(Active()->Caption(), opens ? Path(fileName) : QStringLiteral("Untitled:1"));
     QCOMPARE(m_program->Os.Messages.size(), 0);
+}
+
+// The button shares its access key with the Options menu; inside the pane
+// the key is the button's.
+void tst_FileBrowserPane::accessKeyInPanePressesOpenWebPage()
+{
+    FileList *files = Pane()->Files;
+    files->setCurrentItem(files->findItems(QStringLiteral("index.htm"), Qt::MatchExactly).first());
+    m_program->Window.activateWindow();
+    files->setFocus();
+    QTest::keyClick(files, Qt::Key_O, Qt::AltModifier);
+    QCOMPARE(Active()->Caption(), Path(QStringLiteral("index.htm")));
 }
 
 void tst_FileBrowserPane::droppedPageWrapsSelectedWord()
