@@ -10,6 +10,7 @@
 #include "ui/widgets/filelist.h"
 #include "ui/widgets/folderlist.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QDropEvent>
 #include <QFile>
@@ -46,6 +47,8 @@ private slots:
     void openWebPageOpensOnlyPages_data();
     void openWebPageOpensOnlyPages();
     void accessKeyInPanePressesOpenWebPage();
+    void keyboardBackInEditorAfterward_data();
+    void keyboardBackInEditorAfterward();
     void droppedPageWrapsSelectedWord();
     void otherDataIsNotTakenForAFile();
     void driveWithoutMediumKeepsFolder();
@@ -157,6 +160,29 @@ void tst_FileBrowserPane::accessKeyInPanePressesOpenWebPage()
     files->setFocus();
     QTest::keyClick(files, Qt::Key_O, Qt::AltModifier);
     QCOMPARE(Active()->Caption(), Path(QStringLiteral("index.htm")));
+}
+
+void tst_FileBrowserPane::keyboardBackInEditorAfterward_data()
+{
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<int>("key");
+    QTest::newRow("Enter on a page") << "index.htm" << int(Qt::Key_Return);
+    QTest::newRow("Enter on an image") << "photo.jpg" << int(Qt::Key_Return);
+    QTest::newRow("Open Web Page on an image") << "photo.jpg" << int(Qt::Key_O);
+}
+
+// Whatever the pane did, the next key goes into the active document.
+void tst_FileBrowserPane::keyboardBackInEditorAfterward()
+{
+    QFETCH(QString, fileName);
+    QFETCH(int, key);
+    m_program->Window.activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), &m_program->Window);
+    FileList *files = Pane()->Files;
+    files->setCurrentItem(files->findItems(fileName, Qt::MatchExactly).first());
+    files->setFocus();
+    QTest::keyClick(files, Qt::Key(key), key == Qt::Key_O ? Qt::AltModifier : Qt::NoModifier);
+    QTRY_COMPARE(QApplication::focusWidget(), Active()->RichTextBox1);
 }
 
 void tst_FileBrowserPane::droppedPageWrapsSelectedWord()
