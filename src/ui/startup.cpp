@@ -38,6 +38,7 @@ void StartUp(AppContext &context, WindowHost &host, const QString &commandLine)
     ApplyWorkingFont(host.ActiveEditor(), state.Settings, context.Store);
     host.PlaceAndShow();
     QDir::setCurrent(state.Settings.WorkingDirectory);
+    host.ShowFolderInFileBrowser(state.Settings.WorkingDirectory);
     state.Files.LastSaveFolder = state.Settings.WorkingDirectory;
     if (ShouldShowStartScreen(context.Store))
         ShowStartScreen(context, host);
