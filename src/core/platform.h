@@ -71,4 +71,8 @@ public:
     virtual QSize ScreenSizeTwips() = 0;
     // The folder that holds the program.
     virtual QString ProgramFolder() = 0;
+
+    // Opens the program's help file at a context of shell/helpcontexts.h
+    // (HelpContents for its contents).
+    virtual void ShowHelp(int context) = 0;
 };

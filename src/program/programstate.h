@@ -1,15 +1,18 @@
 #pragma once
 
 #include "builders/formstate.h"
+#include "builders/framestate.h"
 #include "builders/tablestate.h"
 #include "core/documenttable.h"
 #include "core/tagstate.h"
+#include "dialogs/characterstate.h"
 #include "dialogs/dialogstate.h"
 #include "dialogs/linkstate.h"
 #include "dialogs/pagestate.h"
 #include "files/filestate.h"
 #include "search/searchstate.h"
 #include "settings/settingsvalues.h"
+#include "shell/externalstate.h"
 #include "shell/palettestate.h"
 #include "shell/shellstate.h"
 
@@ -30,4 +33,7 @@ struct ProgramState {
     LinkState Links;
     TableState Table;
     PaletteState Palette;
+    CharacterState Characters;
+    FrameState Frames;
+    ExternalState External;
 };

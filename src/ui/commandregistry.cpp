@@ -33,5 +33,11 @@ void RegisterAllCommands(CommandTable &table, AppContext &context, WindowHost &h
     RegisterLinkCommands(table, context, host);
     RegisterTableCommands(table, context, host);
     RegisterAppletCommands(table, context, host);
+    RegisterMediaCommands(table, context, host);
+    RegisterWebWizardCommands(table, context, host);
+    RegisterCharacterCommands(table, context, host);
+    RegisterFrameCommands(table, context, host);
+    RegisterExternalCommands(table, context, host);
+    RegisterHelpCommands(table, context, host);
     RegisterToolboxCommands(table, context, host);
 }

@@ -20,6 +20,12 @@ void RegisterFormCommands(CommandTable &table, AppContext &context, WindowHost &
 void RegisterLinkCommands(CommandTable &table, AppContext &context, WindowHost &host);
 void RegisterTableCommands(CommandTable &table, AppContext &context, WindowHost &host);
 void RegisterAppletCommands(CommandTable &table, AppContext &context, WindowHost &host);
+void RegisterMediaCommands(CommandTable &table, AppContext &context, WindowHost &host);
+void RegisterWebWizardCommands(CommandTable &table, AppContext &context, WindowHost &host);
+void RegisterCharacterCommands(CommandTable &table, AppContext &context, WindowHost &host);
+void RegisterFrameCommands(CommandTable &table, AppContext &context, WindowHost &host);
+void RegisterExternalCommands(CommandTable &table, AppContext &context, WindowHost &host);
+void RegisterHelpCommands(CommandTable &table, AppContext &context, WindowHost &host);
 void RegisterToolboxCommands(CommandTable &table, AppContext &context, WindowHost &host);
 
 // A command that shows a dialog or a message box: once it is done, the

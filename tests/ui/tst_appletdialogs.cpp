@@ -3,6 +3,7 @@
 #include "program/appcontext.h"
 #include "program/programstate.h"
 #include "settings/settingsstore.h"
+#include "support/dialogtest.h"
 #include "support/modaldialogs.h"
 #include "support/namedcontrols.h"
 #include "support/recordingpanels.h"
@@ -79,18 +80,10 @@ QString InPage(const QString &html)
 }
 } // namespace
 
-class tst_AppletDialogs : public QObject {
+class tst_AppletDialogs : public DialogTest {
     Q_OBJECT
 
 private:
-    QTemporaryDir m_dir;
-    ProgramState m_state;
-    ScriptedPlatform m_os;
-    std::unique_ptr<SettingsStore> m_store;
-    RecordingPanels m_panels;
-    std::unique_ptr<AppContext> m_context;
-    std::unique_ptr<MemoryEditor> m_editor;
-
     // Shows the form on the editor and runs `answer` in it; a dialog still
     // open afterwards is closed with Esc.
     bool Run(const QString &form, const std::function<void(QDialog *)> &answer);
@@ -111,12 +104,8 @@ private slots:
 
 void tst_AppletDialogs::init()
 {
-    m_state = ProgramState{};
+    ResetContext();
     m_state.Settings.FavoriteUrls[2] = QStringLiteral("http://example.org/");
-    m_os = ScriptedPlatform{};
-    m_store = std::make_unique<SettingsStore>(m_dir.filePath(QStringLiteral("store.ini")));
-    m_context = std::make_unique<AppContext>(AppContext{m_state, m_os, *m_store, m_panels});
-    m_editor = std::make_unique<MemoryEditor>();
     m_editor->SetText(Page);
     m_editor->SetSelStart(int(Page.indexOf(Selection)));
     m_editor->SetSelLength(int(Selection.size()));

@@ -71,6 +71,16 @@ void tst_Focus::keyboardBackInEditorAfterModalDialog_data()
                                            << "TableSizeForm";
     QTest::newRow("image map cancelled") << "mnuUsemap"
                                          << "UseMap";
+    QTest::newRow("horizontal rule cancelled") << "mnuNSHR"
+                                               << "HRForm";
+    QTest::newRow("web wizard closed") << "mnuWebWiz"
+                                       << "WebWiz";
+    QTest::newRow("format characters cancelled") << "mnuFormatChar"
+                                                 << "FormatChar";
+    QTest::newRow("special characters closed") << "mnuChars"
+                                               << "Vowels";
+    QTest::newRow("frame maker cancelled") << "mnuFrameMaker"
+                                           << "Frames";
 }
 
 void tst_Focus::keyboardBackInEditorAfterModalDialog()
