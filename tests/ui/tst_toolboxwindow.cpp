@@ -4,7 +4,6 @@
 #include "support/namedcontrols.h"
 #include "support/testprogram.h"
 #include "ui/dialogs/maillinkdialog.h"
-#include "ui/dialogs/pagepropertiesdialog.h"
 #include "ui/documentwindow.h"
 #include "ui/scintillaeditor.h"
 #include "ui/statusband.h"
@@ -13,6 +12,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QLabel>
 #include <QMdiArea>
 #include <QTemporaryDir>
@@ -50,7 +50,8 @@ private slots:
     void closingItsWindowMovesItToTheNextOne();
     void refusedCloseKeepsIt();
     void refusedExitShowsItAgain();
-    void newPageHidesIt();
+    void newPagesHideIt_data();
+    void newPagesHideIt();
     void minimisingHidesAndRestoringShows();
     void buttonsWriteIntoTheDocument();
     void mailtoButtonOpensTheMailDialog();
@@ -222,12 +223,30 @@ void tst_ToolboxWindow::refusedExitShowsItAgain()
     QCOMPARE(Shown(), 1);
 }
 
-void tst_ToolboxWindow::newPageHidesIt()
+void tst_ToolboxWindow::newPagesHideIt_data()
 {
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("dialog");
+    QTest::newRow("new page") << "mnuNewFile"
+                              << "BGCOLOR";
+    QTest::newRow("frame maker") << "mnuFrameMaker"
+                                 << "Frames";
+    QTest::newRow("web wizard") << "mnuWebWiz"
+                                << "WebWiz";
+}
+
+void tst_ToolboxWindow::newPagesHideIt()
+{
+    QFETCH(QString, item);
+    QFETCH(QString, dialog);
     Trigger("mnuToolbox");
-    ModalWatch<PagePropertiesDialog> watch([](PagePropertiesDialog *dialog) { dialog->reject(); });
-    Trigger("mnuNewFile");
-    QVERIFY(watch.WasShown());
+    QString shown;
+    ModalWatch<QDialog> watch([&shown](QDialog *modal) {
+        shown = modal->objectName();
+        modal->reject();
+    });
+    Trigger(item.toLatin1().constData());
+    QCOMPARE(shown, dialog);
     QVERIFY(!Toolbox()->isVisible());
     QCOMPARE(Shown(), 0);
     for (DocumentWindow *window : Window().Windows().Open())

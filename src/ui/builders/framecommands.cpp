@@ -4,6 +4,7 @@
 #include "ui/builders/frameschooserdialog.h"
 #include "ui/commandregistry.h"
 #include "ui/filecommands.h"
+#include "ui/toolbox.h"
 #include "ui/windowhost.h"
 
 #include <memory>
@@ -14,6 +15,7 @@ void RegisterFrameCommands(CommandTable &table, AppContext &context, WindowHost 
 {
     auto pages = std::make_shared<NewPages>(context, host, DialogPageForms(context, host));
     table.Add(QStringLiteral("mnuFrameMaker"), ThenFocusEditor(host, [pages, &context, &host] {
+                  HideToolbox(host);
                   pages->NewFramesetPage();
                   ShowFrames(context, host.ActiveEditor(), host.Frame());
               }));

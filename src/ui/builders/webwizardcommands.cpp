@@ -9,6 +9,7 @@
 #include "ui/builders/webwizarddialog.h"
 #include "ui/commandregistry.h"
 #include "ui/documentwindow.h"
+#include "ui/toolbox.h"
 #include "ui/windowhost.h"
 
 #include <QMdiArea>
@@ -27,6 +28,7 @@ void LeaveToolbox(Document &document, ShellState &shell)
 
 void ShowWizardOn(AppContext &context, WindowHost &host, Document &document)
 {
+    HideToolbox(host);
     LeaveToolbox(document, context.State.Shell);
     ShowWebWizard(context, &document.DocumentEditor(), host.Frame());
 }
