@@ -23,4 +23,5 @@ public:
     QDateTime Now() override { return {}; }
     QSize ScreenSizeTwips() override { return {}; }
     QString ProgramFolder() override { return {}; }
+    std::optional<FontChoice> ChooseFont(const FontChoice &) override { return std::nullopt; }
 };

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontDialog>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QProcess>
@@ -142,4 +143,16 @@ QSize QtPlatform::ScreenSizeTwips()
 QString QtPlatform::ProgramFolder()
 {
     return QDir(QCoreApplication::applicationDirPath()).absolutePath() + QLatin1Char('/');
+}
+
+std::optional<FontChoice> QtPlatform::ChooseFont(const FontChoice &initial)
+{
+    QFont start(initial.Family);
+    if (initial.PointSize > 0)
+        start.setPointSize(initial.PointSize);
+    bool chosen = false;
+    const QFont font = QFontDialog::getFont(&chosen, start, m_parent, QStringLiteral("Font"));
+    if (!chosen)
+        return std::nullopt;
+    return FontChoice{font.family(), qRound(font.pointSizeF())};
 }

@@ -23,6 +23,7 @@ public:
     QDateTime Now() override;
     QSize ScreenSizeTwips() override;
     QString ProgramFolder() override;
+    std::optional<FontChoice> ChooseFont(const FontChoice &initial) override;
 
 private:
     QWidget *m_parent = nullptr;
