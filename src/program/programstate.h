@@ -9,6 +9,7 @@
 #include "dialogs/pagestate.h"
 #include "files/filestate.h"
 #include "search/searchstate.h"
+#include "settings/preferencesstate.h"
 #include "settings/settingsvalues.h"
 #include "shell/palettestate.h"
 #include "shell/shellstate.h"
@@ -30,4 +31,5 @@ struct ProgramState {
     LinkState Links;
     TableState Table;
     PaletteState Palette;
+    PreferencesState Preferences;
 };

@@ -23,4 +23,5 @@ void RegisterAllCommands(CommandTable &table, AppContext &context, WindowHost &h
     RegisterFormCommands(table, context, host);
     RegisterLinkCommands(table, context, host);
     RegisterTableCommands(table, context, host);
+    RegisterPreferenceCommands(table, context, host);
 }

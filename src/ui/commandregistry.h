@@ -17,6 +17,7 @@ void RegisterConvertCommands(CommandTable &table, AppContext &context, WindowHos
 void RegisterFormCommands(CommandTable &table, AppContext &context, WindowHost &host);
 void RegisterLinkCommands(CommandTable &table, AppContext &context, WindowHost &host);
 void RegisterTableCommands(CommandTable &table, AppContext &context, WindowHost &host);
+void RegisterPreferenceCommands(CommandTable &table, AppContext &context, WindowHost &host);
 
 // A command that shows a dialog or a message box: once it is done, the
 // keyboard is back in the active document's editor.
