@@ -69,6 +69,8 @@ void tst_Focus::keyboardBackInEditorAfterModalDialog_data()
                                           << "FormElement";
     QTest::newRow("table maker cancelled") << "mnuTableMaker"
                                            << "TableSizeForm";
+    QTest::newRow("preferences cancelled") << "mnuPrefs"
+                                           << "OptionsFrm";
 }
 
 void tst_Focus::keyboardBackInEditorAfterModalDialog()

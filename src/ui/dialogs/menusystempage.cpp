@@ -67,8 +67,10 @@ MenuSystemPage::MenuSystemPage(QWidget *parent) : QWidget(parent)
     layout->addLayout(buttons);
 
     // Only the user's click, Space or arrow key emits clicked: selecting
-    // the stored level at load asks nothing.
-    connect(LevelOptions[CustomRow], &QRadioButton::clicked, this, &MenuSystemPage::customChosen);
+    // the stored level at load asks nothing. The question waits until the
+    // key or click that chose the option is done with.
+    connect(LevelOptions[CustomRow], &QRadioButton::clicked, this, &MenuSystemPage::customChosen,
+            Qt::QueuedConnection);
 }
 
 MenuLevelChoice MenuSystemPage::Choice() const

@@ -13,6 +13,7 @@
 #include "ui/dialogs/toolboxpage.h"
 #include "ui/formkit.h"
 
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -50,6 +51,7 @@ OptionsDialog::OptionsDialog(AppContext &context, Editor *activeEditor, QWidget 
     ReloadSettings(context, activeEditor);
     FillPages();
     ConnectPages();
+    Settings->WorkingDirectoryBox->setFocus();
 }
 
 // Page i belongs to tab i + 1: "Picture1(0)" is the Settings page.
