@@ -67,7 +67,8 @@ void ColorizeShownPage(benchmark::State &state, bool fresh)
     Side colouring = Colouring(editor);
     if (fresh)
         colouring.Prepare = [&] { editor.SetText(page); };
-    const Side scan{[] {}, [&] { benchmark::DoNotOptimize(ScanTags(page, TagScanOptions())); }};
+    const Side scan{[] {},
+                    [&] { benchmark::DoNotOptimize(ScanTagColours(page, TagScanOptions())); }};
     TimePaired(state, colouring, scan);
     RequireSilence(state);
     if (!benchscreen::WrapsOnceIdle(editor))

@@ -14,6 +14,9 @@
 #include "ui/scintillaeditor.h"
 #include "ui/startup.h"
 
+#include <QCoreApplication>
+#include <QEvent>
+
 struct BenchProgram {
     explicit BenchProgram(const QString &iniFile)
         : Store((SkipStartQuestions(iniFile), iniFile)), Window(State, Os, Store)
@@ -26,12 +29,15 @@ struct BenchProgram {
     ScintillaEditor &ActiveEditor() { return *Window.ActiveDocumentWindow()->RichTextBox1; }
 
     // Closes a document window and lets it go, as closing it does in the
-    // event loop.
+    // event loop. The benchmarks run outside any event loop, where
+    // processEvents() never deletes what deleteLater() left: the closed
+    // windows would pile up and slow every later one down.
     static void Close(Document *document)
     {
         if (document)
             document->CloseDocument();
         benchscreen::RunEventLoop();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
     ProgramState State;

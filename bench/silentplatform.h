@@ -23,5 +23,6 @@ public:
     QDateTime Now() override { return {}; }
     QSize ScreenSizeTwips() override { return {}; }
     QString ProgramFolder() override { return {}; }
+    void ShowHelp(int) override {}
     std::optional<FontChoice> ChooseFont(const FontChoice &) override { return std::nullopt; }
 };

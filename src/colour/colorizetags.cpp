@@ -30,16 +30,6 @@ void PaintAllPlain(Editor &editor, int length)
     editor.SetRangeColor(0, length, kPlainColour);
 }
 
-// The whole text plain, then the ranges over it, in one pass.
-void PaintOverPlain(Editor &editor, int length, const QList<PaintedRange> &ranges)
-{
-    QList<PaintedRange> all;
-    all.reserve(ranges.size() + 1);
-    all.append({0, length, kPlainColour});
-    all.append(ranges);
-    editor.SetRangeColors(all);
-}
-
 enum class MissingQuotes { Reported, Unreported };
 
 void ColorizeWithScan(Editor &editor, const SettingsValues &settings, Platform &platform,
@@ -47,18 +37,19 @@ void ColorizeWithScan(Editor &editor, const SettingsValues &settings, Platform &
 {
     const int caret = editor.SelStart();
     const QString text = editor.Text();
-    TagScanResult scan;
+    TagColouring scan;
     {
         BusyPointer busy(platform);
         panels.SetPanelText(StatusPanel::Panel3D2, kWaitHint);
-        scan = ScanTags(text, ScanOptions(settings));
-        PaintOverPlain(editor, int(text.size()), scan.Ranges);
+        scan = ScanTagColours(text, ScanOptions(settings));
+        editor.SetTextColours(scan.Colours, kTagPalette);
     }
     // One message for the whole pass, however many values are unclosed,
     // and with the normal pointer.
     if (missingQuotes == MissingQuotes::Reported && !scan.MissingQuoteAt.isEmpty())
         platform.ShowMessage(kMissingQuote);
-    editor.SetSelLength(0);
+    // Setting the caret collapses the selection too; selecting nothing
+    // first as well would only make the control repaint more.
     editor.SetSelStart(caret);
     panels.SetPanelText(StatusPanel::Panel3D2, kIdleHint);
     editor.SetFocus();

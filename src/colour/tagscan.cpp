@@ -1,5 +1,7 @@
 #include "colour/tagscan.h"
 
+#include <cstring>
+
 namespace {
 
 const QChar kOpen = u'<';
@@ -10,10 +12,10 @@ const QChar kQuote = u'"';
 // nothing when first > last.
 class RangeList {
 public:
-    void Paint(qsizetype first, qsizetype last, const Rgb &colour)
+    void Paint(qsizetype first, qsizetype last, TagColourIndex colour)
     {
         if (first <= last)
-            m_ranges.append({int(first), int(last - first + 1), colour});
+            m_ranges.append({int(first), int(last - first + 1), kTagPalette[colour]});
     }
     QList<PaintedRange> Take() { return std::move(m_ranges); }
 
@@ -21,30 +23,65 @@ private:
     QList<PaintedRange> m_ranges;
 };
 
-// The scan of ColorizeTags. Every position is an index into the text; the
-// scan of one tag returns where it stopped, and the search for the next
-// "<" goes on after that.
+// Paints the same ranges into one colour per character, over plain text.
+class ColourBuffer {
+public:
+    explicit ColourBuffer(qsizetype length) : m_colours(length, kPlainIndex) {}
+    void Paint(qsizetype first, qsizetype last, TagColourIndex colour)
+    {
+        if (first <= last)
+            std::memset(m_colours.data() + first, colour, size_t(last - first + 1));
+    }
+    QByteArray Take() { return std::move(m_colours); }
+
+private:
+    QByteArray m_colours;
+};
+
+// Whether the characters from `at` on spell `name`, which is in upper case,
+// in any letter case. Only ASCII letters fold: no other character folds to
+// one of the letters of the table tags.
+bool NameAt(QStringView text, qsizetype at, const char *name)
+{
+    for (; *name; ++name, ++at) {
+        if (at >= text.size())
+            return false;
+        char16_t c = text[at].unicode();
+        if (c >= u'a' && c <= u'z')
+            c -= u'a' - u'A';
+        if (c != char16_t(*name))
+            return false;
+    }
+    return true;
+}
+
+// The scan of ColorizeTags, painting into `Painter`. Every position is an
+// index into the text; the scan of one tag returns where it stopped, and
+// the search for the next "<" goes on after that.
+template <typename Painter>
 class FullScan {
 public:
-    FullScan(QStringView text, const TagScanOptions &options)
-        : m_text(text), m_last(text.size() - 1), m_options(options)
+    FullScan(QStringView text, const TagScanOptions &options, Painter &painter)
+        : m_text(text), m_last(text.size() - 1), m_options(options), m_painter(painter)
     {
     }
 
-    TagScanResult Run()
+    QList<int> Run()
     {
-        for (qsizetype at = 0; at <= m_last; ++at) {
-            if (m_text[at] == kOpen)
-                at = ScanTag(at);
-        }
-        return {m_ranges.Take(), m_missingQuoteAt};
+        for (qsizetype at = m_text.indexOf(kOpen); at >= 0; at = NextTagFrom(ScanTag(at) + 1)) {}
+        return std::move(m_missingQuoteAt);
     }
 
 private:
+    qsizetype NextTagFrom(qsizetype at) const
+    {
+        return at > m_last ? -1 : m_text.indexOf(kOpen, at);
+    }
+
     qsizetype ScanTag(qsizetype at)
     {
         qsizetype paintFrom = at;
-        const Rgb colour = ColourOfTagAt(at);
+        const TagColourIndex colour = ColourOfTagAt(at);
         while (m_text[at] != kClose && at != m_last) {
             ++at;
             if (m_text[at] == kOpen)
@@ -52,33 +89,32 @@ private:
             if (!m_options.QuoteColours || m_text[at] != kQuote)
                 continue;
             const qsizetype quote = at;
-            m_ranges.Paint(paintFrom, quote, colour);
+            m_painter.Paint(paintFrom, quote, colour);
             at = EndOfQuotedValue(quote);
-            m_ranges.Paint(quote, at, kQuotedColour);
+            m_painter.Paint(quote, at, kQuotedIndex);
             paintFrom = at + 1;
         }
-        m_ranges.Paint(paintFrom, at, colour);
+        m_painter.Paint(paintFrom, at, colour);
         return at;
     }
 
     // The colour of the tag whose "<" is at `at`, looking at the six
     // characters after it in any letter case. For TABLE and /TABLE `at`
     // moves five characters on at once, which stays inside the name.
-    Rgb ColourOfTagAt(qsizetype &at) const
+    TagColourIndex ColourOfTagAt(qsizetype &at) const
     {
         if (!m_options.TableColours)
-            return kTagColour;
-        const QStringView name = m_text.mid(at + 1, 6);
-        if (name.startsWith(u"TABLE", Qt::CaseInsensitive) ||
-            name.startsWith(u"/TABLE", Qt::CaseInsensitive)) {
+            return kTagIndex;
+        const qsizetype name = at + 1;
+        if (NameAt(m_text, name, "TABLE") || NameAt(m_text, name, "/TABLE")) {
             at += 5;
-            return kTableTagColour;
+            return kTableTagIndex;
         }
-        for (const char16_t *prefix : {u"TD", u"/TD", u"TH", u"/TH", u"TR", u"/TR"}) {
-            if (name.startsWith(QStringView(prefix), Qt::CaseInsensitive))
-                return kTableTagColour;
+        for (const char *prefix : {"TD", "/TD", "TH", "/TH", "TR", "/TR"}) {
+            if (NameAt(m_text, name, prefix))
+                return kTableTagIndex;
         }
-        return kTagColour;
+        return kTagIndex;
     }
 
     // Where the quoted value opened at `quote` ends: its closing quote, the
@@ -103,7 +139,7 @@ private:
     QStringView m_text;
     qsizetype m_last;
     TagScanOptions m_options;
-    RangeList m_ranges;
+    Painter &m_painter;
     QList<int> m_missingQuoteAt;
 };
 
@@ -118,13 +154,13 @@ qsizetype QuickScanTag(QStringView text, qsizetype at, RangeList &ranges)
         if (text[at] != kQuote)
             continue;
         const qsizetype quote = at;
-        ranges.Paint(paintFrom, quote, kTagColour);
+        ranges.Paint(paintFrom, quote, kTagIndex);
         const qsizetype closing = text.indexOf(kQuote, quote + 1);
         at = closing < 0 ? last : closing;
-        ranges.Paint(quote, at, kQuotedColour);
+        ranges.Paint(quote, at, kQuotedIndex);
         paintFrom = at + 1;
     }
-    ranges.Paint(paintFrom, at, kTagColour);
+    ranges.Paint(paintFrom, at, kTagIndex);
     return at;
 }
 
@@ -132,7 +168,16 @@ qsizetype QuickScanTag(QStringView text, qsizetype at, RangeList &ranges)
 
 TagScanResult ScanTags(QStringView text, const TagScanOptions &options)
 {
-    return FullScan(text, options).Run();
+    RangeList ranges;
+    QList<int> missingQuoteAt = FullScan<RangeList>(text, options, ranges).Run();
+    return {ranges.Take(), std::move(missingQuoteAt)};
+}
+
+TagColouring ScanTagColours(QStringView text, const TagScanOptions &options)
+{
+    ColourBuffer colours(text.size());
+    QList<int> missingQuoteAt = FullScan<ColourBuffer>(text, options, colours).Run();
+    return {colours.Take(), std::move(missingQuoteAt)};
 }
 
 QList<PaintedRange> QuickScanTags(QStringView text)

@@ -29,6 +29,19 @@ void Editor::SetRangeColors(const QList<PaintedRange> &ranges)
         SetRangeColor(range.Start, range.Length, range.Colour);
 }
 
+void Editor::SetTextColours(const QByteArray &colours, const QList<Rgb> &palette)
+{
+    QList<PaintedRange> runs;
+    for (qsizetype start = 0; start < colours.size();) {
+        qsizetype end = start + 1;
+        while (end < colours.size() && colours[end] == colours[start])
+            ++end;
+        runs.append({int(start), int(end - start), palette.value(uchar(colours[start]))});
+        start = end;
+    }
+    SetRangeColors(runs);
+}
+
 int Editor::FindText(const QString &needle, int start, bool down, bool matchCase) const
 {
     const QString text = Text();

@@ -2,6 +2,7 @@
 
 #include "core/textencoding.h"
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
 
@@ -58,6 +59,10 @@ public:
     virtual void SetEncoding(const DocumentEncoding &encoding) { m_encoding = encoding; }
 
     virtual QString Text() const = 0;
+    // The whole text into `text`, as Text() gives it. Editors that can
+    // override it to reuse the string's storage, so that a copy kept and
+    // taken again and again (the undo snapshot) costs no new memory.
+    virtual void CopyTextInto(QString &text) const { text = Text(); }
     virtual int TextLength() const { return int(Text().size()); }
     // The text's length in the bytes of its encoding, without a byte-order
     // mark: what the size panel shows and the editing limit counts.
@@ -95,6 +100,12 @@ public:
     // whole colouring pass at once. Editors that can style their text in
     // one pass override it.
     virtual void SetRangeColors(const QList<PaintedRange> &ranges);
+    // Paints the whole text at once: `colours` holds one index into
+    // `palette` per character. The same as painting its runs of one colour
+    // in order; editors that can compare it with what they show override it
+    // to restyle only what changed. A buffer of another length paints the
+    // characters it covers.
+    virtual void SetTextColours(const QByteArray &colours, const QList<Rgb> &palette);
     virtual void SetSelFontName(const QString &name) = 0;
     virtual void SetSelFontSize(int points) = 0;
     virtual void SetSelBold(bool bold) = 0;

@@ -80,6 +80,9 @@ public:
     // The folder that holds the program.
     virtual QString ProgramFolder() = 0;
 
+    // Opens the program's help file at a context of shell/helpcontexts.h
+    // (HelpContents for its contents).
+    virtual void ShowHelp(int context) = 0;
     // The font chooser, starting at `initial`; the chosen font, or nothing
     // when cancelled.
     virtual std::optional<FontChoice> ChooseFont(const FontChoice &initial) = 0;

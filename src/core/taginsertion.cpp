@@ -7,7 +7,7 @@ void SaveUndoSnapshot(TagState &tags, const Editor *editor)
 {
     if (!editor)
         return;
-    tags.UndoText = editor->Text();
+    editor->CopyTextInto(tags.UndoText);
     tags.UndoCaret = editor->SelStart();
     tags.UndoDocumentId = editor->DocumentId();
     tags.UndoHistoryId = editor->UndoHistoryId();

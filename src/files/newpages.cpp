@@ -111,3 +111,16 @@ void NewPages::BuildStartupPage(Skeleton skeleton)
     if (SwitchIsOffOrEmpty(settings.HTML3Menu))
         HideRarelyUsedItems(document);
 }
+
+Document &NewPages::NewFramesetPage()
+{
+    LeaveToolbox();
+    PageState &page = m_context.State.Page;
+    page.NewPageMode = 1;
+    Document &document = NewDocument();
+    document.DocumentEditor().SetFocus();
+    FillWithSkeleton(document, Skeleton::FrameMaker);
+    FinishPage(document, Skeleton::FrameMaker, true);
+    page.NewPageMode = 0;
+    return document;
+}

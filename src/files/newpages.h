@@ -32,6 +32,9 @@ public:
     // The first document, in slot 1, through the start chooser or directly;
     // opening an existing one goes through `files`.
     void CreateStartupDocument(DocumentFiles &files);
+    // A new document holding the frameset skeleton, always coloured, with
+    // the caret on the empty line below its comment, for the frame maker.
+    Document &NewFramesetPage();
 
 private:
     Document &OpenStartupWindow();

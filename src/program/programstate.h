@@ -1,9 +1,11 @@
 #pragma once
 
 #include "builders/formstate.h"
+#include "builders/framestate.h"
 #include "builders/tablestate.h"
 #include "core/documenttable.h"
 #include "core/tagstate.h"
+#include "dialogs/characterstate.h"
 #include "dialogs/dialogstate.h"
 #include "dialogs/linkstate.h"
 #include "dialogs/pagestate.h"
@@ -11,6 +13,7 @@
 #include "search/searchstate.h"
 #include "settings/preferencesstate.h"
 #include "settings/settingsvalues.h"
+#include "shell/externalstate.h"
 #include "shell/palettestate.h"
 #include "shell/shellstate.h"
 
@@ -31,5 +34,8 @@ struct ProgramState {
     LinkState Links;
     TableState Table;
     PaletteState Palette;
+    CharacterState Characters;
+    FrameState Frames;
+    ExternalState External;
     PreferencesState Preferences;
 };

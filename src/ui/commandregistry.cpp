@@ -10,6 +10,15 @@ CommandTable::Command ThenFocusEditor(WindowHost &host, CommandTable::Command co
     };
 }
 
+void AddDialogCommand(CommandTable &table, AppContext &context, WindowHost &host, const char *name,
+                      ShowTagDialog show)
+{
+    table.Add(QLatin1String(name), ThenFocusEditor(host, [&context, &host, show] {
+                  if (Editor *editor = host.ActiveEditor())
+                      show(context, editor, host.Frame());
+              }));
+}
+
 void RegisterAllCommands(CommandTable &table, AppContext &context, WindowHost &host)
 {
     RegisterTagCommands(table, context, host);
@@ -23,5 +32,12 @@ void RegisterAllCommands(CommandTable &table, AppContext &context, WindowHost &h
     RegisterFormCommands(table, context, host);
     RegisterLinkCommands(table, context, host);
     RegisterTableCommands(table, context, host);
+    RegisterAppletCommands(table, context, host);
+    RegisterMediaCommands(table, context, host);
+    RegisterWebWizardCommands(table, context, host);
+    RegisterCharacterCommands(table, context, host);
+    RegisterFrameCommands(table, context, host);
+    RegisterExternalCommands(table, context, host);
+    RegisterHelpCommands(table, context, host);
     RegisterPreferenceCommands(table, context, host);
 }

@@ -2,6 +2,8 @@
 
 #include "core/commandtable.h"
 
+class Editor;
+class QWidget;
 class WindowHost;
 struct AppContext;
 
@@ -17,11 +19,24 @@ void RegisterConvertCommands(CommandTable &table, AppContext &context, WindowHos
 void RegisterFormCommands(CommandTable &table, AppContext &context, WindowHost &host);
 void RegisterLinkCommands(CommandTable &table, AppContext &context, WindowHost &host);
 void RegisterTableCommands(CommandTable &table, AppContext &context, WindowHost &host);
+void RegisterAppletCommands(CommandTable &table, AppContext &context, WindowHost &host);
+void RegisterMediaCommands(CommandTable &table, AppContext &context, WindowHost &host);
+void RegisterWebWizardCommands(CommandTable &table, AppContext &context, WindowHost &host);
+void RegisterCharacterCommands(CommandTable &table, AppContext &context, WindowHost &host);
+void RegisterFrameCommands(CommandTable &table, AppContext &context, WindowHost &host);
+void RegisterExternalCommands(CommandTable &table, AppContext &context, WindowHost &host);
+void RegisterHelpCommands(CommandTable &table, AppContext &context, WindowHost &host);
 void RegisterPreferenceCommands(CommandTable &table, AppContext &context, WindowHost &host);
 
 // A command that shows a dialog or a message box: once it is done, the
 // keyboard is back in the active document's editor.
 CommandTable::Command ThenFocusEditor(WindowHost &host, CommandTable::Command command);
+
+// A menu item that shows one tag dialog on the active editor, parented on
+// the main window; nothing happens without an editor.
+using ShowTagDialog = void (*)(AppContext &context, Editor *editor, QWidget *parent);
+void AddDialogCommand(CommandTable &table, AppContext &context, WindowHost &host, const char *name,
+                      ShowTagDialog show);
 
 // Every command of the program.
 void RegisterAllCommands(CommandTable &table, AppContext &context, WindowHost &host);

@@ -11,7 +11,5 @@ void RegisterConvertCommands(CommandTable &table, AppContext &context, WindowHos
     table.Add(QStringLiteral("HTMLStrip"),
               ThenFocusEditor(host, [&context, &host] { StripActiveDocument(context, host); }));
     for (const char *name : {"mnuListCnvrt", "TblCnvrt", "HTMLCnvrt"})
-        table.Add(QLatin1String(name), ThenFocusEditor(host, [&context, &host] {
-                      ShowConvert(context, host.ActiveEditor(), host.Frame());
-                  }));
+        AddDialogCommand(table, context, host, name, &ShowConvert);
 }

@@ -13,13 +13,14 @@
 #include <QToolButton>
 
 namespace {
-// F1 pressed and released in the window, as if from the keyboard.
-void PressF1In(QWidget *window)
+// F1 pressed and released on the widget, as if from the keyboard; the key
+// travels up to its window, so help knows the page the widget is on.
+void PressF1In(QWidget *widget)
 {
     QKeyEvent press(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
-    QCoreApplication::sendEvent(window, &press);
+    QCoreApplication::sendEvent(widget, &press);
     QKeyEvent release(QEvent::KeyRelease, Qt::Key_F1, Qt::NoModifier);
-    QCoreApplication::sendEvent(window, &release);
+    QCoreApplication::sendEvent(widget, &release);
 }
 } // namespace
 
@@ -67,8 +68,7 @@ QToolButton *MakePictureButton(const char *name, QStyle::StandardPixmap picture,
 QToolButton *MakeHelpButton(const char *name, QWidget *parent)
 {
     QToolButton *button = MakePictureButton(name, QStyle::SP_MessageBoxQuestion, parent);
-    QObject::connect(button, &QToolButton::clicked, button,
-                     [button] { PressF1In(button->window()); });
+    QObject::connect(button, &QToolButton::clicked, button, [button] { PressF1In(button); });
     return button;
 }
 

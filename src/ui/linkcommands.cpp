@@ -8,21 +8,6 @@
 #include "ui/dialogs/maillinkdialog.h"
 #include "ui/windowhost.h"
 
-namespace {
-using ShowDialog = void (*)(AppContext &, Editor *, QWidget *);
-
-// An item that shows one tag dialog on the active editor; nothing happens
-// without one.
-void AddDialogCommand(CommandTable &table, AppContext &context, WindowHost &host, const char *name,
-                      ShowDialog show)
-{
-    table.Add(QLatin1String(name), ThenFocusEditor(host, [&context, &host, show] {
-                  if (Editor *editor = host.ActiveEditor())
-                      show(context, editor, host.Frame());
-              }));
-}
-} // namespace
-
 void RegisterLinkCommands(CommandTable &table, AppContext &context, WindowHost &host)
 {
     AddDialogCommand(table, context, host, "Hypertext", &ShowHypertextLink);

@@ -9,6 +9,7 @@
 #include "settings/windowplacement.h"
 #include "ui/commandregistry.h"
 #include "ui/documentwindow.h"
+#include "ui/filebrowserpane.h"
 #include "ui/menubuilder.h"
 #include "ui/paletteactions.h"
 #include "ui/paletteband.h"
@@ -53,7 +54,7 @@ MainWindow::MainWindow(ProgramState &state, Platform &platform, SettingsStore &s
     m_mdiArea->viewport()->setMouseTracking(true);
     m_mdiArea->viewport()->installEventFilter(this);
     middle->addWidget(m_mdiArea, 1);
-    m_fileBrowserPane = BuildFileBrowserPane();
+    m_fileBrowserPane = new FileBrowserPane(m_context, *this, this);
     middle->addWidget(m_fileBrowserPane);
     column->addLayout(middle, 1);
 
@@ -104,14 +105,6 @@ void MainWindow::ConnectStatusBand()
     });
 }
 
-QWidget *MainWindow::BuildFileBrowserPane()
-{
-    auto *pane = new QWidget(this);
-    pane->setObjectName(QStringLiteral("FileBrowserPane"));
-    pane->setFixedWidth(TwipsToPixelsX(2025));
-    return pane;
-}
-
 // Every item runs the command of its name; an item without one is disabled.
 void MainWindow::BindCommands(QWidget *owner, MenuTree tree)
 {
@@ -148,8 +141,15 @@ void MainWindow::ShowMenusOf(QMdiSubWindow *window)
     document->ShowStatusPanels();
 }
 
+// Another document window activated finds the bar showing the shared
+// document menus already; building it again would only lay it out anew.
 void MainWindow::ShowMenuBar(const QList<QMenu *> &menus)
 {
+    QList<QAction *> shown;
+    for (QMenu *menu : menus)
+        shown.append(menu->menuAction());
+    if (menuBar()->actions() == shown)
+        return;
     menuBar()->clear();
     for (QMenu *menu : menus)
         menuBar()->addMenu(menu);
@@ -362,4 +362,9 @@ void MainWindow::PlaceAndShow()
     // it again then puts the frame, not the client area, at the stored place.
     QCoreApplication::processEvents();
     PlaceWindow();
+}
+
+void MainWindow::ShowFolderInFileBrowser(const QString &folder)
+{
+    m_fileBrowserPane->ShowFolder(folder);
 }

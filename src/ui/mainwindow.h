@@ -17,6 +17,7 @@ class QMdiSubWindow;
 class QMenu;
 class StatusBand;
 class PaletteBand;
+class FileBrowserPane;
 
 // The frame of the program: palette band on top, status bar at the bottom,
 // file browser pane on the right and the document windows in between. It
@@ -47,6 +48,7 @@ public:
     void FocusActiveEditor() override;
     void AddDocumentWindowHook(std::function<void(DocumentWindow &)> hook) override;
     void PlaceAndShow() override;
+    void ShowFolderInFileBrowser(const QString &folder) override;
 
     void DisableDocumentTools();
     const DocumentWindows &Windows() const { return m_windows; }
@@ -59,6 +61,7 @@ public:
     // shares.
     QWidget *DocumentMenuOwner() const { return m_documentMenus.Owner(); }
     QMdiArea *MdiArea() const { return m_mdiArea; }
+    FileBrowserPane *FileBrowser() const { return m_fileBrowserPane; }
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -67,7 +70,6 @@ protected:
 private:
     void BindPaletteBand();
     void ConnectStatusBand();
-    QWidget *BuildFileBrowserPane();
     void BindCommands(QWidget *owner, MenuTree tree);
     void ListWindowsIn(QMenu *menu);
     DocumentWindow *NextDocumentToClose() const;
@@ -86,7 +88,7 @@ private:
     DocumentWindows m_windows;
     QMdiArea *m_mdiArea;
     PaletteBand *m_paletteBand;
-    QWidget *m_fileBrowserPane = nullptr;
+    FileBrowserPane *m_fileBrowserPane = nullptr;
     QWidget *m_ownMenuOwner;
     QList<QMenu *> m_ownMenus;
     DocumentMenus m_documentMenus;

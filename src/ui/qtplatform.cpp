@@ -1,6 +1,8 @@
 #include "ui/qtplatform.h"
 
+#include "shell/helpfile.h"
 #include "ui/filedialogfilter.h"
+#include "ui/helpviewer.h"
 #include "ui/twips.h"
 
 #include <QApplication>
@@ -55,6 +57,8 @@ MessageAnswer QtPlatform::ShowMessage(const QString &text, MessageButtons button
                                       const QString &title)
 {
     QMessageBox box(ToIcon(icon), title, text, ToStandardButtons(buttons), m_parent);
+    // Messages quote tags ("<HTML></HTML>"), which must show as written.
+    box.setTextFormat(Qt::PlainText);
     if (buttons == MessageButtons::OkCancel || buttons == MessageButtons::YesNoCancel)
         box.setEscapeButton(QMessageBox::Cancel);
     return ToAnswer(box.exec());
@@ -143,6 +147,26 @@ QSize QtPlatform::ScreenSizeTwips()
 QString QtPlatform::ProgramFolder()
 {
     return QDir(QCoreApplication::applicationDirPath()).absolutePath() + QLatin1Char('/');
+}
+
+// The viewer belongs to the modal dialog that asks for help, if any;
+// otherwise to the main window.
+void QtPlatform::ShowHelp(int context)
+{
+    const QString helpFile = HelpFilePath(ProgramFolder());
+    if (helpFile.isEmpty()) {
+        ShowMessage(QStringLiteral("The help file %1 cannot be found in %2")
+                        .arg(QLatin1String(HelpFileName), ProgramFolder()),
+                    MessageButtons::Ok, MessageIcon::Warning, ProgramTitle);
+        return;
+    }
+    QWidget *owner = QApplication::activeModalWidget();
+    if (!owner)
+        owner = m_parent;
+    if (!m_helpViewer)
+        m_helpViewer = new HelpViewer;
+    m_helpViewer->SetOwner(owner);
+    m_helpViewer->ShowContext(helpFile, context);
 }
 
 std::optional<FontChoice> QtPlatform::ChooseFont(const FontChoice &initial)

@@ -2,6 +2,9 @@
 
 #include "core/platform.h"
 
+#include <QPointer>
+
+class HelpViewer;
 class QWidget;
 
 // The platform of the real program, built on Qt.
@@ -23,9 +26,11 @@ public:
     QDateTime Now() override;
     QSize ScreenSizeTwips() override;
     QString ProgramFolder() override;
+    void ShowHelp(int context) override;
     std::optional<FontChoice> ChooseFont(const FontChoice &initial) override;
 
 private:
     QWidget *m_parent = nullptr;
     bool m_busy = false;
+    QPointer<HelpViewer> m_helpViewer;
 };

@@ -173,6 +173,10 @@ ScintillaEditor::ScintillaEditor(QWidget *parent) : QsciScintilla(parent)
     ApplyFontToStyles();
     FreeKeysForMenus();
     UseStreamSelectionOnly();
+    connect(this, &QsciScintillaBase::SCN_MODIFIED, this,
+            [this](int position, int modification, const char *, int length) {
+                NoteModified(position, modification, length);
+            });
 }
 
 // A UTF-8 document puts the control in UTF-8 mode, with its character index.
@@ -184,9 +188,31 @@ void ScintillaEditor::SetEncoding(const DocumentEncoding &encoding)
     m_characters.UseUtf8(utf8);
 }
 
+// A Latin-1 document's characters straight from the control's buffer,
+// without a copy of its bytes on the way.
 QString ScintillaEditor::Text() const
 {
+    if (Encoding().Kind == TextEncoding::Latin1)
+        return QString::fromLatin1(CharacterPointer(), ByteLength());
     return TextOf(Bytes());
+}
+
+// In a Latin-1 document each byte is one character, widened into the
+// string's own storage. Storage far larger than the text is let go.
+void ScintillaEditor::CopyTextInto(QString &text) const
+{
+    if (Encoding().Kind != TextEncoding::Latin1) {
+        text = Text();
+        return;
+    }
+    const int length = ByteLength();
+    if (text.capacity() > 2 * qsizetype(length) + 4096)
+        text = QString();
+    text.resize(length);
+    const auto *from = reinterpret_cast<const uchar *>(CharacterPointer());
+    char16_t *to = reinterpret_cast<char16_t *>(text.data());
+    for (int i = 0; i < length; ++i)
+        to[i] = from[i];
 }
 
 int ScintillaEditor::TextLength() const
@@ -292,6 +318,26 @@ void ScintillaEditor::SetRangeColors(const QList<PaintedRange> &ranges)
     QByteArray styles = firstCoversSpan ? QByteArray(span.Length, '\0') : StylesIn(span);
     LayStyles(styles, span.Start, ranges, textLength);
     StyleBytes(InBytes(span), styles);
+}
+
+// The whole text's colours: only the stretch where they differ from what
+// the control shows is styled, so a pass that finds every colour as it was
+// leaves the control, and its line layouts, alone.
+void ScintillaEditor::SetTextColours(const QByteArray &colours, const QList<Rgb> &palette)
+{
+    if (colours.size() != TextLength()) {
+        Editor::SetTextColours(colours, palette);
+        return;
+    }
+    const QByteArray byteColours =
+        Encoding().Kind == TextEncoding::Latin1
+            ? colours
+            : SpreadOverBytes(colours,
+                              QByteArrayView(RangePointer({0, ByteLength()}), ByteLength()));
+    const ShownColours::Span changed = m_shownColours.Changed(byteColours, palette);
+    if (changed.Length > 0)
+        SendStyles(changed.Start, StylesOfColours(byteColours, palette, changed));
+    m_shownColours.Shown(byteColours, palette);
 }
 
 // The document has one font, so the selection's font is the control's.
@@ -652,8 +698,43 @@ void ScintillaEditor::StyleBytes(const Stretch &stretch, const QByteArray &style
         Encoding().Kind == TextEncoding::Latin1
             ? styles
             : SpreadOverBytes(styles, QByteArrayView(RangePointer(stretch), stretch.Length));
-    Send(SCI_STARTSTYLING, stretch.Start, 0xFF);
+    SendStyles(stretch.Start, byteStyles);
+    m_shownColours.Touched(stretch.Start, int(byteStyles.size()), ByteLength());
+}
+
+void ScintillaEditor::SendStyles(int byteStart, const QByteArray &byteStyles)
+{
+    m_styling = true;
+    Send(SCI_STARTSTYLING, byteStart, 0xFF);
     SendScintilla(SCI_SETSTYLINGEX, uintptr_t(byteStyles.size()), byteStyles.constData());
+    m_styling = false;
+}
+
+// The styles of the span's bytes, whose colours are indexes into the palette.
+QByteArray ScintillaEditor::StylesOfColours(const QByteArray &colours, const QList<Rgb> &palette,
+                                            const ShownColours::Span &span)
+{
+    char styleOf[256] = {};
+    for (qsizetype index = 0; index < palette.size() && index < 256; ++index)
+        styleOf[index] = char(StyleForColor(palette[index]));
+    QByteArray styles(span.Length, Qt::Uninitialized);
+    const auto *from = reinterpret_cast<const uchar *>(colours.constData()) + span.Start;
+    char *to = styles.data();
+    for (int i = 0; i < span.Length; ++i)
+        to[i] = styleOf[from[i]];
+    return styles;
+}
+
+// Text that comes or goes, and styling not made here, leave the colours
+// the control shows only partly as the last whole-text pass recorded them.
+void ScintillaEditor::NoteModified(int position, int modification, int length)
+{
+    if (modification & SC_MOD_INSERTTEXT)
+        m_shownColours.Touched(position, length, ByteLength());
+    if (modification & SC_MOD_DELETETEXT)
+        m_shownColours.Touched(position, 0, ByteLength());
+    if ((modification & SC_MOD_CHANGESTYLE) && !m_styling)
+        m_shownColours.Touched(position, length, ByteLength());
 }
 
 // The bytes of a stretch of characters.
@@ -734,9 +815,13 @@ QByteArray ScintillaEditor::BytesOf(const QString &text) const
 // Every byte of the document, NUL bytes included.
 QByteArray ScintillaEditor::Bytes() const
 {
-    const int length = int(Send(SCI_GETLENGTH));
-    const auto *bytes = static_cast<const char *>(SendScintillaPtrResult(SCI_GETCHARACTERPOINTER));
-    return QByteArray(bytes, length);
+    return QByteArray(CharacterPointer(), ByteLength());
+}
+
+// The control's whole buffer made contiguous; valid until its next change.
+const char *ScintillaEditor::CharacterPointer() const
+{
+    return static_cast<const char *>(SendScintillaPtrResult(SCI_GETCHARACTERPOINTER));
 }
 
 int ScintillaEditor::ClampPosition(int position) const

@@ -2,6 +2,7 @@
 
 #include "core/editor.h"
 #include "ui/characterindex.h"
+#include "ui/showncolours.h"
 
 #include <Qsci/qsciscintilla.h>
 
@@ -24,6 +25,7 @@ public:
 
     void SetEncoding(const DocumentEncoding &encoding) override;
     QString Text() const override;
+    void CopyTextInto(QString &text) const override;
     int TextLength() const override;
     int ByteLength() const override;
     void SetText(const QString &text) override;
@@ -38,6 +40,7 @@ public:
     void SetSelColor(const Rgb &colour) override;
     void SetRangeColor(int start, int length, const Rgb &colour) override;
     void SetRangeColors(const QList<PaintedRange> &ranges) override;
+    void SetTextColours(const QByteArray &colours, const QList<Rgb> &palette) override;
     void SetSelFontName(const QString &name) override;
     void SetSelFontSize(int points) override;
     void SetSelBold(bool bold) override;
@@ -101,15 +104,22 @@ private:
     Stretch InBytes(const Stretch &stretch) const;
     const char *RangePointer(const Stretch &bytes) const;
     void StyleBytes(const Stretch &stretch, const QByteArray &styles);
+    void SendStyles(int byteStart, const QByteArray &byteStyles);
+    QByteArray StylesOfColours(const QByteArray &colours, const QList<Rgb> &palette,
+                               const ShownColours::Span &span);
+    void NoteModified(int position, int modification, int length);
     int FindCharactersIn(const QString &needle, int start, bool down, bool matchCase) const;
     QString TextOf(const QByteArray &bytes) const;
     QByteArray BytesOf(const QString &text) const;
     QByteArray Bytes() const;
+    const char *CharacterPointer() const;
     int ClampPosition(int position) const;
     long Send(unsigned int message, long wParam = 0, long lParam = 0) const;
 
     CharacterIndex m_characters{*this};
     QHash<quint32, int> m_styleOfColor;
+    ShownColours m_shownColours;
+    bool m_styling = false;
     QString m_fontName;
     int m_fontSize = 10;
     bool m_bold = false;

@@ -1,5 +1,7 @@
 #include "ui/startscreendialog.h"
 
+#include "shell/helpcontexts.h"
+#include "shell/helpfile.h"
 #include "ui/formkit.h"
 
 #include <QCheckBox>
@@ -16,7 +18,7 @@ QPushButton *MakeBigButton(const char *name, const QString &caption, QWidget *pa
 }
 } // namespace
 
-StartScreenDialog::StartScreenDialog(QWidget *parent) : CentredDialog(parent)
+StartScreenDialog::StartScreenDialog(Platform &platform, QWidget *parent) : CentredDialog(parent)
 {
     setObjectName(QStringLiteral("mainmenu"));
     setWindowTitle(QStringLiteral("Tessaly Main Menu"));
@@ -28,10 +30,6 @@ StartScreenDialog::StartScreenDialog(QWidget *parent) : CentredDialog(parent)
     HowToButton = MakeBigButton("HowToButton", QStringLiteral("How to Use Tessaly"), this);
     DontShowCheck =
         MakeCheckBox("DontShowCheck", QStringLiteral("Don't show this screen again"), this);
-    // Help and the web wizard are not available yet; their buttons are off.
-    TutorialButton->setEnabled(false);
-    HowToButton->setEnabled(false);
-    WebWizardButton->setEnabled(false);
 
     auto *grid = new QGridLayout;
     grid->addWidget(StartEditorButton, 0, 0);
@@ -43,6 +41,10 @@ StartScreenDialog::StartScreenDialog(QWidget *parent) : CentredDialog(parent)
     layout->addWidget(DontShowCheck);
 
     connect(StartEditorButton, &QPushButton::clicked, this, &QDialog::accept);
+    connect(TutorialButton, &QPushButton::clicked, this,
+            [&platform] { ShowHelpTopic(platform, HelpTutorial); });
+    connect(HowToButton, &QPushButton::clicked, this,
+            [&platform] { ShowHelpTopic(platform, HelpHowToUse); });
     connect(WebWizardButton, &QPushButton::clicked, this, [this] {
         m_webWizardChosen = true;
         accept();
@@ -61,9 +63,9 @@ void StartScreenDialog::SetFields(const StartScreenFields &fields)
     DontShowCheck->setChecked(fields.DontShowAgain);
 }
 
-StartScreenAnswer ShowStartScreen(QWidget *parent)
+StartScreenAnswer ShowStartScreen(Platform &platform, QWidget *parent)
 {
-    StartScreenDialog dialog(parent);
+    StartScreenDialog dialog(platform, parent);
     dialog.exec();
     return {dialog.WebWizardChosen(), dialog.Fields()};
 }

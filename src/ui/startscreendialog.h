@@ -3,6 +3,7 @@
 #include "shell/startscreen.h"
 #include "ui/centreddialog.h"
 
+class Platform;
 class QCheckBox;
 class QPushButton;
 
@@ -12,7 +13,7 @@ class QPushButton;
 class StartScreenDialog : public CentredDialog {
     Q_OBJECT
 public:
-    explicit StartScreenDialog(QWidget *parent = nullptr);
+    explicit StartScreenDialog(Platform &platform, QWidget *parent = nullptr);
 
     bool WebWizardChosen() const { return m_webWizardChosen; }
 
@@ -29,5 +30,6 @@ private:
     bool m_webWizardChosen = false;
 };
 
-// Shows the start screen modally and tells how it closed.
-StartScreenAnswer ShowStartScreen(QWidget *parent);
+// Shows the start screen modally and tells how it closed; its tutorial and
+// how-to buttons open help through the platform.
+StartScreenAnswer ShowStartScreen(Platform &platform, QWidget *parent);

@@ -8,6 +8,7 @@
 #include "settings/settingsstore.h"
 #include "settings/workingfont.h"
 #include "shell/startscreen.h"
+#include "ui/builders/webwizardcommands.h"
 #include "ui/filecommands.h"
 #include "ui/startscreendialog.h"
 #include "ui/windowhost.h"
@@ -15,9 +16,14 @@
 #include <QDir>
 
 namespace {
+bool WebWizardWasRequested(const ShellState &shell)
+{
+    return shell.WebWizardRequested.compare(QLatin1String("yes"), Qt::CaseInsensitive) == 0;
+}
+
 void ShowStartScreen(AppContext &context, WindowHost &host)
 {
-    const StartScreenAnswer answer = ::ShowStartScreen(host.Frame());
+    const StartScreenAnswer answer = ::ShowStartScreen(context.Os, host.Frame());
     if (answer.WebWizardChosen)
         context.State.Shell.WebWizardRequested = QStringLiteral("yes");
     RecordStartScreenClosed(context.Store, answer.Fields.DontShowAgain);
@@ -32,10 +38,11 @@ void StartUp(AppContext &context, WindowHost &host, const QString &commandLine)
     ApplyWorkingFont(host.ActiveEditor(), state.Settings, context.Store);
     host.PlaceAndShow();
     QDir::setCurrent(state.Settings.WorkingDirectory);
+    host.ShowFolderInFileBrowser(state.Settings.WorkingDirectory);
     state.Files.LastSaveFolder = state.Settings.WorkingDirectory;
     if (ShouldShowStartScreen(context.Store))
         ShowStartScreen(context, host);
-    if (state.Shell.WebWizardRequested.compare(QLatin1String("yes"), Qt::CaseInsensitive) == 0)
+    if (WebWizardWasRequested(state.Shell))
         state.Settings.DocumentStartBox = QStringLiteral("off");
     state.Documents.Reset();
     DocumentFiles files(context, host);
@@ -46,4 +53,6 @@ void StartUp(AppContext &context, WindowHost &host, const QString &commandLine)
     state.Shell.StartupComplete = 1;
     if (!commandLine.isEmpty())
         files.OpenDocumentFile(commandLine);
+    if (WebWizardWasRequested(state.Shell))
+        ShowRequestedWebWizard(context, host);
 }

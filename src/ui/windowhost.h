@@ -6,6 +6,7 @@
 #include <functional>
 
 class DocumentWindow;
+class QString;
 class QWidget;
 
 // The document host as the interface's commands see it: the main window
@@ -26,4 +27,6 @@ public:
     // Places the main window where it was last left (centred at four
     // fifths of the screen on a first start) and shows it.
     virtual void PlaceAndShow() = 0;
+    // Points the file browser pane at a folder.
+    virtual void ShowFolderInFileBrowser(const QString &folder) = 0;
 };

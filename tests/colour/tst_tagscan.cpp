@@ -3,6 +3,8 @@
 
 #include <QTest>
 
+#include <algorithm>
+
 using Ranges = QList<PaintedRange>;
 using Positions = QList<int>;
 
@@ -29,6 +31,23 @@ PaintedRange Table(int start, int length)
 PaintedRange Quoted(int start, int length)
 {
     return {start, length, kQuotedColour};
+}
+
+// The colour of each character once the ranges are painted over plain text.
+QList<Rgb> PaintedOverPlain(qsizetype length, const Ranges &ranges)
+{
+    QList<Rgb> colours(length, kPlainColour);
+    for (const PaintedRange &range : ranges)
+        std::fill_n(colours.begin() + range.Start, range.Length, range.Colour);
+    return colours;
+}
+
+QList<Rgb> ColoursOf(const TagColouring &colouring)
+{
+    QList<Rgb> colours;
+    for (const char index : colouring.Colours)
+        colours.append(kTagPalette.value(index));
+    return colours;
 }
 
 } // namespace
@@ -111,6 +130,10 @@ void tst_TagScan::fullScan()
     const TagScanResult result = ScanTags(text, {tableColours, quoteColours});
     QCOMPARE(result.Ranges, ranges);
     QCOMPARE(result.MissingQuoteAt, missingQuoteAt);
+    // The same scan as one colour per character, as the colouring pass uses it.
+    const TagColouring colouring = ScanTagColours(text, {tableColours, quoteColours});
+    QCOMPARE(ColoursOf(colouring), PaintedOverPlain(text.size(), ranges));
+    QCOMPARE(colouring.MissingQuoteAt, missingQuoteAt);
 }
 
 void tst_TagScan::quickScan_data()

@@ -65,6 +65,7 @@ private slots:
     void closeQuestion_data();
     void closeQuestion();
     void saveUntitledAsksForNameAndSaveAsRemembersIt();
+    void newPageFromTheDocumentWindow_data();
     void newPageFromTheDocumentWindow();
     void startupDocument_data();
     void startupDocument();
@@ -428,26 +429,41 @@ void tst_DocumentSequences::saveUntitledAsksForNameAndSaveAsRemembersIt()
     QCOMPARE(m_host->RecentFiles[1], Path(QStringLiteral("two.htm")));
 }
 
+// The document window's New asks for the page properties; the frame
+// maker's page asks nothing. Both leave the toolbox off.
+void tst_DocumentSequences::newPageFromTheDocumentWindow_data()
+{
+    QTest::addColumn<int>("skeleton");
+    QTest::addColumn<QList<int>>("pageModesAsked");
+    QTest::newRow("New") << int(Skeleton::NewFromDocumentWindow) << QList<int>{1};
+    QTest::newRow("frame maker") << int(Skeleton::FrameMaker) << QList<int>{};
+}
+
 void tst_DocumentSequences::newPageFromTheDocumentWindow()
 {
+    QFETCH(int, skeleton);
+    QFETCH(QList<int>, pageModesAsked);
+    const Skeleton kind = Skeleton(skeleton);
     m_state->Settings.UserLevel = QStringLiteral("beginner");
     MemoryDocument &previous = static_cast<MemoryDocument &>(Pages().NewDocument());
     previous.SetMenuItemChecked(QStringLiteral("mnuToolbox"), true);
     m_state->Shell.ToolboxShown = 1;
 
-    Pages().NewPage(Skeleton::NewFromDocumentWindow);
+    if (kind == Skeleton::FrameMaker)
+        Pages().NewFramesetPage();
+    else
+        Pages().NewPage(kind);
 
     MemoryDocument *page = m_host->Active();
-    QCOMPARE(m_pageModesAsked, QList<int>{1});
+    QCOMPARE(m_pageModesAsked, pageModesAsked);
     QCOMPARE(m_state->Page.NewPageMode, 0);
     QVERIFY(previous.CheckedItems.isEmpty());
     QCOMPARE(m_state->Shell.ToolboxShown, 0);
     QCOMPARE(page->Caption(), QStringLiteral("Untitled:3"));
     QCOMPARE(m_state->Shell.NewDocumentSlot, 3);
-    const QString text = PageSkeleton(Skeleton::NewFromDocumentWindow, m_state->Page, m_os->Now());
+    const QString text = PageSkeleton(kind, m_state->Page, m_os->Now());
     QCOMPARE(page->TextEditor.Text(), text);
-    QCOMPARE(page->TextEditor.SelStart(),
-             int(text.size()) - SkeletonCaretFromEnd(Skeleton::NewFromDocumentWindow));
+    QCOMPARE(page->TextEditor.SelStart(), int(text.size()) - SkeletonCaretFromEnd(kind));
     QVERIFY(!Modified(*page));
     QCOMPARE(page->HiddenItems, BeginnerHiddenItems());
 }

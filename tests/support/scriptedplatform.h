@@ -33,6 +33,7 @@ public:
     QDateTime Now() override { return Clock; }
     QSize ScreenSizeTwips() override { return ScreenTwips; }
     QString ProgramFolder() override { return Folder; }
+    void ShowHelp(int context) override { HelpShown.append(context); }
     std::optional<FontChoice> ChooseFont(const FontChoice &initial) override;
 
     // Answers given to message boxes in turn; Ok once the queue is empty.
@@ -56,6 +57,8 @@ public:
     QDateTime Clock = QDateTime(QDate(2026, 12, 5), QTime(21, 5));
     QSize ScreenTwips = QSize(19200, 10800);
     QString Folder = QStringLiteral("/opt/tessaly/");
+    // The help contexts opened, in turn.
+    QList<int> HelpShown;
 
     // Fonts chosen in turn (nothing cancels); cancelled once empty.
     QQueue<std::optional<FontChoice>> ChosenFonts;

@@ -3,6 +3,7 @@
 #include "program/appcontext.h"
 #include "program/programstate.h"
 #include "settings/settingsstore.h"
+#include "support/dialogtest.h"
 #include "support/modaldialogs.h"
 #include "support/namedcontrols.h"
 #include "support/recordingpanels.h"
@@ -40,18 +41,10 @@ QString CaptionOf(const QWidget *widget)
 
 // The "Convert to HTML" dialog on a memory editor whose selection it
 // converts.
-class tst_ConvertDialog : public QObject {
+class tst_ConvertDialog : public DialogTest {
     Q_OBJECT
 
 private:
-    QTemporaryDir m_dir;
-    ProgramState m_state;
-    ScriptedPlatform m_os;
-    std::unique_ptr<SettingsStore> m_store;
-    RecordingPanels m_panels;
-    std::unique_ptr<AppContext> m_context;
-    MemoryEditor m_editor;
-
     // Shows the dialog through its entry point and runs `answer` on it.
     bool Show(std::function<void(ConvertDialog *)> answer);
 
@@ -71,19 +64,16 @@ private slots:
 
 void tst_ConvertDialog::init()
 {
-    m_state = ProgramState{};
-    m_os = ScriptedPlatform{};
-    m_store = std::make_unique<SettingsStore>(m_dir.filePath(QStringLiteral("store.ini")));
-    m_context = std::make_unique<AppContext>(AppContext{m_state, m_os, *m_store, m_panels});
-    m_editor.SetText(Before + Selected + After);
-    m_editor.SetSelStart(int(Before.size()));
-    m_editor.SetSelLength(int(Selected.size()));
+    ResetContext();
+    m_editor->SetText(Before + Selected + After);
+    m_editor->SetSelStart(int(Before.size()));
+    m_editor->SetSelLength(int(Selected.size()));
 }
 
 bool tst_ConvertDialog::Show(std::function<void(ConvertDialog *)> answer)
 {
     ModalWatch<ConvertDialog> watch(std::move(answer));
-    ShowConvert(*m_context, &m_editor, nullptr);
+    ShowConvert(*m_context, m_editor.get(), nullptr);
     return watch.WasShown();
 }
 
@@ -118,7 +108,7 @@ void tst_ConvertDialog::captions()
 {
     QFETCH(QString, control);
     QFETCH(QString, caption);
-    ConvertDialog dialog(*m_context, &m_editor);
+    ConvertDialog dialog(*m_context, m_editor.get());
     QWidget *widget =
         control == dialog.objectName() ? &dialog : dialog.findChild<QWidget *>(control);
     QVERIFY(widget);
@@ -145,11 +135,11 @@ void tst_ConvertDialog::okConvertsSelection()
         Child<QRadioButton>(dialog, option.toLatin1().constData())->click();
         Child<QAbstractButton>(dialog, "Command1")->click();
     }));
-    QCOMPARE(m_editor.Text(), Before + converted + After);
-    QCOMPARE(m_editor.SelStart(), int((Before + converted).size()));
+    QCOMPARE(m_editor->Text(), Before + converted + After);
+    QCOMPARE(m_editor->SelStart(), int((Before + converted).size()));
     QVERIFY(m_os.Messages.isEmpty());
-    m_editor.Undo();
-    QCOMPARE(m_editor.Text(), Before + Selected + After);
+    m_editor->Undo();
+    QCOMPARE(m_editor->Text(), Before + Selected + After);
 }
 
 void tst_ConvertDialog::optionsFormOneChoice_data()
@@ -168,7 +158,7 @@ void tst_ConvertDialog::optionsFormOneChoice()
 {
     QFETCH(QStringList, clicked);
     QFETCH(QString, chosen);
-    ConvertDialog dialog(*m_context, &m_editor);
+    ConvertDialog dialog(*m_context, m_editor.get());
     for (const QString &name : clicked)
         Child<QRadioButton>(&dialog, name.toLatin1().constData())->click();
     for (const char *name : OptionNames)
@@ -196,7 +186,7 @@ void tst_ConvertDialog::setFieldsKeepsTheDecidingOption()
     QFETCH(bool, comma);
     QFETCH(bool, list);
     QFETCH(QString, chosen);
-    ConvertDialog dialog(*m_context, &m_editor);
+    ConvertDialog dialog(*m_context, m_editor.get());
     Child<QRadioButton>(&dialog, "Option1")->click();
     dialog.SetFields({space, tab, comma, list});
     for (const char *name : OptionNames)
@@ -213,7 +203,7 @@ void tst_ConvertDialog::noOptionAsksForOne()
     }));
     QVERIFY(stayedOpen);
     QCOMPARE(m_os.MessageTexts(), QStringList{QStringLiteral("Select an Option.")});
-    QCOMPARE(m_editor.Text(), Before + Selected + After);
+    QCOMPARE(m_editor->Text(), Before + Selected + After);
 }
 
 void tst_ConvertDialog::cancelChangesNothing()
@@ -222,8 +212,8 @@ void tst_ConvertDialog::cancelChangesNothing()
         Child<QRadioButton>(dialog, "Option4")->click();
         Child<QAbstractButton>(dialog, "Command2")->click();
     }));
-    QCOMPARE(m_editor.Text(), Before + Selected + After);
-    QCOMPARE(m_editor.SelText(), Selected);
+    QCOMPARE(m_editor->Text(), Before + Selected + After);
+    QCOMPARE(m_editor->SelText(), Selected);
 }
 
 QTEST_MAIN(tst_ConvertDialog)

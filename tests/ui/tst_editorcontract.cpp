@@ -271,6 +271,8 @@ private slots:
     void colourIsDisplayOnly();
     void rangeColourLeavesSelection_data() { AddKindColumn(); }
     void rangeColourLeavesSelection();
+    void copyTextIntoGivesTheText_data();
+    void copyTextIntoGivesTheText();
     void setTextForgetsUndoAndCaret_data() { AddKindColumn(); }
     void setTextForgetsUndoAndCaret();
     void undoStepsBackOneChangeAtATime_data() { AddKindColumn(); }
@@ -405,6 +407,40 @@ void tst_EditorContract::rangeColourLeavesSelection()
     QCOMPARE(editor->SelLength(), 2);
     QCOMPARE(editor->Text(), QStringLiteral("abcdefgh"));
     QVERIFY(!editor->CanUndo());
+}
+
+// The copy is the text whatever the string held before, and a string
+// shared with another is left alone in the other.
+void tst_EditorContract::copyTextIntoGivesTheText_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("before");
+    const QString longer = QStringLiteral("x").repeated(50000);
+    for (const char *kind : kKinds) {
+        const QString k = QString::fromLatin1(kind);
+        QTest::addRow("%s: into an empty string", kind) << k << Bytes("a\0b\r\nc") << QString();
+        QTest::addRow("%s: into a longer string", kind) << k << QStringLiteral("short") << longer;
+        QTest::addRow("%s: into a shorter string", kind) << k << longer << QStringLiteral("ab");
+        QTest::addRow("%s: every high byte", kind) << k << HighBytes() << QStringLiteral("ab");
+        QTest::addRow("%s: empty text", kind) << k << QString() << QStringLiteral("ab");
+    }
+}
+
+void tst_EditorContract::copyTextIntoGivesTheText()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, text);
+    QFETCH(QString, before);
+    EditorUnderTest editor(kind);
+    editor->SetText(text);
+    QString copy = before;
+    const QString shared = copy;
+
+    editor->CopyTextInto(copy);
+
+    QCOMPARE(copy, editor->Text());
+    QCOMPARE(shared, before);
 }
 
 void tst_EditorContract::setTextForgetsUndoAndCaret()

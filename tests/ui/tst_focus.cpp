@@ -69,6 +69,18 @@ void tst_Focus::keyboardBackInEditorAfterModalDialog_data()
                                           << "FormElement";
     QTest::newRow("table maker cancelled") << "mnuTableMaker"
                                            << "TableSizeForm";
+    QTest::newRow("image map cancelled") << "mnuUsemap"
+                                         << "UseMap";
+    QTest::newRow("horizontal rule cancelled") << "mnuNSHR"
+                                               << "HRForm";
+    QTest::newRow("web wizard closed") << "mnuWebWiz"
+                                       << "WebWiz";
+    QTest::newRow("format characters cancelled") << "mnuFormatChar"
+                                                 << "FormatChar";
+    QTest::newRow("special characters closed") << "mnuChars"
+                                               << "Vowels";
+    QTest::newRow("frame maker cancelled") << "mnuFrameMaker"
+                                           << "Frames";
     QTest::newRow("preferences cancelled") << "mnuPrefs"
                                            << "OptionsFrm";
 }

@@ -3,6 +3,7 @@
 #include "program/appcontext.h"
 #include "program/programstate.h"
 #include "settings/settingsstore.h"
+#include "support/dialogtest.h"
 #include "support/modaldialogs.h"
 #include "support/namedcontrols.h"
 #include "support/recordingpanels.h"
@@ -80,17 +81,10 @@ bool Shown(QWidget *dialog, const char *control)
 }
 } // namespace
 
-class tst_FormMakerDialog : public QObject {
+class tst_FormMakerDialog : public DialogTest {
     Q_OBJECT
 
 private:
-    QTemporaryDir m_dir;
-    ProgramState m_state;
-    ScriptedPlatform m_os;
-    std::unique_ptr<SettingsStore> m_store;
-    RecordingPanels m_panels;
-    std::unique_ptr<AppContext> m_context;
-    std::unique_ptr<MemoryEditor> m_editor;
     std::unique_ptr<FormMakerDialog> m_dialog;
     QWidget *Dialog() const { return m_dialog.get(); }
 
@@ -117,11 +111,7 @@ private slots:
 
 void tst_FormMakerDialog::init()
 {
-    m_state = ProgramState{};
-    m_os = ScriptedPlatform{};
-    m_store = std::make_unique<SettingsStore>(m_dir.filePath(QStringLiteral("store.ini")));
-    m_context = std::make_unique<AppContext>(AppContext{m_state, m_os, *m_store, m_panels});
-    m_editor = std::make_unique<MemoryEditor>();
+    ResetContext();
     m_dialog = std::make_unique<FormMakerDialog>(*m_context, m_editor.get());
     m_dialog->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_dialog.get()));

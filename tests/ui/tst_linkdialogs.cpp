@@ -5,6 +5,7 @@
 #include "program/appcontext.h"
 #include "program/programstate.h"
 #include "settings/settingsstore.h"
+#include "support/dialogtest.h"
 #include "support/modaldialogs.h"
 #include "support/namedcontrols.h"
 #include "support/recordingpanels.h"
@@ -119,18 +120,10 @@ ImageFields EveryImageField()
 }
 } // namespace
 
-class tst_LinkDialogs : public QObject {
+class tst_LinkDialogs : public DialogTest {
     Q_OBJECT
 
 private:
-    QTemporaryDir m_dir;
-    ProgramState m_state;
-    ScriptedPlatform m_os;
-    std::unique_ptr<SettingsStore> m_store;
-    RecordingPanels m_panels;
-    std::unique_ptr<AppContext> m_context;
-    std::unique_ptr<MemoryEditor> m_editor;
-
     // Shows the form on the editor and runs `answer` in it.
     bool Run(const QString &form, std::function<void(QDialog *)> answer);
 
@@ -162,11 +155,7 @@ private slots:
 
 void tst_LinkDialogs::init()
 {
-    m_state = ProgramState{};
-    m_os = ScriptedPlatform{};
-    m_store = std::make_unique<SettingsStore>(m_dir.filePath(QStringLiteral("store.ini")));
-    m_context = std::make_unique<AppContext>(AppContext{m_state, m_os, *m_store, m_panels});
-    m_editor = std::make_unique<MemoryEditor>();
+    ResetContext();
     m_editor->SetText(Page);
     m_editor->SetSelStart(int(Page.indexOf(Selection)));
     m_editor->SetSelLength(int(Selection.size()));

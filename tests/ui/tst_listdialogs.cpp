@@ -3,6 +3,7 @@
 #include "program/appcontext.h"
 #include "program/programstate.h"
 #include "settings/settingsstore.h"
+#include "support/dialogtest.h"
 #include "support/modaldialogs.h"
 #include "support/namedcontrols.h"
 #include "support/recordingpanels.h"
@@ -89,18 +90,10 @@ const QString ExistingListButtons = QStringLiteral("-|&Add to Existing List|&Don
 
 Q_DECLARE_METATYPE(ListKind)
 
-class tst_ListDialogs : public QObject {
+class tst_ListDialogs : public DialogTest {
     Q_OBJECT
 
 private:
-    QTemporaryDir m_dir;
-    ProgramState m_state;
-    ScriptedPlatform m_os;
-    std::unique_ptr<SettingsStore> m_store;
-    RecordingPanels m_panels;
-    std::unique_ptr<AppContext> m_context;
-    std::unique_ptr<MemoryEditor> m_editor;
-
     std::unique_ptr<ListDialog> Open(ListKind kind)
     {
         auto dialog = std::make_unique<ListDialog>(*m_context, kind, m_editor.get());
@@ -131,11 +124,7 @@ private slots:
 
 void tst_ListDialogs::init()
 {
-    m_state = ProgramState{};
-    m_os = ScriptedPlatform{};
-    m_store = std::make_unique<SettingsStore>(m_dir.filePath(QStringLiteral("store.ini")));
-    m_context = std::make_unique<AppContext>(AppContext{m_state, m_os, *m_store, m_panels});
-    m_editor = std::make_unique<MemoryEditor>();
+    ResetContext();
 }
 
 void tst_ListDialogs::cleanup()
@@ -361,23 +350,25 @@ void tst_ListDialogs::captions()
     QCOMPARE(CaptionOf(widget), caption);
 }
 
-// Tab from the item box visits every control once, back to the item box.
+// Tab from the item box visits every control once, the help button last,
+// back to the item box.
 void tst_ListDialogs::tabOrder_data()
 {
     QTest::addColumn<ListKind>("kind");
     QTest::addColumn<QStringList>("order");
     QTest::newRow("bulleted") << ListKind::Bulleted
-                              << QStringList{"Text1", "Option1(0)", "Command1", "Command2",
-                                             "Command3"};
+                              << QStringList{"Text1",    "Option1(0)", "Command1",
+                                             "Command2", "Command3",   "SSCommand1"};
     QTest::newRow("numbered") << ListKind::Numbered
-                              << QStringList{"Text1",    "Option1(0)", "Text2",
-                                             "Command1", "Command2",   "Command3"};
+                              << QStringList{"Text1",    "Option1(0)", "Text2",     "Command1",
+                                             "Command2", "Command3",   "SSCommand1"};
     QTest::newRow("descriptive") << ListKind::Descriptive
                                  << QStringList{"Text1",      "Text2",      "SSCommand2",
                                                 "SSCommand3", "SSCommand4", "Command1",
-                                                "Command2",   "Command3"};
+                                                "Command2",   "Command3",   "SSCommand1"};
     QTest::newRow("directory") << ListKind::Directory
-                               << QStringList{"Text1", "Command1", "Command2", "Command3"};
+                               << QStringList{"Text1", "Command1", "Command2", "Command3",
+                                              "SSCommand1"};
 }
 
 void tst_ListDialogs::tabOrder()

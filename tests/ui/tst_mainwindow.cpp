@@ -228,7 +228,7 @@ void tst_MainWindow::unbuiltCommandsAreDisabled()
     DocumentWindow *document = program->Window.ActiveDocumentWindow();
     QVERIFY(document->MenuItem(QStringLiteral("FileExit"))->isEnabled());
     QVERIFY(document->MenuItem(QStringLiteral("About"))->isEnabled());
-    QVERIFY(!document->MenuItem(QStringLiteral("mnuFrameMaker"))->isEnabled());
+    QVERIFY(!document->MenuItem(QStringLiteral("mnuToolbox"))->isEnabled());
     QVERIFY(document->MenuItem(QStringLiteral("mnuTable"))->isEnabled()); // submenus stay open
     QVERIFY(!document->MenuItem(QStringLiteral("mnuRecentFile(1)"))->isVisible());
 }

@@ -2,6 +2,7 @@
 #include "program/appcontext.h"
 #include "program/programstate.h"
 #include "settings/settingsstore.h"
+#include "support/dialogtest.h"
 #include "support/modaldialogs.h"
 #include "support/namedcontrols.h"
 #include "support/recordingpanels.h"
@@ -60,17 +61,10 @@ QColor TextColour(const QWidget *widget)
 }
 } // namespace
 
-class tst_PagePropertiesDialog : public QObject {
+class tst_PagePropertiesDialog : public DialogTest {
     Q_OBJECT
 
 private:
-    QTemporaryDir m_dir;
-    ProgramState m_state;
-    ScriptedPlatform m_os;
-    std::unique_ptr<SettingsStore> m_store;
-    RecordingPanels m_panels;
-    std::unique_ptr<AppContext> m_context;
-    std::unique_ptr<MemoryEditor> m_editor;
     std::unique_ptr<PagePropertiesDialog> m_dialog;
     QLineEdit *Box(const char *name) const { return Child<QLineEdit>(m_dialog.get(), name); }
     QAbstractButton *Button(const char *name) const
@@ -97,11 +91,7 @@ private slots:
 
 void tst_PagePropertiesDialog::init()
 {
-    m_state = ProgramState{};
-    m_os = ScriptedPlatform{};
-    m_store = std::make_unique<SettingsStore>(m_dir.filePath(QStringLiteral("store.ini")));
-    m_context = std::make_unique<AppContext>(AppContext{m_state, m_os, *m_store, m_panels});
-    m_editor = std::make_unique<MemoryEditor>();
+    ResetContext();
     m_editor->SetText(Page);
     m_dialog = std::make_unique<PagePropertiesDialog>(*m_context, m_editor.get());
     m_dialog->show();

@@ -3,17 +3,21 @@
 
 #include <QTest>
 
+#include <functional>
 #include <memory>
 
 // What only the real edit control shows: a whole colouring pass painted in
-// one go colours every character as painting range by range does, and text
-// put in in bulk shows wrapped once the event loop has run.
+// one go colours every character as painting range by range does, a pass
+// after an edit colours the page as a pass over the fresh page does, and
+// text put in in bulk shows wrapped once the event loop has run.
 class tst_ScintillaEditor : public QObject {
     Q_OBJECT
 
 private slots:
     void allRangesAtOnceColourAsOneByOne_data();
     void allRangesAtOnceColourAsOneByOne();
+    void passAfterAChangeColoursAsOnAFreshPage_data();
+    void passAfterAChangeColoursAsOnAFreshPage();
     void bulkTextWrapsOnceTheEventLoopRuns_data();
     void bulkTextWrapsOnceTheEventLoopRuns();
 };
@@ -75,6 +79,37 @@ QString LongLines(int lines)
 
 enum class BulkEdit { SetText, ReplaceEverything, InsertAtCaret };
 
+// A change between two colouring passes.
+using Change = std::function<void(ScintillaEditor &)>;
+
+Change Typed(int at, const QString &text)
+{
+    return [at, text](ScintillaEditor &editor) {
+        editor.SetSelStart(at);
+        editor.SetSelText(text);
+    };
+}
+
+Change Deleted(int at, int length)
+{
+    return [at, length](ScintillaEditor &editor) {
+        editor.SetSelStart(at);
+        editor.SetSelLength(length);
+        editor.SetSelText(QString());
+    };
+}
+
+// The whole colouring pass, as F2 hands it to the editor.
+void ColourPass(ScintillaEditor &editor)
+{
+    editor.SetTextColours(ScanTagColours(editor.Text(), TagScanOptions()).Colours, kTagPalette);
+}
+
+DocumentEncoding Utf8()
+{
+    return {TextEncoding::Utf8, false};
+}
+
 } // namespace
 
 void tst_ScintillaEditor::allRangesAtOnceColourAsOneByOne_data()
@@ -111,6 +146,59 @@ void tst_ScintillaEditor::allRangesAtOnceColourAsOneByOne()
     QCOMPARE(atOnce->SelStart(), 3);
     QCOMPARE(atOnce->SelLength(), 2);
     QVERIFY(!atOnce->CanUndo());
+}
+
+void tst_ScintillaEditor::passAfterAChangeColoursAsOnAFreshPage_data()
+{
+    QTest::addColumn<DocumentEncoding>("encoding");
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<Change>("change");
+    const DocumentEncoding latin1;
+    const QString accented =
+        QStringLiteral("<P TITLE=\"\u00e9t\u00e9\">\u00e0 la page</P>") + kTablePage;
+    QTest::newRow("nothing changed") << latin1 << kTablePage << Change([](ScintillaEditor &) {});
+    QTest::newRow("a tag typed in the middle") << latin1 << kTablePage << Typed(80, "<B>x</B>");
+    QTest::newRow("an opening quote typed into a tag")
+        << latin1 << kTablePage << Typed(int(kTablePage.indexOf("BORDER")), "\"");
+    QTest::newRow("a tag's closing > deleted")
+        << latin1 << kTablePage << Deleted(int(kTablePage.indexOf("<TR>")) + 3, 1);
+    QTest::newRow("the first character deleted") << latin1 << kTablePage << Deleted(0, 1);
+    QTest::newRow("text typed at the end") << latin1 << kTablePage << Typed(9999, "<I>end");
+    QTest::newRow("an edit undone") << latin1 << kTablePage << Change([](ScintillaEditor &editor) {
+        Typed(40, "<TD>")(editor);
+        editor.Undo();
+    });
+    QTest::newRow("a range painted over")
+        << latin1 << kTablePage
+        << Change([](ScintillaEditor &editor) { editor.SetRangeColor(30, 60, kRed); });
+    QTest::newRow("the whole text replaced")
+        << latin1 << kTablePage
+        << Change([](ScintillaEditor &editor) { editor.SetText(kTablePage.mid(50)); });
+    QTest::newRow("UTF-8: a character of two bytes typed into a value")
+        << Utf8() << accented << Typed(12, QStringLiteral("\u00fc"));
+    QTest::newRow("UTF-8: a character of two bytes deleted")
+        << Utf8() << accented << Deleted(11, 1);
+}
+
+void tst_ScintillaEditor::passAfterAChangeColoursAsOnAFreshPage()
+{
+    QFETCH(DocumentEncoding, encoding);
+    QFETCH(QString, page);
+    QFETCH(Change, change);
+    ScintillaEditor edited;
+    edited.SetEncoding(encoding);
+    edited.SetText(page);
+    ColourPass(edited);
+    change(edited);
+
+    ColourPass(edited);
+
+    ScintillaEditor fresh;
+    fresh.SetEncoding(encoding);
+    fresh.SetText(edited.Text());
+    fresh.SetRangeColor(0, fresh.TextLength(), kOld);
+    ColourPass(fresh);
+    QCOMPARE(FirstDifference(edited, fresh), -1);
 }
 
 void tst_ScintillaEditor::bulkTextWrapsOnceTheEventLoopRuns_data()

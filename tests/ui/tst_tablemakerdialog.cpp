@@ -3,6 +3,7 @@
 #include "program/appcontext.h"
 #include "program/programstate.h"
 #include "settings/settingsstore.h"
+#include "support/dialogtest.h"
 #include "support/modaldialogs.h"
 #include "support/namedcontrols.h"
 #include "support/recordingpanels.h"
@@ -152,18 +153,10 @@ void Apply(QWidget *dialog, ScriptedPlatform &os, const QStringList &step)
 }
 } // namespace
 
-class tst_TableMakerDialog : public QObject {
+class tst_TableMakerDialog : public DialogTest {
     Q_OBJECT
 
 private:
-    QTemporaryDir m_dir;
-    ProgramState m_state;
-    ScriptedPlatform m_os;
-    std::unique_ptr<SettingsStore> m_store;
-    RecordingPanels m_panels;
-    std::unique_ptr<AppContext> m_context;
-    MemoryEditor m_editor;
-
 private slots:
     void init();
     void cleanup();
@@ -182,13 +175,10 @@ private slots:
 
 void tst_TableMakerDialog::init()
 {
-    m_state = ProgramState{};
-    m_os = ScriptedPlatform{};
-    m_store = std::make_unique<SettingsStore>(m_dir.filePath(QStringLiteral("store.ini")));
-    m_context = std::make_unique<AppContext>(AppContext{m_state, m_os, *m_store, m_panels});
-    m_editor.SetText(Before + Selected + After);
-    m_editor.SetSelStart(int(Before.size()));
-    m_editor.SetSelLength(int(Selected.size()));
+    ResetContext();
+    m_editor->SetText(Before + Selected + After);
+    m_editor->SetSelStart(int(Before.size()));
+    m_editor->SetSelLength(int(Selected.size()));
 }
 
 void tst_TableMakerDialog::cleanup()
@@ -356,13 +346,13 @@ void tst_TableMakerDialog::buildsTable()
             Apply(dialog, m_os, step);
         Child<QAbstractButton>(dialog, closeWith.toLatin1().constData())->click();
     });
-    ShowTableProperties(*m_context, &m_editor, nullptr);
+    ShowTableProperties(*m_context, m_editor.get(), nullptr);
     QVERIFY(propertiesWatch.WasShown());
     QVERIFY(makerWatch.WasShown());
     const bool written = !table.isEmpty();
-    QCOMPARE(m_editor.Text(), Before + (written ? table : Selected) + After);
+    QCOMPARE(m_editor->Text(), Before + (written ? table : Selected) + After);
     if (written) {
-        QCOMPARE(m_editor.SelStart(), int((Before + table).size()));
+        QCOMPARE(m_editor->SelStart(), int((Before + table).size()));
         QCOMPARE(m_state.Tags.UndoText, Before + Selected + After);
     }
     QCOMPARE(m_os.MessageTexts(), messages);
@@ -412,7 +402,7 @@ void tst_TableMakerDialog::cellBorderColoursNeedTableBorder()
 {
     QFETCH(QString, border);
     m_state.Table.Attributes.Border = border;
-    TableMakerDialog dialog(*m_context, &m_editor);
+    TableMakerDialog dialog(*m_context, m_editor.get());
     for (const char *name : {"Text5", "Text6", "Text7", "Text5Caption", "Picture2", "Picture4"})
         QCOMPARE(Child(&dialog, name)->isEnabled(), !border.isEmpty());
     QVERIFY(Child(&dialog, "Text4")->isEnabled());
@@ -440,14 +430,14 @@ void tst_TableMakerDialog::nextTableStartsWithEmptyCells()
         else
             Child<QAbstractButton>(dialog, closeWith.toLatin1().constData())->click();
     });
-    ShowTableMaker(*m_context, &m_editor, nullptr);
+    ShowTableMaker(*m_context, m_editor.get(), nullptr);
     QVERIFY(first.WasShown());
     bool headerShown = true;
     ModalWatch<TableMakerDialog> second([&](TableMakerDialog *dialog) {
         headerShown = Child<QAbstractButton>(dialog, "Check1")->isChecked();
         dialog->reject();
     });
-    ShowTableMaker(*m_context, &m_editor, nullptr);
+    ShowTableMaker(*m_context, m_editor.get(), nullptr);
     QVERIFY(second.WasShown());
     QVERIFY(!headerShown);
     for (int value = 0; value < CellValueCount; ++value)
@@ -480,7 +470,7 @@ void tst_TableMakerDialog::barsSizeEveryDataRowAndColumn()
     QFETCH(int, twips);
     m_state.Table.TableRows = 3;
     m_state.Table.TableColumns = 4;
-    TableMakerDialog dialog(*m_context, &m_editor);
+    TableMakerDialog dialog(*m_context, m_editor.get());
     auto *grid = Child<QTableWidget>(&dialog, "Grid1");
     QCOMPARE(grid->rowHeight(2), TwipsToPixelsY(600));
     QCOMPARE(grid->columnWidth(3), TwipsToPixelsX(2500));

@@ -5,7 +5,5 @@
 
 void RegisterFormCommands(CommandTable &table, AppContext &context, WindowHost &host)
 {
-    table.Add(QStringLiteral("mnuForm"), ThenFocusEditor(host, [&context, &host] {
-                  ShowFormMaker(context, host.ActiveEditor(), host.Frame());
-              }));
+    AddDialogCommand(table, context, host, "mnuForm", &ShowFormMaker);
 }

@@ -81,8 +81,6 @@ QLayout *FormMakerDialog::BuildButtons()
     DoneButton = MakeButton("Command5", QStringLiteral("&Done with Form"), this);
     CancelButton = MakeButton("Command6", QStringLiteral("&Cancel"), this);
     HelpButton = MakeHelpButton("SSCommand1", this);
-    // The help viewer is not there yet.
-    HelpButton->setEnabled(false);
     auto *layout = new QHBoxLayout;
     layout->addWidget(DoneButton);
     layout->addWidget(CancelButton);

@@ -6,7 +6,5 @@
 
 void RegisterTableCommands(CommandTable &table, AppContext &context, WindowHost &host)
 {
-    table.Add(QStringLiteral("mnuTableMaker"), ThenFocusEditor(host, [&context, &host] {
-                  ShowTableProperties(context, host.ActiveEditor(), host.Frame());
-              }));
+    AddDialogCommand(table, context, host, "mnuTableMaker", &ShowTableProperties);
 }

@@ -272,8 +272,6 @@ QLayout *TableMakerDialog::BuildSizeAndButtons()
     DoneButton = MakeButton("Command1", QStringLiteral("&Done"), this);
     CancelButton = MakeButton("Command2", QStringLiteral("&Cancel"), this);
     HelpButton = MakeHelpButton("SSCommand1", this);
-    // The help viewer is not there yet.
-    HelpButton->setEnabled(false);
     auto *layout = new QHBoxLayout;
     layout->addWidget(MakeLabel("Label3", QStringLiteral("Change size of Table:"), this));
     layout->addWidget(MakeCaption(QStringLiteral("Rows:"), ResizeRowsBox));

@@ -203,8 +203,6 @@ QLayout *ListDialog::BuildButtons()
     for (QPushButton *button : {StartButton, AddButton, CloseButton})
         button->setMinimumWidth(width);
     HelpButton = MakeHelpButton("SSCommand1", this);
-    // The help viewer is not there yet.
-    HelpButton->setEnabled(false);
     auto *layout = new QVBoxLayout;
     layout->addWidget(StartButton);
     layout->addWidget(AddButton);

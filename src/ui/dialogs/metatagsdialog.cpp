@@ -136,8 +136,6 @@ QLayout *MetaTagsDialog::BuildButtons()
     OkButton = MakeButton("Command1", QStringLiteral("&OK"), this);
     CancelButton = MakeButton("Command2", QStringLiteral("&Cancel"), this);
     HelpButton = MakeHelpButton("SSCommand1", this);
-    // The help viewer is not there yet.
-    HelpButton->setEnabled(false);
     auto *layout = new QVBoxLayout;
     layout->addWidget(OkButton);
     layout->addWidget(CancelButton);

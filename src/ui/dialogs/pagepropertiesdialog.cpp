@@ -189,8 +189,6 @@ QLayout *PagePropertiesDialog::BuildButtons()
     CancelButton = MakeButton("Command1", QStringLiteral("&Cancel"), this);
     AdvancedButton = MakeButton("Command3", QStringLiteral("&Advanced..."), this);
     HelpButton = MakeHelpButton("SSCommand1", this);
-    // The help viewer is not there yet.
-    HelpButton->setEnabled(false);
     auto *layout = new QVBoxLayout;
     layout->addWidget(OkButton);
     layout->addWidget(CancelButton);

@@ -57,9 +57,7 @@ void KeepPlaceWhenHidden(QWidget *widget)
 
 QToolButton *MakeDialogHelpButton(QWidget *parent)
 {
-    QToolButton *button = MakeHelpButton("HelpButton", parent);
-    button->setEnabled(false);
-    return button;
+    return MakeHelpButton("HelpButton", parent);
 }
 
 QVBoxLayout *MakeButtonColumn(std::initializer_list<QWidget *> buttons, QToolButton *help)

@@ -34,7 +34,7 @@ void ConfirmTagDialog(QDialog &dialog, AppContext &context, Editor *editor,
 // has room for it when it shows.
 void KeepPlaceWhenHidden(QWidget *widget);
 
-// The dialog's small help button, disabled until the help viewer is there.
+// The dialog's small help button: it opens the dialog's help as F1 does.
 QToolButton *MakeDialogHelpButton(QWidget *parent);
 
 // The buttons one below the other, the help button at the foot.

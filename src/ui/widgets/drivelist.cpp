@@ -1,5 +1,7 @@
 #include "ui/widgets/drivelist.h"
 
+#include "shell/volumes.h"
+
 #include <QSignalBlocker>
 #include <QStorageInfo>
 
@@ -13,7 +15,8 @@ void DriveList::FillVolumes()
 {
     QStringList roots;
     for (const QStorageInfo &volume : QStorageInfo::mountedVolumes()) {
-        if (volume.isValid() && !roots.contains(volume.rootPath()))
+        if (volume.isValid() && IsBrowsableVolume(volume.fileSystemType(), volume.isReady()) &&
+            !roots.contains(volume.rootPath()))
             roots.append(volume.rootPath());
     }
     roots.sort();

@@ -2,7 +2,8 @@
 
 #include <QComboBox>
 
-// The mounted volumes, by root path; choosing one reports its root.
+// The mounted volumes that are ready and hold files, by root path; choosing
+// one reports its root.
 class DriveList : public QComboBox {
     Q_OBJECT
 public:

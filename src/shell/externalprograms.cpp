@@ -1,0 +1,228 @@
+#include "shell/externalprograms.h"
+
+#include "core/busypointer.h"
+#include "core/document.h"
+#include "core/documenthost.h"
+#include "core/editor.h"
+#include "core/platform.h"
+#include "files/documentfiles.h"
+#include "files/documentnames.h"
+#include "files/lineends.h"
+#include "files/wholefile.h"
+#include "program/appcontext.h"
+#include "program/programstate.h"
+#include "settings/settingskeys.h"
+#include "settings/settingsstore.h"
+
+#include <QFileInfo>
+
+namespace {
+const QString NoDocumentMessage = QStringLiteral("Open a document in order to link to browser.");
+const QString SaveFirstMessage =
+    QStringLiteral("Save the document in order to view it using a browser.");
+const QString ProgramFilter =
+    QStringLiteral("All Files (*.*)|*.*|EXE Files (*.exe)|*.exe|BAT Files (*.bat)|*.bat");
+
+const ProgramQuestion BrowserQuestion{
+    QStringLiteral("Browser statement not found in Windows Registry."),
+    QStringLiteral("Select the file/path of the browser you wish to use."),
+    QStringLiteral("Select Browser..."), nullptr};
+const ProgramQuestion FtpClientQuestion{
+    QStringLiteral("FTP Client statement not found in Windows Registry."),
+    QStringLiteral("Select the file/path of the FTP Client you wish to use."),
+    QStringLiteral("Select FTP Client..."), &SettingsValues::FTPClient};
+const ProgramQuestion ImageMapperQuestion{
+    QStringLiteral("Image Mapper statement not found in Windows Registry."),
+    QStringLiteral("Select the file/path of the Image Mapper you wish to use."),
+    QStringLiteral("Select Image Mapper..."), &SettingsValues::ImageMapper};
+const ProgramQuestion PrintProgramQuestion{
+    QStringLiteral("Program used to print not found in Windows Registry."),
+    QStringLiteral("Select the file/path of the Printing program you wish to use."),
+    QStringLiteral("Select Program used to Print..."), &SettingsValues::PrinterProgram};
+
+bool IsUnsetProgram(const QString &path, bool emptyIsUnset)
+{
+    if (path.isEmpty())
+        return emptyIsUnset;
+    return path.compare(UnsetProgramPath, Qt::CaseInsensitive) == 0;
+}
+
+bool IsSameFile(const QString &first, const QString &second)
+{
+    const QFileInfo a(first);
+    const QFileInfo b(second);
+    if (a.exists() && b.exists())
+        return a.canonicalFilePath() == b.canonicalFilePath();
+    return a.absoluteFilePath() == b.absoluteFilePath();
+}
+
+QString ReplacePreviewQuestion(const QString &path)
+{
+    return path + QStringLiteral(" already exists and is not a preview copy written by this "
+                                 "session.\r\nReplace it with the preview of this document?");
+}
+
+QString PreviewIsDocumentMessage(const QString &path)
+{
+    return QStringLiteral("The preview copy would replace this document's own file:\r\n") + path +
+           QStringLiteral("\r\nSave the document, or save it under another name, in order to "
+                          "view it using a browser.");
+}
+} // namespace
+
+void SendUrlToBrowser(Platform &platform, const QString &url, const QString &browser)
+{
+    platform.StartProgram(browser, {url});
+}
+
+ExternalPrograms::ExternalPrograms(AppContext &context, DocumentHost &host)
+    : m_context(context), m_host(host)
+{
+}
+
+void ExternalPrograms::ViewWithBrowser(QString SettingsValues::*browserKey)
+{
+    const QString target = BrowserTarget();
+    if (target.isEmpty())
+        return;
+    ProgramQuestion question = BrowserQuestion;
+    question.Key = browserKey;
+    if (const auto browser = ProgramPath(question, true))
+        SendUrlToBrowser(m_context.Os, target, *browser);
+}
+
+QString ExternalPrograms::BrowserTarget()
+{
+    Document *document = m_host.ActiveDocument();
+    if (!document || document->DocumentEditor().Text().isEmpty()) {
+        m_context.Os.ShowMessage(NoDocumentMessage);
+        return QString();
+    }
+    const QString caption = document->Caption();
+    if (IsUntitledCaption(caption)) {
+        m_context.Os.ShowMessage(SaveFirstMessage);
+        DocumentFiles files(m_context, m_host);
+        const QString name = files.AskSaveFileName();
+        if (name.isEmpty() || !files.WriteDocumentFile(*document, name)) {
+            FocusEditor();
+            return QString();
+        }
+        return name;
+    }
+    if (m_context.State.Documents.Record(document->Slot()).Modified)
+        return WritePreviewCopy(caption);
+    return caption;
+}
+
+// Writes the editor's text to the preview copy in the document's folder, so
+// that the page's relative links and images still resolve.
+QString ExternalPrograms::WritePreviewCopy(const QString &documentPath)
+{
+    const QString preview =
+        QFileInfo(documentPath).absolutePath() + QLatin1Char('/') + QLatin1String(PreviewFileName);
+    if (IsSameFile(preview, documentPath)) {
+        m_context.Os.ShowMessage(PreviewIsDocumentMessage(documentPath), MessageButtons::Ok,
+                                 MessageIcon::Warning);
+        FocusEditor();
+        return QString();
+    }
+    if (!MayReplacePreviewCopy(preview)) {
+        FocusEditor();
+        return QString();
+    }
+    Editor &editor = m_host.ActiveDocument()->DocumentEditor();
+    FileWriteResult written;
+    {
+        BusyPointer busy(m_context.Os);
+        written =
+            WriteWholeFile(preview, EncodedBytes(SavedFileText(editor.Text()), editor.Encoding()));
+    }
+    if (!written.Written) {
+        const QString error =
+            written.Error.isEmpty()
+                ? QStringLiteral("The preview copy cannot be written:\r\n") + preview
+                : written.Error;
+        m_context.Os.ShowMessage(error, MessageButtons::Ok, MessageIcon::Warning);
+        FocusEditor();
+        return QString();
+    }
+    m_context.State.External.PreviewCopiesWritten.insert(QFileInfo(preview).absoluteFilePath());
+    return preview;
+}
+
+// A preview copy this session wrote is replaced at once; any other file of
+// that name is the user's and is replaced only when the user agrees.
+bool ExternalPrograms::MayReplacePreviewCopy(const QString &previewPath)
+{
+    const QFileInfo preview(previewPath);
+    if (!preview.exists() ||
+        m_context.State.External.PreviewCopiesWritten.contains(preview.absoluteFilePath()))
+        return true;
+    return m_context.Os.ShowMessage(ReplacePreviewQuestion(previewPath), MessageButtons::YesNo,
+                                    MessageIcon::Question) == MessageAnswer::Yes;
+}
+
+QString ExternalPrograms::AskForProgram(const ProgramQuestion &question)
+{
+    m_context.Os.ShowMessage(question.FirstLine + QStringLiteral("\r\n") + question.SecondLine);
+    FileDialogSettings dialog;
+    dialog.DialogTitle = question.DialogTitle;
+    dialog.Filter = ProgramFilter;
+    // Programs here rarely end in ".exe": every file is offered first.
+    dialog.FilterIndex = 1;
+    const FileDialogResult chosen = m_context.Os.ShowFileDialog(FileDialogMode::Open, dialog);
+    if (chosen.Cancelled || chosen.FileName.isEmpty())
+        return QString();
+    m_context.Store.Put(KeyOf(question.Key), chosen.FileName);
+    m_context.State.Settings.*question.Key = chosen.FileName;
+    return chosen.FileName;
+}
+
+std::optional<QString> ExternalPrograms::ProgramPath(const ProgramQuestion &question,
+                                                     bool emptyIsUnset)
+{
+    const QString stored = m_context.Store.Get(KeyOf(question.Key), UnsetProgramPath);
+    if (!IsUnsetProgram(stored, emptyIsUnset))
+        return stored;
+    const QString chosen = AskForProgram(question);
+    if (chosen.isEmpty()) {
+        FocusEditor();
+        return std::nullopt;
+    }
+    return chosen;
+}
+
+void ExternalPrograms::RunProgram(const ProgramQuestion &question, bool emptyIsUnset,
+                                  bool withDocument)
+{
+    QStringList arguments;
+    if (withDocument) {
+        const Document *document = m_host.ActiveDocument();
+        if (!document)
+            return;
+        arguments.append(document->Caption());
+    }
+    if (const auto program = ProgramPath(question, emptyIsUnset))
+        m_context.Os.StartProgram(*program, arguments);
+}
+
+void ExternalPrograms::RunFtpClient()
+{
+    RunProgram(FtpClientQuestion, false, false);
+}
+
+void ExternalPrograms::RunImageMapper()
+{
+    RunProgram(ImageMapperQuestion, false, false);
+}
+
+void ExternalPrograms::RunPrintProgram()
+{
+    RunProgram(PrintProgramQuestion, true, true);
+}
+
+void ExternalPrograms::FocusEditor()
+{
+    if (Editor *editor = m_host.ActiveEditor())
+        editor->SetFocus();
+}

@@ -1,0 +1,55 @@
+#include "shell/filebrowser.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+bool EndsWithIgnoringCase(const QString &fileName, QLatin1String ending)
+{
+    return fileName.endsWith(ending, Qt::CaseInsensitive);
+}
+} // namespace
+
+QString FileBrowserPath(const QString &folder, const QString &fileName)
+{
+    if (QDir(folder).isRoot() && folder.endsWith(QLatin1Char('/')))
+        return folder + fileName;
+    return folder + QLatin1Char('/') + fileName;
+}
+
+FileBrowserAction DoubleClickAction(const QString &fileName)
+{
+    if (EndsWithIgnoringCase(fileName, QLatin1String(".htm")) ||
+        EndsWithIgnoringCase(fileName, QLatin1String("html")))
+        return FileBrowserAction::OpenPage;
+    if (EndsWithIgnoringCase(fileName, QLatin1String(".gif")) ||
+        EndsWithIgnoringCase(fileName, QLatin1String(".jpg")))
+        return FileBrowserAction::InsertImage;
+    return FileBrowserAction::None;
+}
+
+bool OpensAsWebPage(const QString &fileName)
+{
+    return EndsWithIgnoringCase(fileName, QLatin1String("htm")) ||
+           EndsWithIgnoringCase(fileName, QLatin1String("html"));
+}
+
+DriveFailure DriveFailureOf(const QString &root)
+{
+    const QFileInfo folder(root);
+    if (!folder.exists() || !folder.isDir())
+        return DriveFailure::NotReady;
+    if (!folder.isReadable() || !folder.isExecutable())
+        return DriveFailure::PermissionDenied;
+    return DriveFailure::InputOutput;
+}
+
+QString DriveFailureMessage(DriveFailure failure)
+{
+    switch (failure) {
+    case DriveFailure::InputOutput: return QStringLiteral("Drive I/O error.");
+    case DriveFailure::PermissionDenied: return QStringLiteral("Permission denied.");
+    case DriveFailure::NotReady: break;
+    }
+    return QStringLiteral("Drive not ready.");
+}

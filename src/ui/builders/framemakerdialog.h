@@ -1,0 +1,51 @@
+#pragma once
+
+#include "ui/centreddialog.h"
+
+class Editor;
+class FrameLayoutPicture;
+class QCheckBox;
+class QGroupBox;
+class QLineEdit;
+class QPushButton;
+class QScrollBar;
+class QToolButton;
+struct AppContext;
+struct FrameMakerFields;
+
+// "Frame Maker": the layout drawn with four scroll bars over a picture of
+// the page, the border and the spacing. "&OK" asks for each frame cell in
+// "Frame Properties" and writes the frameset; a cancelled "Frame
+// Properties" writes nothing and keeps this dialog open.
+class FrameMakerDialog : public CentredDialog {
+    Q_OBJECT
+public:
+    FrameMakerDialog(AppContext &context, Editor *activeEditor, QWidget *parent = nullptr);
+
+    QGroupBox *LayoutFrame;
+    QScrollBar *RowDivider1;
+    QScrollBar *RowDivider2;
+    QScrollBar *ColumnDivider1;
+    QScrollBar *ColumnDivider2;
+    FrameLayoutPicture *Picture;
+    QCheckBox *FrameBorderCheck;
+    QLineEdit *SpacingBox;
+    QPushButton *OkButton;
+    QPushButton *CancelButton;
+    QToolButton *HelpButton;
+
+    FrameMakerFields Fields() const;
+    void SetFields(const FrameMakerFields &fields);
+
+private:
+    QGroupBox *BuildLayoutFrame();
+    QLayout *BuildButtons();
+    void ConnectDividers();
+    void Confirm();
+
+    AppContext &m_context;
+    Editor *m_editor;
+};
+
+// The "Do-it-yourself" way of the chooser "Frames".
+void ShowFrameMaker(AppContext &context, Editor *activeEditor, QWidget *parent);

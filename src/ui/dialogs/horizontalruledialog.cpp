@@ -1,0 +1,102 @@
+#include "ui/dialogs/horizontalruledialog.h"
+
+#include "dialogs/mediatags.h"
+#include "ui/dialogs/tagdialogs.h"
+#include "ui/enterkey.h"
+#include "ui/formkit.h"
+
+#include <QCheckBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+HorizontalRuleDialog::HorizontalRuleDialog(AppContext &context, Editor *activeEditor,
+                                           QWidget *parent)
+    : CentredDialog(parent), m_context(context), m_editor(activeEditor)
+{
+    setObjectName(QStringLiteral("HRForm"));
+    setWindowTitle(QStringLiteral("<HR> - Netscape"));
+    SizeBox = MakeTextBox("Text1", this);
+    WidthBox = MakeTextBox("Text2", this);
+    auto *sizes = new QFormLayout;
+    sizes->addRow(MakeCaption(QStringLiteral("Size:"), SizeBox), SizeBox);
+    sizes->addRow(MakeCaption(QStringLiteral("Width:"), WidthBox), WidthBox);
+
+    auto *fields = new QVBoxLayout;
+    fields->addLayout(sizes);
+    fields->addWidget(BuildAlignFrame());
+    NoShadingCheck = MakeCheckBox("SSCheck1", QStringLiteral("No Shading"), this);
+    fields->addWidget(NoShadingCheck);
+    fields->addStretch();
+
+    OkButton = MakeButton("Command1", QStringLiteral("&OK"), this);
+    CancelButton = MakeButton("Command2", QStringLiteral("&Cancel"), this);
+    HelpButton = MakeDialogHelpButton(this);
+    auto *layout = new QHBoxLayout(this);
+    layout->addLayout(fields);
+    layout->addLayout(MakeButtonColumn({OkButton, CancelButton}, HelpButton));
+
+    MakeOkFields(OkButton, {SizeBox, WidthBox});
+    connect(OkButton, &QPushButton::clicked, this, &HorizontalRuleDialog::Confirm);
+    connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
+    SizeBox->setFocus();
+}
+
+QGroupBox *HorizontalRuleDialog::BuildAlignFrame()
+{
+    AlignFrame = MakeFrame("SSFrame1", QStringLiteral("Align"), this);
+    LeftOption = Named(new QRadioButton(QStringLiteral("Left"), AlignFrame), "Option1");
+    RightOption = Named(new QRadioButton(QStringLiteral("Right"), AlignFrame), "Option2");
+    CenterOption = Named(new QRadioButton(QStringLiteral("Center"), AlignFrame), "Option3");
+    auto *layout = new QHBoxLayout(AlignFrame);
+    for (QRadioButton *option : {LeftOption, RightOption, CenterOption})
+        layout->addWidget(option);
+    return AlignFrame;
+}
+
+HorizontalRuleFields HorizontalRuleDialog::Fields() const
+{
+    HorizontalRuleFields fields;
+    fields.Size = SizeBox->text();
+    fields.Width = WidthBox->text();
+    if (LeftOption->isChecked())
+        fields.Alignment = RuleAlignment::Left;
+    else if (RightOption->isChecked())
+        fields.Alignment = RuleAlignment::Right;
+    else if (CenterOption->isChecked())
+        fields.Alignment = RuleAlignment::Center;
+    fields.NoShading = NoShadingCheck->isChecked();
+    return fields;
+}
+
+void HorizontalRuleDialog::SetFields(const HorizontalRuleFields &fields)
+{
+    SizeBox->setText(fields.Size);
+    WidthBox->setText(fields.Width);
+    // Auto-exclusive buttons cannot all be unchecked one by one.
+    for (QRadioButton *option : {LeftOption, RightOption, CenterOption})
+        option->setAutoExclusive(false);
+    LeftOption->setChecked(fields.Alignment == RuleAlignment::Left);
+    RightOption->setChecked(fields.Alignment == RuleAlignment::Right);
+    CenterOption->setChecked(fields.Alignment == RuleAlignment::Center);
+    for (QRadioButton *option : {LeftOption, RightOption, CenterOption})
+        option->setAutoExclusive(true);
+    NoShadingCheck->setChecked(fields.NoShading);
+}
+
+void HorizontalRuleDialog::Confirm()
+{
+    ConfirmTagDialog(*this, m_context, m_editor, BuildHorizontalRule(Fields()));
+}
+
+void ShowHorizontalRule(AppContext &context, Editor *activeEditor, QWidget *parent)
+{
+    HorizontalRuleDialog dialog(context, activeEditor, parent);
+    dialog.exec();
+}

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "ui/centreddialog.h"
+
+class Editor;
+class LoopBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QToolButton;
+struct AppContext;
+struct MarqueeFields;
+
+// "Marquee": scrolling text with its optional behavior, alignment, loop,
+// direction, size, spacing, speed and background colour. It starts with
+// the selected text; only OK builds the element, Enter in a box does not.
+class MarqueeDialog : public CentredDialog {
+    Q_OBJECT
+public:
+    MarqueeDialog(AppContext &context, Editor *activeEditor, QWidget *parent = nullptr);
+
+    QLineEdit *TextBox;
+    QLabel *OptionalHint;
+    QComboBox *BehaviorList;
+    QComboBox *AlignList;
+    LoopBox *LoopList;
+    QGroupBox *DirectionFrame;
+    QRadioButton *LeftOption;
+    QRadioButton *RightOption;
+    QLineEdit *HeightBox;
+    QLineEdit *WidthBox;
+    QLineEdit *VerticalSpaceBox;
+    QLineEdit *HorizontalSpaceBox;
+    QLineEdit *ScrollAmountBox;
+    QLineEdit *ScrollDelayBox;
+    QLineEdit *ColourBox;
+    QPushButton *SelectColourButton;
+    QLineEdit *ColourSwatchBox;
+    QPushButton *OkButton;
+    QPushButton *CancelButton;
+    QToolButton *HelpButton;
+
+    MarqueeFields Fields() const;
+    void SetFields(const MarqueeFields &fields);
+
+private:
+    QLayout *BuildListFields();
+    QGroupBox *BuildDirectionFrame();
+    QLayout *BuildNumberFields();
+    QLayout *BuildColourFields();
+    void ChooseColour();
+    void Confirm();
+
+    AppContext &m_context;
+    Editor *m_editor;
+};
+
+// The "&Marquee..." command: shows the dialog modally.
+void ShowMarquee(AppContext &context, Editor *activeEditor, QWidget *parent);

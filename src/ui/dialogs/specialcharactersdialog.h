@@ -1,0 +1,37 @@
+#pragma once
+
+#include "ui/centreddialog.h"
+
+#include <array>
+
+class CharacterGridPicture;
+class Editor;
+class QLabel;
+class QPushButton;
+class QTabWidget;
+struct AppContext;
+
+// "Special Characters": the Vowels, Various and Math tabs, each a picture
+// of its characters. Each pick writes the character's reference at the
+// active editor's caret and shows "Character inserted!"; the dialog stays
+// open until "&Close".
+class SpecialCharactersDialog : public CentredDialog {
+    Q_OBJECT
+public:
+    SpecialCharactersDialog(AppContext &context, Editor *activeEditor, QWidget *parent = nullptr);
+
+    QTabWidget *Tabs;
+    std::array<CharacterGridPicture *, 3> Pictures{};
+    QLabel *StatusLabel;
+    QPushButton *CloseButton;
+
+private:
+    void Pick(const CharacterGridPicture *picture, int x, int y);
+
+    AppContext &m_context;
+    Editor *m_editor;
+};
+
+// The "Special &Characters..." command: shows the dialog modally, with the
+// wait pointer while it loads.
+void ShowSpecialCharacters(AppContext &context, Editor *activeEditor, QWidget *parent);
