@@ -1,8 +1,8 @@
 #include "ui/dialogs/folderchooserdialog.h"
 
 #include "core/platform.h"
-#include "files/drivefailure.h"
 #include "settings/preferencesstate.h"
+#include "shell/filebrowser.h"
 #include "ui/formkit.h"
 #include "ui/widgets/drivelist.h"
 #include "ui/widgets/folderlist.h"

@@ -40,10 +40,10 @@ OptionsDialog::OptionsDialog(AppContext &context, Editor *activeEditor, QWidget 
     Toolbox = new ToolboxPage(Tabs);
     FavoriteUrls = new FavoriteUrlsPage(Tabs);
     MenuSystem = new MenuSystemPage(Tabs);
-    AddPage(Settings, QStringLiteral("Settings"));
-    AddPage(Toolbox, QStringLiteral("Toolbox"));
-    AddPage(FavoriteUrls, QStringLiteral("Favorite URLs"));
-    AddPage(MenuSystem, QStringLiteral("Menu System"));
+    AddPage(Settings, "OptionsSettings", QStringLiteral("Settings"));
+    AddPage(Toolbox, "OptionsToolbox", QStringLiteral("Toolbox"));
+    AddPage(FavoriteUrls, "OptionsFavoriteUrls", QStringLiteral("Favorite URLs"));
+    AddPage(MenuSystem, "OptionsMenuSystem", QStringLiteral("Menu System"));
     Tabs->setCurrentIndex(0);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(Tabs);
@@ -54,10 +54,11 @@ OptionsDialog::OptionsDialog(AppContext &context, Editor *activeEditor, QWidget 
     Settings->WorkingDirectoryBox->setFocus();
 }
 
-// Page i belongs to tab i + 1: "Picture1(0)" is the Settings page.
-void OptionsDialog::AddPage(QWidget *page, const QString &caption)
+// Page i - 1 belongs to tab i. The Toolbox page's name gives it a help
+// topic of its own; the other pages have the dialog's.
+void OptionsDialog::AddPage(QWidget *page, const char *name, const QString &caption)
 {
-    page->setObjectName(QStringLiteral("Picture1(%1)").arg(Tabs->count()));
+    page->setObjectName(QLatin1String(name));
     Tabs->addTab(page, caption);
 }
 

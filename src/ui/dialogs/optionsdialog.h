@@ -29,7 +29,7 @@ public:
     MenuSystemPage *MenuSystem;
 
 private:
-    void AddPage(QWidget *page, const QString &caption);
+    void AddPage(QWidget *page, const char *name, const QString &caption);
     void FillPages();
     void ConnectPages();
     void CloseSaved(SavedPage page);

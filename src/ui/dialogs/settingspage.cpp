@@ -179,7 +179,6 @@ QLayout *SettingsPage::BuildButtons()
     OkButton = MakeButton("Command1", QStringLiteral("&OK"), this);
     CancelButton = MakeButton("Command2", QStringLiteral("&Cancel"), this);
     HelpButton = MakeHelpButton("SSCommand1", this);
-    HelpButton->setEnabled(false);
     auto *layout = new QHBoxLayout;
     layout->addWidget(HelpButton);
     layout->addStretch();

@@ -46,7 +46,6 @@ ToolboxPage::ToolboxPage(QWidget *parent) : QWidget(parent)
     OkButton = MakeButton("Command11", QStringLiteral("&OK"), this);
     CancelButton = MakeButton("Command12", QStringLiteral("&Cancel"), this);
     HelpButton = MakeHelpButton("SSCommand2", this);
-    HelpButton->setEnabled(false);
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(HelpButton);
     buttons->addStretch();
