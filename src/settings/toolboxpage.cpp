@@ -23,7 +23,7 @@ ToolboxPageFields ToolboxPageOf(const SettingsValues &values)
     return fields;
 }
 
-void SaveToolboxPage(SettingsStore &store, const ToolboxPageFields &fields)
+void SaveToolboxPage(SettingsStore &store, SettingsValues &values, const ToolboxPageFields &fields)
 {
     constexpr const Setting &captions = RowOf(&settingrows::CustomButtonCaption);
     constexpr const Setting &texts = RowOf(&settingrows::ToolboxInsertText);
@@ -33,5 +33,7 @@ void SaveToolboxPage(SettingsStore &store, const ToolboxPageFields &fields)
             continue;
         PutNumbered(store, captions, row + FirstStoredNumber, field.Caption);
         PutNumbered(store, texts, row + FirstStoredNumber, field.InsertedText);
+        values.CustomButtonCaptions[row] = field.Caption;
+        values.ToolboxInsertText[row + FirstStoredNumber] = field.InsertedText;
     }
 }

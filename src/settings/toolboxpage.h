@@ -20,6 +20,7 @@ using ToolboxPageFields = std::array<ToolboxRowFields, 5>;
 // The rows as the page opens: the buttons' captions and inserted texts.
 ToolboxPageFields ToolboxPageOf(const SettingsValues &values);
 
-// Writes each row whose caption and inserted text are both given; a row
-// missing either is left as stored.
-void SaveToolboxPage(SettingsStore &store, const ToolboxPageFields &fields);
+// Writes each row whose caption and inserted text are both given, and
+// gives the Custom palette's button the row at once; a row missing either
+// is left as it was.
+void SaveToolboxPage(SettingsStore &store, SettingsValues &values, const ToolboxPageFields &fields);

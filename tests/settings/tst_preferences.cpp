@@ -212,9 +212,14 @@ void tst_Preferences::toolboxRowNeedsBothFields()
     QFETCH(QString, text);
     QFETCH(bool, written);
     SettingsStore store(IniFile());
+    SettingsValues values;
+    values.CustomButtonCaptions[2] = QStringLiteral("Old");
     ToolboxPageFields fields;
     fields[2] = {caption, text};
-    SaveToolboxPage(store, fields);
+    SaveToolboxPage(store, values, fields);
+    // The palette shows a saved row at once.
+    QCOMPARE(values.CustomButtonCaptions[2], written ? caption : QStringLiteral("Old"));
+    QCOMPARE(values.ToolboxInsertText[6], written ? text : QString());
     const QString toolbox = QStringLiteral("Toolbox");
     QCOMPARE(store.Get(toolbox, QStringLiteral("ButtonText6"), Unset), written ? caption : Unset);
     QCOMPARE(store.Get(toolbox, QStringLiteral("ButtonInsText6"), Unset), written ? text : Unset);

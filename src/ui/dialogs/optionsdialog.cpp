@@ -97,7 +97,7 @@ void OptionsDialog::SaveSettings()
 
 void OptionsDialog::SaveToolbox()
 {
-    SaveToolboxPage(m_context.Store, Toolbox->Fields());
+    SaveToolboxPage(m_context.Store, m_context.State.Settings, Toolbox->Fields());
     CloseSaved(SavedPage::Toolbox);
 }
 
