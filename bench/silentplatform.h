@@ -24,4 +24,5 @@ public:
     QSize ScreenSizeTwips() override { return {}; }
     QString ProgramFolder() override { return {}; }
     void ShowHelp(int) override {}
+    std::optional<FontChoice> ChooseFont(const FontChoice &) override { return std::nullopt; }
 };

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 // The common file dialog: the properties a command sets before showing it.
 // They persist from one dialog to the next, as on one shared dialog control.
 struct FileDialogSettings {
@@ -29,6 +31,12 @@ struct FileDialogResult {
     bool Cancelled = true;
     QString FileName;  // the chosen full path
     QString FileTitle; // the name without its folder
+};
+
+// A font as the font chooser offers and returns it.
+struct FontChoice {
+    QString Family;
+    int PointSize = 0;
 };
 
 enum class MessageButtons { Ok, OkCancel, YesNo, YesNoCancel };
@@ -75,4 +83,7 @@ public:
     // Opens the program's help file at a context of shell/helpcontexts.h
     // (HelpContents for its contents).
     virtual void ShowHelp(int context) = 0;
+    // The font chooser, starting at `initial`; the chosen font, or nothing
+    // when cancelled.
+    virtual std::optional<FontChoice> ChooseFont(const FontChoice &initial) = 0;
 };

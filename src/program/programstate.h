@@ -11,6 +11,7 @@
 #include "dialogs/pagestate.h"
 #include "files/filestate.h"
 #include "search/searchstate.h"
+#include "settings/preferencesstate.h"
 #include "settings/settingsvalues.h"
 #include "shell/externalstate.h"
 #include "shell/palettestate.h"
@@ -36,4 +37,5 @@ struct ProgramState {
     CharacterState Characters;
     FrameState Frames;
     ExternalState External;
+    PreferencesState Preferences;
 };

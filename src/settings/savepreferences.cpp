@@ -59,9 +59,11 @@ void SaveMenuLevel(SettingsStore &store, SettingsValues &values, MenuLevelChoice
     case MenuLevelChoice::Custom: values.UserLevel = QStringLiteral("custom"); break;
     case MenuLevelChoice::None: break;
     }
+    // A switch that was never set (the custom menu dialog not confirmed while
+    // another level was loaded) is empty; writing it would wipe the stored one.
     if (values.UserLevel == QLatin1String("custom")) {
         for (const MenuSwitch &menuSwitch : MenuSwitches)
-            store.Put(KeyOf(menuSwitch.Value), values.*menuSwitch.Value);
+            PutUnlessEmpty(store, menuSwitch.Value, values.*menuSwitch.Value);
     }
     store.Put(KeyOf(&SettingsValues::UserLevel), values.UserLevel);
 }

@@ -37,5 +37,6 @@ void SavePreferences(SettingsStore &store, const SettingsPageFields &fields);
 enum class MenuLevelChoice { None, Beginner, Intermediate, Advanced, Custom };
 
 // Sets UserLevel from the chosen option and writes it with, for the custom
-// level, the eight menu switches held in the values.
+// level, the eight menu switches held in the values; an empty switch is
+// not written, so the stored one stays.
 void SaveMenuLevel(SettingsStore &store, SettingsValues &values, MenuLevelChoice choice);

@@ -145,6 +145,16 @@ constexpr const Setting &RowOf(int SettingsValues::*member)
     throw std::logic_error("no settings row for this member");
 }
 
+// The row of a Numbered family, by its element function.
+constexpr const Setting &RowOf(QString &(*element)(SettingsValues &, int))
+{
+    for (const Setting &setting : SettingsTable) {
+        if (setting.Element == element)
+            return setting;
+    }
+    throw std::logic_error("no settings row for this family");
+}
+
 template <typename Member>
 constexpr SettingsKey KeyOf(Member SettingsValues::*member)
 {

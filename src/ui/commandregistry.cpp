@@ -40,4 +40,5 @@ void RegisterAllCommands(CommandTable &table, AppContext &context, WindowHost &h
     RegisterExternalCommands(table, context, host);
     RegisterHelpCommands(table, context, host);
     RegisterToolboxCommands(table, context, host);
+    RegisterPreferenceCommands(table, context, host);
 }

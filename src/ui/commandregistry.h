@@ -27,6 +27,7 @@ void RegisterFrameCommands(CommandTable &table, AppContext &context, WindowHost 
 void RegisterExternalCommands(CommandTable &table, AppContext &context, WindowHost &host);
 void RegisterHelpCommands(CommandTable &table, AppContext &context, WindowHost &host);
 void RegisterToolboxCommands(CommandTable &table, AppContext &context, WindowHost &host);
+void RegisterPreferenceCommands(CommandTable &table, AppContext &context, WindowHost &host);
 
 // A command that shows a dialog or a message box: once it is done, the
 // keyboard is back in the active document's editor.

@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontDialog>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QProcess>
@@ -166,4 +167,16 @@ void QtPlatform::ShowHelp(int context)
         m_helpViewer = new HelpViewer;
     m_helpViewer->SetOwner(owner);
     m_helpViewer->ShowContext(helpFile, context);
+}
+
+std::optional<FontChoice> QtPlatform::ChooseFont(const FontChoice &initial)
+{
+    QFont start(initial.Family);
+    if (initial.PointSize > 0)
+        start.setPointSize(initial.PointSize);
+    bool chosen = false;
+    const QFont font = QFontDialog::getFont(&chosen, start, m_parent, QStringLiteral("Font"));
+    if (!chosen)
+        return std::nullopt;
+    return FontChoice{font.family(), qRound(font.pointSizeF())};
 }

@@ -27,6 +27,7 @@ public:
     QSize ScreenSizeTwips() override;
     QString ProgramFolder() override;
     void ShowHelp(int context) override;
+    std::optional<FontChoice> ChooseFont(const FontChoice &initial) override;
 
 private:
     QWidget *m_parent = nullptr;

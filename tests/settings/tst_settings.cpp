@@ -474,8 +474,9 @@ void tst_Settings::saveMenuLevel()
     const QString forms =
         store.Get(QStringLiteral("Menu"), QStringLiteral("FormsMenu"), QStringLiteral("unset"));
     QCOMPARE(forms, switchesWritten ? QStringLiteral("off") : QStringLiteral("unset"));
+    // A switch never set is empty and is not written over the stored one.
     QCOMPARE(store.Get(QStringLiteral("Menu"), QStringLiteral("JavaMenu"), QStringLiteral("unset")),
-             switchesWritten ? QString() : QStringLiteral("unset"));
+             QStringLiteral("unset"));
 }
 
 // The table names exactly the keys that settings files hold, spelled as

@@ -40,3 +40,9 @@ QStringList ScriptedPlatform::MessageTexts() const
         texts.append(message.Text);
     return texts;
 }
+
+std::optional<FontChoice> ScriptedPlatform::ChooseFont(const FontChoice &initial)
+{
+    FontDialogs.append(initial);
+    return ChosenFonts.isEmpty() ? std::nullopt : ChosenFonts.dequeue();
+}

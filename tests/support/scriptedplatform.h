@@ -34,6 +34,7 @@ public:
     QSize ScreenSizeTwips() override { return ScreenTwips; }
     QString ProgramFolder() override { return Folder; }
     void ShowHelp(int context) override { HelpShown.append(context); }
+    std::optional<FontChoice> ChooseFont(const FontChoice &initial) override;
 
     // Answers given to message boxes in turn; Ok once the queue is empty.
     QQueue<MessageAnswer> Answers;
@@ -58,6 +59,10 @@ public:
     QString Folder = QStringLiteral("/opt/tessaly/");
     // The help contexts opened, in turn.
     QList<int> HelpShown;
+
+    // Fonts chosen in turn (nothing cancels); cancelled once empty.
+    QQueue<std::optional<FontChoice>> ChosenFonts;
+    QList<FontChoice> FontDialogs;
 
     QStringList MessageTexts() const;
 };

@@ -81,6 +81,8 @@ void tst_Focus::keyboardBackInEditorAfterModalDialog_data()
                                                << "Vowels";
     QTest::newRow("frame maker cancelled") << "mnuFrameMaker"
                                            << "Frames";
+    QTest::newRow("preferences cancelled") << "mnuPrefs"
+                                           << "OptionsFrm";
 }
 
 void tst_Focus::keyboardBackInEditorAfterModalDialog()

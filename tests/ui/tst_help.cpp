@@ -150,6 +150,11 @@ void tst_Help::f1InADialogOpensItsTopic_data()
                                      << "" << Qt::KeyboardModifiers() << QList<int>{120};
     QTest::newRow("special characters, F1") << "mnuChars"
                                             << "" << Qt::KeyboardModifiers() << QList<int>{119};
+    QTest::newRow("preferences, F1") << "mnuPrefs"
+                                     << "" << Qt::KeyboardModifiers() << QList<int>{136};
+    QTest::newRow("preferences' Toolbox page, help button")
+        << "mnuPrefs"
+        << "SSCommand2" << Qt::KeyboardModifiers() << QList<int>{HelpToolboxPage};
     QTest::newRow("Shift+F1 is no help")
         << "mnuPageProps"
         << "" << Qt::KeyboardModifiers(Qt::ShiftModifier) << QList<int>{};

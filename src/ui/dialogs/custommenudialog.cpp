@@ -1,0 +1,86 @@
+#include "ui/dialogs/custommenudialog.h"
+
+#include "ui/formkit.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QPushButton>
+
+namespace {
+// The boxes' names and captions in the order of MenuSwitches; the first
+// four make the left column, the rest the right.
+struct SwitchBox {
+    const char *Name;
+    const char *Caption;
+};
+const SwitchBox SwitchBoxes[] = {
+    {"Check1", "HTML 3.0 Tags"},
+    {"Check2", "Structure Tags"},
+    {"Check3", "Anchors"},
+    {"Check4", "Forms"},
+    {"Check5", "Tables"},
+    {"Check6", "Netscape 2 Tags"},
+    {"Check7", "Internet Explorer Tags"},
+    {"Check8", "Java Tags"},
+};
+static_assert(std::size(SwitchBoxes) == MenuSwitches.size());
+constexpr int RowsPerColumn = 4;
+} // namespace
+
+CustomMenuDialog::CustomMenuDialog(SettingsValues &values, QWidget *parent)
+    : CentredDialog(parent), m_values(values)
+{
+    setObjectName(QStringLiteral("CustomMenufrm"));
+    setWindowTitle(QStringLiteral("Custom Menu Settings"));
+
+    IncludeFrame =
+        MakeFrame("Frame1", QStringLiteral("Include these items in your Custom menu:"), this);
+    auto *boxes = new QGridLayout(IncludeFrame);
+    for (int box = 0; box < int(SwitchChecks.size()); ++box) {
+        SwitchChecks[box] = MakeCheckBox(SwitchBoxes[box].Name,
+                                         QLatin1String(SwitchBoxes[box].Caption), IncludeFrame);
+        boxes->addWidget(SwitchChecks[box], box % RowsPerColumn, box / RowsPerColumn);
+    }
+    OkButton = MakeButton("Command1", QStringLiteral("&OK"), this);
+    CancelButton = MakeButton("Command2", QStringLiteral("&Cancel"), this);
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(OkButton);
+    buttons->addWidget(CancelButton);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(IncludeFrame);
+    layout->addLayout(buttons);
+
+    SetFields(CustomMenuOf(m_values));
+    connect(OkButton, &QPushButton::clicked, this, &CustomMenuDialog::Confirm);
+    connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+CustomMenuFields CustomMenuDialog::Fields() const
+{
+    CustomMenuFields fields{};
+    for (std::size_t box = 0; box < fields.size(); ++box)
+        fields[box] = SwitchChecks[box]->isChecked();
+    return fields;
+}
+
+void CustomMenuDialog::SetFields(const CustomMenuFields &fields)
+{
+    for (std::size_t box = 0; box < fields.size(); ++box)
+        SwitchChecks[box]->setChecked(fields[box]);
+}
+
+void CustomMenuDialog::Confirm()
+{
+    SetCustomMenu(m_values, Fields());
+    accept();
+}
+
+bool ShowCustomMenu(SettingsValues &values, QWidget *parent)
+{
+    CustomMenuDialog dialog(values, parent);
+    return dialog.exec() == QDialog::Accepted;
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QStringList>
+#include <QWidget>
+
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+
+// The Favorite URLs page of the preferences dialog: the fifteen favourite
+// addresses, each replaced in turn by the address typed below the list.
+class FavoriteUrlsPage : public QWidget {
+    Q_OBJECT
+public:
+    explicit FavoriteUrlsPage(QWidget *parent);
+
+    QListWidget *UrlList;
+    QLabel *Explanation;
+    QLineEdit *NewUrlBox;
+    QPushButton *ReplaceButton;
+    QPushButton *OkButton;
+    QPushButton *CancelButton;
+
+    // The list's entries in order.
+    QStringList Urls() const;
+    void SetUrls(const QStringList &urls);
+
+private:
+    void ReplaceOrInsert();
+};

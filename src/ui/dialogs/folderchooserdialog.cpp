@@ -1,0 +1,77 @@
+#include "ui/dialogs/folderchooserdialog.h"
+
+#include "core/platform.h"
+#include "settings/preferencesstate.h"
+#include "shell/filebrowser.h"
+#include "ui/formkit.h"
+#include "ui/widgets/drivelist.h"
+#include "ui/widgets/folderlist.h"
+
+#include <QDir>
+#include <QGridLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+FolderChooserDialog::FolderChooserDialog(PreferencesState &preferences, Platform &platform,
+                                         QWidget *parent)
+    : CentredDialog(parent), m_preferences(preferences), m_platform(platform)
+{
+    setObjectName(QStringLiteral("DirForm"));
+    setWindowTitle(QStringLiteral("Choose Directory"));
+    m_preferences.ChosenFolder.clear();
+
+    PathBox = MakeTextBox("Text1", this);
+    PathBox->setMinimumWidth(300);
+    Folders = Named(new FolderList(this), "Dir1");
+    Drives = Named(new DriveList(this), "Drive1");
+    OkButton = MakeButton("Command1", QStringLiteral("&OK"), this);
+    CancelButton = MakeButton("Command2", QStringLiteral("&Cancel"), this);
+
+    auto *buttons = new QVBoxLayout;
+    buttons->addWidget(OkButton);
+    buttons->addWidget(CancelButton);
+    buttons->addStretch();
+    auto *layout = new QGridLayout(this);
+    layout->addWidget(PathBox, 0, 0);
+    layout->addWidget(Folders, 1, 0);
+    layout->addWidget(Drives, 2, 0);
+    layout->addLayout(buttons, 0, 1, 3, 1);
+    setMinimumHeight(320);
+
+    Folders->SetPath(QDir::currentPath());
+    Drives->SetDrive(Folders->Path());
+    PathBox->setText(QDir::toNativeSeparators(Folders->Path()));
+
+    connect(Folders, &FolderList::pathChanged, this,
+            [this](const QString &path) { PathBox->setText(QDir::toNativeSeparators(path)); });
+    connect(Drives, &DriveList::driveChanged, this, &FolderChooserDialog::ChangeDrive);
+    connect(OkButton, &QPushButton::clicked, this, &FolderChooserDialog::Confirm);
+    connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+// A drive that cannot be listed is reported; the folder list, and the
+// drive list with it, stay where they were.
+void FolderChooserDialog::ChangeDrive(const QString &root)
+{
+    if (Folders->SetPath(root)) {
+        PathBox->setText(QDir::toNativeSeparators(Folders->Path()));
+        return;
+    }
+    m_platform.Beep();
+    m_platform.ShowMessage(DriveFailureMessage(DriveFailureOf(root)));
+    Drives->SetDrive(Folders->Path());
+}
+
+void FolderChooserDialog::Confirm()
+{
+    m_preferences.ChosenFolder = PathBox->text();
+    accept();
+}
+
+QString ShowFolderChooser(PreferencesState &preferences, Platform &platform, QWidget *parent)
+{
+    FolderChooserDialog dialog(preferences, platform, parent);
+    dialog.exec();
+    return preferences.ChosenFolder;
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "settings/savepreferences.h"
+
+#include <QWidget>
+
+#include <array>
+
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+
+// The Menu System page of the preferences dialog: the user level, each
+// option with its description. Choosing "Custom -" asks which groups the
+// custom menus include.
+class MenuSystemPage : public QWidget {
+    Q_OBJECT
+public:
+    explicit MenuSystemPage(QWidget *parent);
+
+    QGroupBox *LevelFrame;
+    // Beginner, intermediate, advanced and custom, in this order.
+    std::array<QRadioButton *, 4> LevelOptions{};
+    std::array<QLabel *, 4> Descriptions{};
+    QPushButton *OkButton;
+    QPushButton *CancelButton;
+
+    MenuLevelChoice Choice() const;
+    // Selects the option without asking for the custom menus.
+    void SetChoice(MenuLevelChoice choice);
+
+signals:
+    // The user chose "Custom -" (also when it was already selected).
+    void customChosen();
+};

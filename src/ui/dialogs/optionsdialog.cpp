@@ -1,0 +1,135 @@
+#include "ui/dialogs/optionsdialog.h"
+
+#include "program/appcontext.h"
+#include "program/programstate.h"
+#include "settings/favoriteurls.h"
+#include "settings/loadsettings.h"
+#include "settings/preferencefields.h"
+#include "settings/workingfont.h"
+#include "ui/dialogs/custommenudialog.h"
+#include "ui/dialogs/favoriteurlspage.h"
+#include "ui/dialogs/menusystempage.h"
+#include "ui/dialogs/settingspage.h"
+#include "ui/dialogs/toolboxpage.h"
+#include "ui/formkit.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace {
+// Reads the store into the program-wide values and gives the active
+// editor the working font, as at start-up.
+void ReloadSettings(AppContext &context, Editor *activeEditor)
+{
+    SettingsValues &values = context.State.Settings;
+    values = LoadSettings(context.Store, context.Os, values);
+    ApplyWorkingFont(activeEditor, values, context.Store);
+}
+} // namespace
+
+OptionsDialog::OptionsDialog(AppContext &context, Editor *activeEditor, QWidget *parent)
+    : CentredDialog(parent), m_context(context)
+{
+    setObjectName(QStringLiteral("OptionsFrm"));
+    setWindowTitle(QStringLiteral("Options"));
+
+    Tabs = Named(new QTabWidget(this), "TabStrip1");
+    Settings = new SettingsPage(context, Tabs);
+    Toolbox = new ToolboxPage(Tabs);
+    FavoriteUrls = new FavoriteUrlsPage(Tabs);
+    MenuSystem = new MenuSystemPage(Tabs);
+    AddPage(Settings, "OptionsSettings", QStringLiteral("Settings"));
+    AddPage(Toolbox, "OptionsToolbox", QStringLiteral("Toolbox"));
+    AddPage(FavoriteUrls, "OptionsFavoriteUrls", QStringLiteral("Favorite URLs"));
+    AddPage(MenuSystem, "OptionsMenuSystem", QStringLiteral("Menu System"));
+    Tabs->setCurrentIndex(0);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(Tabs);
+
+    ReloadSettings(context, activeEditor);
+    FillPages();
+    ConnectPages();
+    Settings->WorkingDirectoryBox->setFocus();
+}
+
+// Page i - 1 belongs to tab i. The Toolbox page's name gives it a help
+// topic of its own; the other pages have the dialog's.
+void OptionsDialog::AddPage(QWidget *page, const char *name, const QString &caption)
+{
+    page->setObjectName(QLatin1String(name));
+    Tabs->addTab(page, caption);
+}
+
+void OptionsDialog::FillPages()
+{
+    const SettingsValues &values = m_context.State.Settings;
+    Settings->SetFields(SettingsPageOf(values));
+    Toolbox->SetFields(ToolboxPageOf(values));
+    FavoriteUrls->SetUrls(FavoriteUrlList(values));
+    MenuSystem->SetChoice(MenuLevelChoiceOf(values));
+}
+
+void OptionsDialog::ConnectPages()
+{
+    connect(Settings->OkButton, &QPushButton::clicked, this, &OptionsDialog::SaveSettings);
+    connect(Toolbox->OkButton, &QPushButton::clicked, this, &OptionsDialog::SaveToolbox);
+    connect(FavoriteUrls->OkButton, &QPushButton::clicked, this, &OptionsDialog::SaveFavoriteUrls);
+    connect(MenuSystem->OkButton, &QPushButton::clicked, this, &OptionsDialog::SaveMenuSystem);
+    for (QPushButton *cancel : {Settings->CancelButton, Toolbox->CancelButton,
+                                FavoriteUrls->CancelButton, MenuSystem->CancelButton})
+        connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(MenuSystem, &MenuSystemPage::customChosen, this, &OptionsDialog::ChooseCustomMenus);
+}
+
+void OptionsDialog::CloseSaved(SavedPage page)
+{
+    m_saved = page;
+    accept();
+}
+
+void OptionsDialog::SaveSettings()
+{
+    SavePreferences(m_context.Store, Settings->Fields());
+    CloseSaved(SavedPage::Settings);
+}
+
+void OptionsDialog::SaveToolbox()
+{
+    SaveToolboxPage(m_context.Store, m_context.State.Settings, Toolbox->Fields());
+    CloseSaved(SavedPage::Toolbox);
+}
+
+void OptionsDialog::SaveFavoriteUrls()
+{
+    ::SaveFavoriteUrls(m_context.Store, m_context.State.Settings, FavoriteUrls->Urls());
+    CloseSaved(SavedPage::FavoriteUrls);
+}
+
+void OptionsDialog::SaveMenuSystem()
+{
+    SaveMenuLevel(m_context.Store, m_context.State.Settings, MenuSystem->Choice());
+    CloseSaved(SavedPage::MenuSystem);
+}
+
+void OptionsDialog::ChooseCustomMenus()
+{
+    ShowCustomMenu(m_context.State.Settings, this);
+}
+
+void ShowPreferences(AppContext &context, Editor *activeEditor, QWidget *parent)
+{
+    OptionsDialog dialog(context, activeEditor, parent);
+    dialog.exec();
+    switch (dialog.Saved()) {
+    case OptionsDialog::SavedPage::Settings:
+        ReloadSettings(context, activeEditor);
+        context.Os.ShowMessage(RestartMessage);
+        break;
+    case OptionsDialog::SavedPage::MenuSystem: context.Os.ShowMessage(RestartMessage); break;
+    case OptionsDialog::SavedPage::Cancelled:
+    case OptionsDialog::SavedPage::Toolbox:
+    case OptionsDialog::SavedPage::FavoriteUrls: break;
+    }
+}

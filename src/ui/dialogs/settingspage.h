@@ -1,0 +1,66 @@
+#pragma once
+
+#include "settings/savepreferences.h"
+
+#include <QWidget>
+
+class QCheckBox;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QToolButton;
+struct AppContext;
+
+// The Settings page of the preferences dialog: the working folders and
+// font, the external programs and the start-up, colouring and menu
+// switches. Its buttons fill the fields; the dialog saves them.
+class SettingsPage : public QWidget {
+    Q_OBJECT
+public:
+    SettingsPage(AppContext &context, QWidget *parent);
+
+    QLineEdit *WorkingDirectoryBox;
+    QLineEdit *ImageDirectoryBox;
+    QLineEdit *WorkingFontBox;
+    QLineEdit *FontSizeBox;
+    QLineEdit *Browser1Box;
+    QLineEdit *Browser2Box;
+    QLineEdit *GraphicsAppBox;
+    QLineEdit *FtpClientBox;
+    QLineEdit *PrintProgramBox;
+    QPushButton *WorkingDirectoryButton;
+    QPushButton *ImageDirectoryButton;
+    QPushButton *FontsButton;
+    QPushButton *Browser1Button;
+    QPushButton *Browser2Button;
+    QPushButton *GraphicsAppButton;
+    QPushButton *FtpClientButton;
+    QPushButton *PrintProgramButton;
+    QRadioButton *DocumentStartOn;
+    QRadioButton *DocumentStartOff;
+    QRadioButton *ColoredTagsOn;
+    QRadioButton *ColoredTagsOff;
+    QCheckBox *QuotedItemsCheck;
+    QCheckBox *TableTagsCheck;
+    QCheckBox *HideRarelyUsedCheck;
+    QPushButton *OkButton;
+    QPushButton *CancelButton;
+    QToolButton *HelpButton;
+
+    SettingsPageFields Fields() const;
+    void SetFields(const SettingsPageFields &fields);
+
+private:
+    QLayout *BuildTextFields();
+    QWidget *MakeOnOffPair(const char *captionName, const QString &caption, const char *onName,
+                           QRadioButton *&on, const char *offName, QRadioButton *&off);
+    QLayout *BuildSwitches();
+    QLayout *BuildButtons();
+    void ConnectBrowseButtons();
+    void ShowColourChecks();
+    void ChooseFolder(QLineEdit *box);
+    void ChooseFont();
+    void ChooseProgram(QLineEdit *box, const QString &title);
+
+    AppContext &m_context;
+};

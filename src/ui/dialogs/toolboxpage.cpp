@@ -1,0 +1,76 @@
+#include "ui/dialogs/toolboxpage.h"
+
+#include "ui/formkit.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+// The rows are labelled by the numbers their buttons are stored under.
+constexpr int FirstButtonNumber = 4;
+
+QLineEdit *MakeRowBox(const char *family, int row, QWidget *parent)
+{
+    const QByteArray name = QByteArray(family) + '(' + QByteArray::number(row) + ')';
+    return MakeTextBox(name.constData(), parent);
+}
+} // namespace
+
+ToolboxPage::ToolboxPage(QWidget *parent) : QWidget(parent)
+{
+    Explanation = MakeLabel(
+        "Label12",
+        QStringLiteral("Type in the respective Button text and Insertted text in the appropriate "
+                       "boxes below to change buttons on the user-defined toolbox."),
+        this);
+    Explanation->setWordWrap(true);
+
+    auto *grid = new QGridLayout;
+    grid->addWidget(MakeLabel("Label13", QStringLiteral("Text on Button"), this), 0, 1);
+    grid->addWidget(MakeLabel("Label14", QStringLiteral("Inserted Text"), this), 0, 2);
+    for (int row = 0; row < int(CaptionBoxes.size()); ++row) {
+        CaptionBoxes[row] = MakeRowBox("Text10", row, this);
+        InsertedTextBoxes[row] = MakeRowBox("Text11", row, this);
+        InsertedTextBoxes[row]->setMinimumWidth(260);
+        const QString label = QStringLiteral("Button %1").arg(row + FirstButtonNumber);
+        grid->addWidget(MakeCaption(label, CaptionBoxes[row]), row + 1, 0);
+        grid->addWidget(CaptionBoxes[row], row + 1, 1);
+        grid->addWidget(InsertedTextBoxes[row], row + 1, 2);
+    }
+
+    OkButton = MakeButton("Command11", QStringLiteral("&OK"), this);
+    CancelButton = MakeButton("Command12", QStringLiteral("&Cancel"), this);
+    HelpButton = MakeHelpButton("SSCommand2", this);
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(HelpButton);
+    buttons->addStretch();
+    buttons->addWidget(OkButton);
+    buttons->addWidget(CancelButton);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(Explanation);
+    layout->addLayout(grid);
+    layout->addStretch();
+    layout->addLayout(buttons);
+}
+
+ToolboxPageFields ToolboxPage::Fields() const
+{
+    ToolboxPageFields fields;
+    for (int row = 0; row < int(fields.size()); ++row)
+        fields[row] = {CaptionBoxes[row]->text(), InsertedTextBoxes[row]->text()};
+    return fields;
+}
+
+void ToolboxPage::SetFields(const ToolboxPageFields &fields)
+{
+    for (int row = 0; row < int(fields.size()); ++row) {
+        CaptionBoxes[row]->setText(fields[row].Caption);
+        InsertedTextBoxes[row]->setText(fields[row].InsertedText);
+    }
+}
