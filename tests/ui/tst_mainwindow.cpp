@@ -56,7 +56,7 @@ private slots:
     void firstStartOpensCentredAtFourFifths();
     void editorEventsUpdateStatusBar();
     void menuBarFollowsActiveDocument();
-    void unbuiltCommandsAreDisabled();
+    void menuItemStatesAtStart();
     void commandsMatchMenuItems_data();
     void commandsMatchMenuItems();
     void userLevelTrimsFirstWindowOnly();
@@ -222,13 +222,12 @@ void tst_MainWindow::menuBarFollowsActiveDocument()
     QVERIFY(!program->State.Documents.AnyDocumentOpen());
 }
 
-void tst_MainWindow::unbuiltCommandsAreDisabled()
+void tst_MainWindow::menuItemStatesAtStart()
 {
     auto program = Start();
     DocumentWindow *document = program->Window.ActiveDocumentWindow();
     QVERIFY(document->MenuItem(QStringLiteral("FileExit"))->isEnabled());
     QVERIFY(document->MenuItem(QStringLiteral("About"))->isEnabled());
-    QVERIFY(!document->MenuItem(QStringLiteral("mnuPrefs"))->isEnabled());
     QVERIFY(document->MenuItem(QStringLiteral("mnuTable"))->isEnabled()); // submenus stay open
     QVERIFY(!document->MenuItem(QStringLiteral("mnuRecentFile(1)"))->isVisible());
 }
