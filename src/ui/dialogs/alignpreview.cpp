@@ -1,7 +1,12 @@
 #include "ui/dialogs/alignpreview.h"
 
+#include "ui/formkit.h"
+
 #include <QFontMetrics>
+#include <QLabel>
+
 #include <QPainter>
+#include <algorithm>
 
 namespace {
 constexpr int PreviewWidth = 300;
@@ -112,4 +117,19 @@ void AlignPreview::paintEvent(QPaintEvent *)
     painter.setPen(palette().color(QPalette::WindowText));
     painter.drawText(TextBox(), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
                      NeighbouringText());
+}
+
+QLabel *MakeDescriptionLabel(const std::vector<ImageAlignment> &alignments, QWidget *parent)
+{
+    QLabel *label = MakeLabel("Label12", QString(), parent);
+    label->setWordWrap(true);
+    label->setFixedWidth(PreviewWidth);
+    int height = 0;
+    for (const ImageAlignment &alignment : alignments) {
+        label->setText(alignment.Description);
+        height = std::max(height, label->heightForWidth(PreviewWidth));
+    }
+    label->clear();
+    label->setFixedHeight(height);
+    return label;
 }

@@ -4,6 +4,10 @@
 
 #include <QWidget>
 
+#include <vector>
+
+class QLabel;
+
 // The picture of an image alignment: a red box for an item already on the
 // line, a blue box for the new image placed beside it as the alignment
 // means, and the neighbouring text on its baseline. Empty for "None".
@@ -34,3 +38,7 @@ private:
 
     AlignPlacement m_placement = AlignPlacement::None;
 };
+
+// The wrapped label "Label12" beside a preview, as high as the longest
+// description of the alignments needs, so the dialog keeps its size.
+QLabel *MakeDescriptionLabel(const std::vector<ImageAlignment> &alignments, QWidget *parent);

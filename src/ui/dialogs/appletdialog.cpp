@@ -21,7 +21,6 @@
 #include <utility>
 
 namespace {
-constexpr int DescriptionWidth = 300;
 constexpr int CaptionMargin = 2;
 
 // The alignment preview with the applet's blue box captioned "Applet".
@@ -58,21 +57,6 @@ private:
     }
 };
 
-// A wrapped label as high as the longest description needs.
-QLabel *MakeDescriptionLabel(QWidget *parent)
-{
-    QLabel *label = MakeLabel("Label12", QString(), parent);
-    label->setWordWrap(true);
-    label->setFixedWidth(DescriptionWidth);
-    int height = 0;
-    for (const ImageAlignment &alignment : AppletAlignments()) {
-        label->setText(alignment.Description);
-        height = std::max(height, label->heightForWidth(DescriptionWidth));
-    }
-    label->clear();
-    label->setFixedHeight(height);
-    return label;
-}
 } // namespace
 
 AppletDialog::AppletDialog(AppContext &context, Editor *activeEditor, QWidget *parent)
@@ -141,7 +125,7 @@ QGroupBox *AppletDialog::BuildPreviewFrame()
         "Label10", QStringLiteral("Red box is an existing image or object on the same line."),
         PreviewFrame);
     AppletLegend = MakeLabel("Label11", QStringLiteral("Blue box is Java Applet."), PreviewFrame);
-    AlignDescription = MakeDescriptionLabel(PreviewFrame);
+    AlignDescription = MakeDescriptionLabel(AppletAlignments(), PreviewFrame);
     auto *layout = new QVBoxLayout(PreviewFrame);
     for (QWidget *part : PreviewParts()) {
         layout->addWidget(part);

@@ -23,7 +23,6 @@
 #include <QVBoxLayout>
 
 namespace {
-constexpr int DescriptionWidth = 300;
 
 QLineEdit *MakeNumberBox(const char *name, QWidget *parent)
 {
@@ -41,21 +40,6 @@ QLayout *WithBrowseButton(QWidget *box, QWidget *button)
     return row;
 }
 
-// A wrapped label as high as the longest description needs.
-QLabel *MakeDescriptionLabel(QWidget *parent)
-{
-    QLabel *label = MakeLabel("Label12", QString(), parent);
-    label->setWordWrap(true);
-    label->setFixedWidth(DescriptionWidth);
-    int height = 0;
-    for (const ImageAlignment &alignment : ImageAlignments()) {
-        label->setText(alignment.Description);
-        height = std::max(height, label->heightForWidth(DescriptionWidth));
-    }
-    label->clear();
-    label->setFixedHeight(height);
-    return label;
-}
 } // namespace
 
 InlineImageDialog::InlineImageDialog(AppContext &context, Editor *activeEditor, QWidget *parent)
@@ -148,7 +132,7 @@ QGroupBox *InlineImageDialog::BuildPreviewFrame()
         "Label10", QStringLiteral("Red box is an existing image or object on the same line."),
         PreviewFrame);
     ImageLegend = MakeLabel("Label11", QStringLiteral("Blue box is new image."), PreviewFrame);
-    AlignDescription = MakeDescriptionLabel(PreviewFrame);
+    AlignDescription = MakeDescriptionLabel(ImageAlignments(), PreviewFrame);
     auto *layout = new QVBoxLayout(PreviewFrame);
     for (QWidget *part : PreviewParts()) {
         layout->addWidget(part);
