@@ -797,12 +797,11 @@ int ScintillaEditor::FindCharactersIn(const QString &needle, int start, bool dow
 }
 
 // Characters of the document's bytes, and bytes of its characters, in its
-// encoding.
+// encoding. The control holds no byte-order mark, so a U+FEFF at the start
+// of its bytes is a character of the text and stays one.
 QString ScintillaEditor::TextOf(const QByteArray &bytes) const
 {
-    if (Encoding().Kind == TextEncoding::Latin1)
-        return FromDocumentBytes(bytes);
-    return QString::fromUtf8(bytes);
+    return DecodedText(bytes, {Encoding().Kind, false});
 }
 
 QByteArray ScintillaEditor::BytesOf(const QString &text) const
