@@ -197,22 +197,17 @@ QString ScintillaEditor::Text() const
     return TextOf(Bytes());
 }
 
-// In a Latin-1 document each byte is one character, widened into the
-// string's own storage. Storage far larger than the text is let go.
-void ScintillaEditor::CopyTextInto(QString &text) const
+// The control's buffer as it is, into the array's own storage. Storage far
+// larger than the text is let go, and storage shared with another array is
+// left to it rather than copied on the way.
+void ScintillaEditor::CopyBytesInto(QByteArray &bytes) const
 {
-    if (Encoding().Kind != TextEncoding::Latin1) {
-        text = Text();
-        return;
-    }
     const int length = ByteLength();
-    if (text.capacity() > 2 * qsizetype(length) + 4096)
-        text = QString();
-    text.resize(length);
-    const auto *from = reinterpret_cast<const uchar *>(CharacterPointer());
-    char16_t *to = reinterpret_cast<char16_t *>(text.data());
-    for (int i = 0; i < length; ++i)
-        to[i] = from[i];
+    if (!bytes.isDetached() || bytes.capacity() > 2 * qsizetype(length) + 4096)
+        bytes = QByteArray();
+    bytes.resize(length);
+    if (length > 0)
+        std::memcpy(bytes.data(), CharacterPointer(), size_t(length));
 }
 
 int ScintillaEditor::TextLength() const

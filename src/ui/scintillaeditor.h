@@ -25,7 +25,7 @@ public:
 
     void SetEncoding(const DocumentEncoding &encoding) override;
     QString Text() const override;
-    void CopyTextInto(QString &text) const override;
+    void CopyBytesInto(QByteArray &bytes) const override;
     int TextLength() const override;
     int ByteLength() const override;
     void SetText(const QString &text) override;
