@@ -40,7 +40,7 @@ void UndoEdit(const TagState &tags, Editor *editor)
     }
     if (!SnapshotReplacesLostHistory(tags, *editor))
         return;
-    editor->SetText(tags.UndoText);
+    editor->SetText(tags.UndoText());
     editor->SetSelStart(tags.UndoCaret);
 }
 

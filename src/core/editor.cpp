@@ -50,6 +50,11 @@ int Editor::FindText(const QString &needle, int start, bool down, bool matchCase
     return FindLiteral(QStringView(text), needle, start, down, matchCase);
 }
 
+void Editor::CopyBytesInto(QByteArray &bytes) const
+{
+    bytes = EncodedBytes(Text(), {m_encoding.Kind, false});
+}
+
 int Editor::ByteLength() const
 {
     if (m_encoding.Kind == TextEncoding::Latin1)

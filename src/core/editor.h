@@ -59,10 +59,12 @@ public:
     virtual void SetEncoding(const DocumentEncoding &encoding) { m_encoding = encoding; }
 
     virtual QString Text() const = 0;
-    // The whole text into `text`, as Text() gives it. Editors that can
-    // override it to reuse the string's storage, so that a copy kept and
-    // taken again and again (the undo snapshot) costs no new memory.
-    virtual void CopyTextInto(QString &text) const { text = Text(); }
+    // The whole text into `bytes`, as the bytes of its encoding without a
+    // byte-order mark. Editors that hold those bytes override it to copy
+    // them as they are and to reuse the array's storage, so that a copy
+    // kept and taken again and again (the undo snapshot) costs neither a
+    // conversion nor new memory.
+    virtual void CopyBytesInto(QByteArray &bytes) const;
     virtual int TextLength() const { return int(Text().size()); }
     // The text's length in the bytes of its encoding, without a byte-order
     // mark: what the size panel shows and the editing limit counts.

@@ -7,7 +7,8 @@ void SaveUndoSnapshot(TagState &tags, const Editor *editor)
 {
     if (!editor)
         return;
-    editor->CopyTextInto(tags.UndoText);
+    editor->CopyBytesInto(tags.UndoBytes);
+    tags.UndoEncoding = editor->Encoding().Kind;
     tags.UndoCaret = editor->SelStart();
     tags.UndoDocumentId = editor->DocumentId();
     tags.UndoHistoryId = editor->UndoHistoryId();

@@ -177,6 +177,10 @@ ScintillaEditor::ScintillaEditor(QWidget *parent) : QsciScintilla(parent)
             [this](int position, int modification, const char *, int length) {
                 NoteModified(position, modification, length);
             });
+    connect(this, &QsciScintillaBase::SCN_STYLENEEDED, this,
+            [this](int position) { StylePendingUpTo(position); });
+    m_idleStyling.setInterval(0);
+    connect(&m_idleStyling, &QTimer::timeout, this, [this] { StylePendingInIdleTime(); });
 }
 
 // A UTF-8 document puts the control in UTF-8 mode, with its character index.
@@ -197,22 +201,17 @@ QString ScintillaEditor::Text() const
     return TextOf(Bytes());
 }
 
-// In a Latin-1 document each byte is one character, widened into the
-// string's own storage. Storage far larger than the text is let go.
-void ScintillaEditor::CopyTextInto(QString &text) const
+// The control's buffer as it is, into the array's own storage. Storage far
+// larger than the text is let go, and storage shared with another array is
+// left to it rather than copied on the way.
+void ScintillaEditor::CopyBytesInto(QByteArray &bytes) const
 {
-    if (Encoding().Kind != TextEncoding::Latin1) {
-        text = Text();
-        return;
-    }
     const int length = ByteLength();
-    if (text.capacity() > 2 * qsizetype(length) + 4096)
-        text = QString();
-    text.resize(length);
-    const auto *from = reinterpret_cast<const uchar *>(CharacterPointer());
-    char16_t *to = reinterpret_cast<char16_t *>(text.data());
-    for (int i = 0; i < length; ++i)
-        to[i] = from[i];
+    if (!bytes.isDetached() || bytes.capacity() > 2 * qsizetype(length) + 4096)
+        bytes = QByteArray();
+    bytes.resize(length);
+    if (length > 0)
+        std::memcpy(bytes.data(), CharacterPointer(), size_t(length));
 }
 
 int ScintillaEditor::TextLength() const
@@ -309,6 +308,7 @@ void ScintillaEditor::SetRangeColor(int start, int length, const Rgb &colour)
 // already there, unless the first range covers the whole stretch.
 void ScintillaEditor::SetRangeColors(const QList<PaintedRange> &ranges)
 {
+    FlushPendingStyles(); // they would paint over these ranges later
     const int textLength = TextLength();
     const Stretch span = SpanOf(ranges, textLength);
     if (span.Length == 0)
@@ -334,9 +334,15 @@ void ScintillaEditor::SetTextColours(const QByteArray &colours, const QList<Rgb>
             ? colours
             : SpreadOverBytes(colours,
                               QByteArrayView(RangePointer({0, ByteLength()}), ByteLength()));
-    const ShownColours::Span changed = m_shownColours.Changed(byteColours, palette);
+    ShownColours::Span changed = m_shownColours.Changed(byteColours, palette);
+    if (changed.Length > 0 && !m_pendingStyles.IsEmpty()) {
+        // The styles still to go in are laid out afresh with the new ones.
+        const int end = std::max(changed.Start + changed.Length, m_pendingStyles.End());
+        changed.Start = std::min(changed.Start, m_pendingStyles.Start());
+        changed.Length = end - changed.Start;
+    }
     if (changed.Length > 0)
-        SendStyles(changed.Start, StylesOfColours(byteColours, palette, changed));
+        StyleShownBytesNow(byteColours, changed, StyleTableOf(palette));
     m_shownColours.Shown(byteColours, palette);
 }
 
@@ -419,6 +425,7 @@ void ScintillaEditor::ReleaseButton()
 
 Rgb ScintillaEditor::ColorAt(int position) const
 {
+    FlushPendingStyles();
     // Scintilla returns the style byte as a signed char.
     const int style = int(Send(SCI_GETSTYLEAT, m_characters.ByteOf(position))) & 0xFF;
     return FromBgr(Send(SCI_STYLEGETFORE, style));
@@ -702,7 +709,7 @@ void ScintillaEditor::StyleBytes(const Stretch &stretch, const QByteArray &style
     m_shownColours.Touched(stretch.Start, int(byteStyles.size()), ByteLength());
 }
 
-void ScintillaEditor::SendStyles(int byteStart, const QByteArray &byteStyles)
+void ScintillaEditor::SendStyles(int byteStart, const QByteArray &byteStyles) const
 {
     m_styling = true;
     Send(SCI_STARTSTYLING, byteStart, 0xFF);
@@ -710,29 +717,76 @@ void ScintillaEditor::SendStyles(int byteStart, const QByteArray &byteStyles)
     m_styling = false;
 }
 
-// The styles of the span's bytes, whose colours are indexes into the palette.
-QByteArray ScintillaEditor::StylesOfColours(const QByteArray &colours, const QList<Rgb> &palette,
-                                            const ShownColours::Span &span)
+// Styling a large text is most of what a colouring pass costs, and only the
+// lines on screen are seen at once: they, and at least a stretch of
+// kStyledAtOnce bytes, are styled now; the rest goes in as the control
+// needs it and in its idle time.
+void ScintillaEditor::StyleShownBytesNow(const QByteArray &byteColours,
+                                         const ShownColours::Span &span,
+                                         const PendingStyles::StyleTable &styleOf)
 {
-    char styleOf[256] = {};
+    constexpr int kStyledAtOnce = 64 * 1024;
+    m_pendingStyles.Set(span.Start, byteColours, span.Start, span.Length, styleOf);
+    StylePendingUpTo(std::max(EndOfShownBytes(), span.Start + kStyledAtOnce));
+    if (m_pendingStyles.IsEmpty())
+        m_idleStyling.stop();
+    else
+        m_idleStyling.start();
+}
+
+void ScintillaEditor::StylePendingUpTo(int byteEnd) const
+{
+    if (m_pendingStyles.IsEmpty() || byteEnd <= m_pendingStyles.Start())
+        return;
+    const int start = m_pendingStyles.Start();
+    SendStyles(start, m_pendingStyles.TakeUpTo(byteEnd));
+}
+
+// One stretch per turn of the event loop, so that typing and scrolling stay
+// quick while a large page is still being styled.
+void ScintillaEditor::StylePendingInIdleTime()
+{
+    constexpr int kStyledPerTurn = 256 * 1024;
+    StylePendingUpTo(m_pendingStyles.Start() + kStyledPerTurn);
+    if (m_pendingStyles.IsEmpty())
+        m_idleStyling.stop();
+}
+
+void ScintillaEditor::FlushPendingStyles() const
+{
+    StylePendingUpTo(m_pendingStyles.End());
+}
+
+// The byte after the last line on screen, counting each line not yet
+// wrapped as one line of the screen, so that it errs towards more.
+int ScintillaEditor::EndOfShownBytes() const
+{
+    const long firstShown = Send(SCI_GETFIRSTVISIBLELINE);
+    const long lastLine = Send(SCI_DOCLINEFROMVISIBLE, firstShown + Send(SCI_LINESONSCREEN) + 1);
+    return int(Send(SCI_GETLINEENDPOSITION, lastLine)) + 2;
+}
+
+// The style of each colour index of the palette.
+PendingStyles::StyleTable ScintillaEditor::StyleTableOf(const QList<Rgb> &palette)
+{
+    PendingStyles::StyleTable styleOf{};
     for (qsizetype index = 0; index < palette.size() && index < 256; ++index)
-        styleOf[index] = char(StyleForColor(palette[index]));
-    QByteArray styles(span.Length, Qt::Uninitialized);
-    const auto *from = reinterpret_cast<const uchar *>(colours.constData()) + span.Start;
-    char *to = styles.data();
-    for (int i = 0; i < span.Length; ++i)
-        to[i] = styleOf[from[i]];
-    return styles;
+        styleOf[size_t(index)] = char(StyleForColor(palette[index]));
+    return styleOf;
 }
 
 // Text that comes or goes, and styling not made here, leave the colours
 // the control shows only partly as the last whole-text pass recorded them.
 void ScintillaEditor::NoteModified(int position, int modification, int length)
 {
-    if (modification & SC_MOD_INSERTTEXT)
+    if (modification & SC_MOD_INSERTTEXT) {
         m_shownColours.Touched(position, length, ByteLength());
-    if (modification & SC_MOD_DELETETEXT)
+        m_pendingStyles.Inserted(position, length);
+    }
+    if (modification & SC_MOD_DELETETEXT) {
         m_shownColours.Touched(position, 0, ByteLength());
+        m_pendingStyles.Deleted(position, length);
+    }
     if ((modification & SC_MOD_CHANGESTYLE) && !m_styling)
         m_shownColours.Touched(position, length, ByteLength());
 }
@@ -797,12 +851,11 @@ int ScintillaEditor::FindCharactersIn(const QString &needle, int start, bool dow
 }
 
 // Characters of the document's bytes, and bytes of its characters, in its
-// encoding.
+// encoding. The control holds no byte-order mark, so a U+FEFF at the start
+// of its bytes is a character of the text and stays one.
 QString ScintillaEditor::TextOf(const QByteArray &bytes) const
 {
-    if (Encoding().Kind == TextEncoding::Latin1)
-        return FromDocumentBytes(bytes);
-    return QString::fromUtf8(bytes);
+    return DecodedText(bytes, {Encoding().Kind, false});
 }
 
 QByteArray ScintillaEditor::BytesOf(const QString &text) const

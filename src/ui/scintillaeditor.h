@@ -2,11 +2,13 @@
 
 #include "core/editor.h"
 #include "ui/characterindex.h"
+#include "ui/pendingstyles.h"
 #include "ui/showncolours.h"
 
 #include <Qsci/qsciscintilla.h>
 
 #include <QHash>
+#include <QTimer>
 
 // The document's edit control: QScintilla in 8-bit mode for a Latin-1
 // document and in UTF-8 mode for a UTF-8 one, holding the document's bytes
@@ -25,7 +27,7 @@ public:
 
     void SetEncoding(const DocumentEncoding &encoding) override;
     QString Text() const override;
-    void CopyTextInto(QString &text) const override;
+    void CopyBytesInto(QByteArray &bytes) const override;
     int TextLength() const override;
     int ByteLength() const override;
     void SetText(const QString &text) override;
@@ -104,9 +106,14 @@ private:
     Stretch InBytes(const Stretch &stretch) const;
     const char *RangePointer(const Stretch &bytes) const;
     void StyleBytes(const Stretch &stretch, const QByteArray &styles);
-    void SendStyles(int byteStart, const QByteArray &byteStyles);
-    QByteArray StylesOfColours(const QByteArray &colours, const QList<Rgb> &palette,
-                               const ShownColours::Span &span);
+    void SendStyles(int byteStart, const QByteArray &byteStyles) const;
+    void StyleShownBytesNow(const QByteArray &byteColours, const ShownColours::Span &span,
+                            const PendingStyles::StyleTable &styleOf);
+    void StylePendingUpTo(int byteEnd) const;
+    void StylePendingInIdleTime();
+    void FlushPendingStyles() const;
+    int EndOfShownBytes() const;
+    PendingStyles::StyleTable StyleTableOf(const QList<Rgb> &palette);
     void NoteModified(int position, int modification, int length);
     int FindCharactersIn(const QString &needle, int start, bool down, bool matchCase) const;
     QString TextOf(const QByteArray &bytes) const;
@@ -119,7 +126,12 @@ private:
     CharacterIndex m_characters{*this};
     QHash<quint32, int> m_styleOfColor;
     ShownColours m_shownColours;
-    bool m_styling = false;
+    // Styles of a large pass that lie beyond the screen go in on demand
+    // (when the control is about to draw or print them, or anything reads
+    // them) and in the control's idle time, a stretch at a time.
+    mutable PendingStyles m_pendingStyles;
+    QTimer m_idleStyling;
+    mutable bool m_styling = false;
     QString m_fontName;
     int m_fontSize = 10;
     bool m_bold = false;

@@ -137,7 +137,7 @@ void tst_CharacterFormat::wrapsSelectionInOneStep()
     QCOMPARE(editor.Text(), QStringLiteral("a <B>word</B> here"));
     QCOMPARE(editor.SelText(), QStringLiteral("word"));
     QCOMPARE(tags.OpenTag, QStringLiteral("<B>"));
-    QCOMPARE(tags.UndoText, QStringLiteral("a word here"));
+    QCOMPARE(tags.UndoText(), QStringLiteral("a word here"));
     editor.Undo();
     QCOMPARE(editor.Text(), QStringLiteral("a word here"));
 }

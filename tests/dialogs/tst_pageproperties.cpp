@@ -318,7 +318,7 @@ void tst_PageProperties::editPage()
     const QString before = editor.Text();
     BuildPageProperties(state, platform, &editor, fields);
     QCOMPARE(MarkedText(editor), edited);
-    QCOMPARE(state.Tags.UndoText, before);
+    QCOMPARE(state.Tags.UndoText(), before);
     QVERIFY(platform.Messages.isEmpty());
     editor.Undo(); // the whole edit is one step
     QCOMPARE(editor.Text(), before);
@@ -392,7 +392,7 @@ void tst_PageProperties::newPageOnlyStores()
     QCOMPARE(state.Page.PageTitle, QStringLiteral("New"));
     QCOMPARE(state.Page.BodyAttributes, QStringLiteral(" BGCOLOR=\"#FFFFFF\""));
     QCOMPARE(editor.Text(), QStringLiteral("<HEAD><TITLE></TITLE></HEAD><BODY>"));
-    QCOMPARE(state.Tags.UndoText, QString());
+    QCOMPARE(state.Tags.UndoText(), QString());
 }
 
 QTEST_GUILESS_MAIN(tst_PageProperties)

@@ -114,7 +114,7 @@ void tst_SpecialCharacters::pickWritesReferenceAtCaret()
     QCOMPARE(m_editor.Text(), QStringLiteral("one &auml;"));
     QCOMPARE(m_editor.SelStart(), m_editor.TextLength());
     QCOMPARE(m_characters.ChosenSpecialCharacter, QStringLiteral("&auml;"));
-    QCOMPARE(m_tags.UndoText, QStringLiteral("one two"));
+    QCOMPARE(m_tags.UndoText(), QStringLiteral("one two"));
     QCOMPARE(m_os.Beeps, 1);
 }
 
@@ -123,7 +123,7 @@ void tst_SpecialCharacters::twoPicksFollowEachOther()
     Pick(Various, 1, 1);
     Pick(Math, 1, 1);
     QCOMPARE(m_editor.Text(), QStringLiteral("one &#185;&Alpha;"));
-    QCOMPARE(m_tags.UndoText, QStringLiteral("one &#185;"));
+    QCOMPARE(m_tags.UndoText(), QStringLiteral("one &#185;"));
     QCOMPARE(m_os.Beeps, 2);
 }
 
@@ -149,7 +149,7 @@ void tst_SpecialCharacters::missWritesNothing()
     QCOMPARE(m_editor.Text(), QStringLiteral("one two"));
     QCOMPARE(m_editor.SelText(), QStringLiteral("two"));
     QCOMPARE(m_characters.ChosenSpecialCharacter, QStringLiteral("&copy;"));
-    QCOMPARE(m_tags.UndoText, QString());
+    QCOMPARE(m_tags.UndoText(), QString());
     QCOMPARE(m_os.Beeps, 0);
 }
 

@@ -225,7 +225,7 @@ void tst_AppletDialogs::messageKeepsDialogOpen()
     QCOMPARE(m_os.MessageTexts(), QStringList{message});
     QCOMPARE(focused, focus);
     QCOMPARE(m_editor->Text(), Page);
-    QCOMPARE(m_state.Tags.UndoText, Page); // the snapshot is taken all the same
+    QCOMPARE(m_state.Tags.UndoText(), Page); // the snapshot is taken all the same
 }
 
 void tst_AppletDialogs::shapeShowsItsCoordinateFields_data()

@@ -1,4 +1,7 @@
+#include "core/editcommands.h"
 #include "core/memoryeditor.h"
+#include "core/taginsertion.h"
+#include "core/tagstate.h"
 #include "ui/scintillaeditor.h"
 
 #include <Qsci/qscicommandset.h>
@@ -271,8 +274,10 @@ private slots:
     void colourIsDisplayOnly();
     void rangeColourLeavesSelection_data() { AddKindColumn(); }
     void rangeColourLeavesSelection();
-    void copyTextIntoGivesTheText_data();
-    void copyTextIntoGivesTheText();
+    void copyBytesIntoGivesTheText_data();
+    void copyBytesIntoGivesTheText();
+    void undoSnapshotRestoresTheTextExactly_data();
+    void undoSnapshotRestoresTheTextExactly();
     void setTextForgetsUndoAndCaret_data() { AddKindColumn(); }
     void setTextForgetsUndoAndCaret();
     void undoStepsBackOneChangeAtATime_data() { AddKindColumn(); }
@@ -409,38 +414,77 @@ void tst_EditorContract::rangeColourLeavesSelection()
     QVERIFY(!editor->CanUndo());
 }
 
-// The copy is the text whatever the string held before, and a string
-// shared with another is left alone in the other.
-void tst_EditorContract::copyTextIntoGivesTheText_data()
+// The copy is the text in the bytes of its encoding whatever the array held
+// before, and an array shared with another is left alone in the other.
+void tst_EditorContract::copyBytesIntoGivesTheText_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("text");
-    QTest::addColumn<QString>("before");
-    const QString longer = QStringLiteral("x").repeated(50000);
+    QTest::addColumn<QByteArray>("before");
+    const QByteArray longer(50000, 'x');
+    const QString wide = QStringLiteral("\uFEFFa\u20AC b \U0001F600 c");
     for (const char *kind : kKinds) {
         const QString k = QString::fromLatin1(kind);
-        QTest::addRow("%s: into an empty string", kind) << k << Bytes("a\0b\r\nc") << QString();
-        QTest::addRow("%s: into a longer string", kind) << k << QStringLiteral("short") << longer;
-        QTest::addRow("%s: into a shorter string", kind) << k << longer << QStringLiteral("ab");
-        QTest::addRow("%s: every high byte", kind) << k << HighBytes() << QStringLiteral("ab");
-        QTest::addRow("%s: empty text", kind) << k << QString() << QStringLiteral("ab");
+        QTest::addRow("%s: into an empty array", kind) << k << Bytes("a\0b\r\nc") << QByteArray();
+        QTest::addRow("%s: into a longer array", kind) << k << QStringLiteral("short") << longer;
+        QTest::addRow("%s: into a shorter array", kind)
+            << k << QString::fromLatin1(longer) << QByteArray("ab");
+        QTest::addRow("%s: every high byte", kind) << k << HighBytes() << QByteArray("ab");
+        QTest::addRow("%s: characters beyond one byte", kind) << k << wide << QByteArray("ab");
+        QTest::addRow("%s: empty text", kind) << k << QString() << QByteArray("ab");
     }
 }
 
-void tst_EditorContract::copyTextIntoGivesTheText()
+void tst_EditorContract::copyBytesIntoGivesTheText()
 {
     QFETCH(QString, kind);
     QFETCH(QString, text);
-    QFETCH(QString, before);
+    QFETCH(QByteArray, before);
     EditorUnderTest editor(kind);
     editor->SetText(text);
-    QString copy = before;
-    const QString shared = copy;
+    QByteArray copy = before;
+    const QByteArray shared = copy;
 
-    editor->CopyTextInto(copy);
+    editor->CopyBytesInto(copy);
 
-    QCOMPARE(copy, editor->Text());
+    QCOMPARE(DecodedText(copy, {editor->Encoding().Kind, false}), editor->Text());
+    QCOMPARE(copy.size(), qsizetype(editor->ByteLength()));
     QCOMPARE(shared, before);
+}
+
+// A tag inserted, the whole text then rewritten (the history is lost), and
+// Undo: the snapshot brings back the page as it was, character for
+// character, with the caret where it stood.
+void tst_EditorContract::undoSnapshotRestoresTheTextExactly_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("text");
+    for (const char *kind : kKinds) {
+        const QString k = QString::fromLatin1(kind);
+        QTest::addRow("%s: every high byte", kind) << k << HighBytes();
+        QTest::addRow("%s: NUL, lone CR and LF", kind) << k << Bytes("a\0b\rc\nd\r\n");
+        QTest::addRow("%s: characters beyond one byte", kind)
+            << k << QStringLiteral("\uFEFF") + kEuro + QStringLiteral(" caf\u00E9 ") + kGrin;
+    }
+}
+
+void tst_EditorContract::undoSnapshotRestoresTheTextExactly()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, text);
+    EditorUnderTest editor(kind);
+    editor->SetText(text);
+    const QString page = editor->Text();
+    editor->SetSelStart(2);
+    TagState tags;
+    tags.OpenTag = QStringLiteral("<HR>");
+    InsertOpenTag(tags, editor.operator->());
+    editor->SetText(QStringLiteral("rewritten"));
+
+    UndoEdit(tags, editor.operator->());
+
+    QCOMPARE(editor->Text(), page);
+    QCOMPARE(editor->SelStart(), 2);
 }
 
 void tst_EditorContract::setTextForgetsUndoAndCaret()

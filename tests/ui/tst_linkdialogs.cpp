@@ -238,7 +238,7 @@ void tst_LinkDialogs::okInsertsBuilderResult()
     QCOMPARE(m_os.MessageTexts(), QStringList());
     QCOMPARE(m_editor->Text(), QStringLiteral("before ") + html + QStringLiteral(" after"));
     QCOMPARE(m_editor->SelStart(), int(QStringLiteral("before ").size() + html.size()));
-    QCOMPARE(m_state.Tags.UndoText, Page);
+    QCOMPARE(m_state.Tags.UndoText(), Page);
 }
 
 void tst_LinkDialogs::messageKeepsDialogOpen_data()
@@ -280,7 +280,7 @@ void tst_LinkDialogs::messageKeepsDialogOpen()
     }));
     QCOMPARE(m_os.MessageTexts(), QStringList{message});
     QCOMPARE(m_editor->Text(), Page);
-    QCOMPARE(m_state.Tags.UndoText, Page);
+    QCOMPARE(m_state.Tags.UndoText(), Page);
 }
 
 void tst_LinkDialogs::selectionFillsMainField_data()

@@ -271,7 +271,7 @@ void tst_MediaDialogs::okInsertsBuilderResult()
     QCOMPARE(m_os.MessageTexts(), QStringList());
     QCOMPARE(m_editor->Text(), QStringLiteral("before ") + html + QStringLiteral(" after"));
     QCOMPARE(m_editor->SelStart(), int(QStringLiteral("before ").size() + html.size()));
-    QCOMPARE(m_state.Tags.UndoText, Page);
+    QCOMPARE(m_state.Tags.UndoText(), Page);
 }
 
 void tst_MediaDialogs::messageKeepsDialogOpen_data()
@@ -311,7 +311,7 @@ void tst_MediaDialogs::messageKeepsDialogOpen()
     QFETCH(QString, focus);
     QFETCH(bool, snapshot);
     QVERIFY(!message.isEmpty());
-    m_state.Tags.UndoText = QStringLiteral("earlier");
+    m_state.Tags.UndoBytes = QByteArrayLiteral("earlier");
     QVERIFY(Run(form, [&](QDialog *dialog) {
         for (const QString &setting : settings)
             SetControl(dialog, setting);
@@ -322,7 +322,7 @@ void tst_MediaDialogs::messageKeepsDialogOpen()
     }));
     QCOMPARE(m_os.MessageTexts(), QStringList{message});
     QCOMPARE(m_editor->Text(), Page);
-    QCOMPARE(m_state.Tags.UndoText, snapshot ? Page : QStringLiteral("earlier"));
+    QCOMPARE(m_state.Tags.UndoText(), snapshot ? Page : QStringLiteral("earlier"));
 }
 
 void tst_MediaDialogs::enterInMarqueeBoxBuildsNothing()

@@ -326,7 +326,7 @@ void tst_PagePropertiesDialog::menuCommandEditsPage()
     ShowPageProperties(*m_context, m_editor.get(), nullptr);
     QVERIFY(watch.WasShown());
     QCOMPARE(m_editor->Text(), EditedPage);
-    QCOMPARE(m_state.Tags.UndoText, Page);
+    QCOMPARE(m_state.Tags.UndoText(), Page);
 }
 
 QTEST_MAIN(tst_PagePropertiesDialog)

@@ -20,6 +20,10 @@ private slots:
     void passAfterAChangeColoursAsOnAFreshPage();
     void bulkTextWrapsOnceTheEventLoopRuns_data();
     void bulkTextWrapsOnceTheEventLoopRuns();
+    void largePassColoursAsStyledAtOnce_data();
+    void largePassColoursAsStyledAtOnce();
+    void largePassReachesTheControlUnasked_data();
+    void largePassReachesTheControlUnasked();
 };
 
 namespace {
@@ -108,6 +112,51 @@ void ColourPass(ScintillaEditor &editor)
 DocumentEncoding Utf8()
 {
     return {TextEncoding::Utf8, false};
+}
+
+// A page far larger than one screen, so that most of a pass over it is
+// styled later than the pass itself.
+QString LargePage(const QString &prefix = QString())
+{
+    return prefix + kTablePage.repeated(400000 / int(kTablePage.size()));
+}
+
+// A shown editor holding the page, coloured by a whole pass.
+std::unique_ptr<ScintillaEditor> ColouredEditor(const DocumentEncoding &encoding,
+                                                const QString &page)
+{
+    auto editor = std::make_unique<ScintillaEditor>();
+    editor->resize(400, 300);
+    editor->show();
+    editor->SetEncoding(encoding);
+    editor->SetText(page);
+    ColourPass(*editor);
+    return editor;
+}
+
+// The control's colours are 0xBBGGRR.
+Rgb FromControl(long bgr)
+{
+    return Rgb{int(bgr & 0xFF), int(bgr >> 8 & 0xFF), int(bgr >> 16 & 0xFF)};
+}
+
+// The colour of a byte as the control holds it, without asking the editor
+// (which would first hand the control every style still to go in).
+Rgb StyledColourAt(const ScintillaEditor &editor, int byte)
+{
+    const long style = editor.SendScintilla(QsciScintillaBase::SCI_GETSTYLEAT, byte) & 0xFF;
+    return FromControl(editor.SendScintilla(QsciScintillaBase::SCI_STYLEGETFORE, style));
+}
+
+// The first byte from `from` on where the control holds another colour than
+// the editor reports (with every style in), or -1.
+int FirstUnstyled(const ScintillaEditor &editor, const ScintillaEditor &reference, int from)
+{
+    for (int byte = from; byte < editor.TextLength(); ++byte) {
+        if (StyledColourAt(editor, byte) != reference.ColorAt(byte))
+            return byte;
+    }
+    return -1;
 }
 
 } // namespace
@@ -230,6 +279,83 @@ void tst_ScintillaEditor::bulkTextWrapsOnceTheEventLoopRuns()
     QCOMPARE(editor.Text(), expected);
     const long lines = editor.SendScintilla(QsciScintillaBase::SCI_GETLINECOUNT);
     QTRY_VERIFY(ShownLines(editor) >= 3 * (lines - 1));
+}
+
+// A change made at once after a pass over a large page, while most of its
+// styles are still to go in, leaves the same colours as the change made
+// after every style is in.
+void tst_ScintillaEditor::largePassColoursAsStyledAtOnce_data()
+{
+    QTest::addColumn<DocumentEncoding>("encoding");
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<Change>("change");
+    const DocumentEncoding latin1;
+    const QString page = LargePage();
+    QTest::newRow("nothing changed") << latin1 << page << Change([](ScintillaEditor &) {});
+    QTest::newRow("typed before the styles to come") << latin1 << page << Typed(10, "<B>x</B>");
+    QTest::newRow("typed among the styles to come") << latin1 << page << Typed(300000, "<B>x</B>");
+    QTest::newRow("deleted across the start of the styles to come")
+        << latin1 << page << Deleted(50000, 40000);
+    QTest::newRow("deleted among the styles to come") << latin1 << page << Deleted(200000, 999);
+    QTest::newRow("an edit undone") << latin1 << page << Change([](ScintillaEditor &editor) {
+        Typed(250000, "<TD>")(editor);
+        editor.Undo();
+    });
+    QTest::newRow("a range painted over among them")
+        << latin1 << page
+        << Change([](ScintillaEditor &editor) { editor.SetRangeColor(300000, 600, kRed); });
+    QTest::newRow("a second pass after an edit")
+        << latin1 << page << Change([](ScintillaEditor &editor) {
+               Typed(150000, "\"")(editor);
+               ColourPass(editor);
+           });
+    QTest::newRow("the whole text replaced")
+        << latin1 << page << Change([](ScintillaEditor &editor) { editor.SetText(kTablePage); });
+    QTest::newRow("UTF-8: typed among the styles to come")
+        << Utf8() << LargePage(QStringLiteral("<P TITLE=\"\u00e9t\u00e9\">\u00e0</P>"))
+        << Typed(300000, QStringLiteral("\u00fc<B>"));
+}
+
+void tst_ScintillaEditor::largePassColoursAsStyledAtOnce()
+{
+    QFETCH(DocumentEncoding, encoding);
+    QFETCH(QString, page);
+    QFETCH(Change, change);
+    const auto reference = ColouredEditor(encoding, page);
+    reference->ColorAt(0); // every style in
+    change(*reference);
+
+    const auto edited = ColouredEditor(encoding, page);
+    change(*edited);
+
+    QCOMPARE(edited->Text(), reference->Text());
+    QCOMPARE(FirstDifference(*edited, *reference), -1);
+}
+
+// The styles still to go in reach the control by themselves: in its idle
+// time, and at once for what it draws.
+void tst_ScintillaEditor::largePassReachesTheControlUnasked_data()
+{
+    QTest::addColumn<bool>("scrollToEnd");
+    QTest::newRow("in the idle time") << false;
+    QTest::newRow("the end scrolled into view and drawn") << true;
+}
+
+void tst_ScintillaEditor::largePassReachesTheControlUnasked()
+{
+    QFETCH(bool, scrollToEnd);
+    const QString page = LargePage();
+    const auto reference = ColouredEditor({}, page);
+    reference->ColorAt(0);
+    const auto editor = ColouredEditor({}, page);
+
+    if (scrollToEnd) {
+        editor->SendScintilla(QsciScintillaBase::SCI_DOCUMENTEND);
+        editor->repaint();
+        QCOMPARE(FirstUnstyled(*editor, *reference, int(page.size()) - 2000), -1);
+    } else {
+        QTRY_COMPARE(FirstUnstyled(*editor, *reference, 0), -1);
+    }
 }
 
 QTEST_MAIN(tst_ScintillaEditor)

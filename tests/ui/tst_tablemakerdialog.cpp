@@ -353,7 +353,7 @@ void tst_TableMakerDialog::buildsTable()
     QCOMPARE(m_editor->Text(), Before + (written ? table : Selected) + After);
     if (written) {
         QCOMPARE(m_editor->SelStart(), int((Before + table).size()));
-        QCOMPARE(m_state.Tags.UndoText, Before + Selected + After);
+        QCOMPARE(m_state.Tags.UndoText(), Before + Selected + After);
     }
     QCOMPARE(m_os.MessageTexts(), messages);
 }

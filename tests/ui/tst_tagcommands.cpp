@@ -140,7 +140,7 @@ void tst_TagCommands::pairItems()
                                  QStringLiteral(" now"));
     QCOMPARE(editor->SelStart(), 4 + int(open.size()));
     QCOMPARE(editor->SelLength(), 7);
-    QCOMPARE(m_program->State.Tags.UndoText, QStringLiteral("say hel\r\nlo now"));
+    QCOMPARE(m_program->State.Tags.UndoText(), QStringLiteral("say hel\r\nlo now"));
     QCOMPARE(m_program->State.Tags.UndoCaret, 4);
 }
 
@@ -169,7 +169,7 @@ void tst_TagCommands::singleTagItems()
     QFETCH(QString, text);
     const QString item = QString::fromLatin1(QTest::currentDataTag());
     ScintillaEditor *editor = Editor();
-    m_program->State.Tags.UndoText = QStringLiteral("untouched");
+    m_program->State.Tags.UndoBytes = QByteArrayLiteral("untouched");
 
     editor->SetText(QStringLiteral("ab"));
     editor->SetSelStart(1);
@@ -184,7 +184,7 @@ void tst_TagCommands::singleTagItems()
     QCOMPARE(editor->Text(), QStringLiteral("say ") + text + QStringLiteral(" now"));
     QCOMPARE(editor->SelStart(), 4 + int(text.size()));
     QCOMPARE(editor->SelLength(), 0);
-    QCOMPARE(m_program->State.Tags.UndoText, QStringLiteral("untouched")); // no snapshot
+    QCOMPARE(m_program->State.Tags.UndoText(), QStringLiteral("untouched")); // no snapshot
 }
 
 // The items that build their tag from the chosen entry, on "ab" with the
