@@ -52,7 +52,7 @@ void tst_Toolbox::tagButtonsRunTheirTags()
     TagState tags;
     QVERIFY(RunToolboxTag(tags, &editor, button.toLatin1().constData()));
     QCOMPARE(editor.Text(), text);
-    QCOMPARE(tags.UndoText == QLatin1String("a word b"), snapshot);
+    QCOMPARE(tags.UndoText() == QLatin1String("a word b"), snapshot);
 }
 
 // A button whose name the fixed tag tables lack would do nothing at all.
