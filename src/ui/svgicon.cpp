@@ -1,23 +1,81 @@
 #include "ui/svgicon.h"
 
+#include <QApplication>
+#include <QFile>
+#include <QHash>
+#include <QIconEngine>
 #include <QPainter>
 #include <QPixmap>
+#include <QStyle>
+#include <QStyleOption>
 #include <QSvgRenderer>
+
+namespace {
+class SvgIconEngine : public QIconEngine {
+public:
+    SvgIconEngine(const QString &resource, QSize size) : m_resource(resource), m_size(size) {}
+
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        const qreal scale = painter->device()->devicePixelRatioF();
+        painter->drawPixmap(rect, scaledPixmap(rect.size(), mode, state, scale));
+    }
+
+    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return scaledPixmap(size, mode, state, 1.0);
+    }
+
+    QPixmap scaledPixmap(const QSize &size, QIcon::Mode mode, QIcon::State, qreal scale) override
+    {
+        const QSize pixels = size * scale;
+        const QString key =
+            QStringLiteral("%1x%2:%3").arg(pixels.width()).arg(pixels.height()).arg(int(mode));
+        auto cached = m_drawn.constFind(key);
+        if (cached != m_drawn.constEnd())
+            return *cached;
+        QPixmap drawn = Drawn(pixels);
+        if (mode != QIcon::Normal) {
+            QStyleOption option;
+            option.palette = QApplication::palette();
+            drawn = QApplication::style()->generatedIconPixmap(mode, drawn, &option);
+        }
+        drawn.setDevicePixelRatio(scale);
+        m_drawn.insert(key, drawn);
+        return drawn;
+    }
+
+    QSize actualSize(const QSize &size, QIcon::Mode, QIcon::State) override
+    {
+        return m_size.boundedTo(size);
+    }
+
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override { return {m_size}; }
+
+    QIconEngine *clone() const override { return new SvgIconEngine(*this); }
+
+    bool isNull() override { return !QFile::exists(m_resource); }
+
+private:
+    QPixmap Drawn(QSize pixels) const
+    {
+        QPixmap pixmap(pixels);
+        pixmap.fill(Qt::transparent);
+        QSvgRenderer renderer(m_resource);
+        QPainter painter(&pixmap);
+        renderer.render(&painter);
+        return pixmap;
+    }
+
+    QString m_resource;
+    QSize m_size;
+    QHash<QString, QPixmap> m_drawn;
+};
+} // namespace
 
 QIcon SvgIcon(const QString &resource, QSize size)
 {
-    QSvgRenderer renderer(resource);
-    if (!renderer.isValid())
+    if (!QFile::exists(resource))
         return {};
-    QIcon icon;
-    for (int scale : {1, 2}) {
-        QPixmap pixmap(size * scale);
-        pixmap.fill(Qt::transparent);
-        QPainter painter(&pixmap);
-        renderer.render(&painter);
-        painter.end();
-        pixmap.setDevicePixelRatio(scale);
-        icon.addPixmap(pixmap);
-    }
-    return icon;
+    return QIcon(new SvgIconEngine(resource, size));
 }

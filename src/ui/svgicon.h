@@ -4,7 +4,9 @@
 #include <QSize>
 #include <QString>
 
-// An icon drawn from an SVG picture of the resources, at `size` and at
-// twice that for screens with more pixels per point. A picture that cannot
-// be read gives a null icon.
+// An icon drawn from an SVG picture of the resources. The picture is drawn
+// only when a button first paints it, at the size and pixel density it is
+// shown at, so pictures on tab pages nobody opens cost nothing at start-up.
+// `size` is the size the icon reports as its own. A picture that is not in
+// the resources gives a null icon.
 QIcon SvgIcon(const QString &resource, QSize size);
