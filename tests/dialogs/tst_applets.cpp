@@ -1,6 +1,7 @@
 #include "dialogs/applet.h"
 #include "dialogs/appletparameter.h"
 #include "dialogs/imagemap.h"
+#include "support/outcomerows.h"
 
 #include <QTest>
 
@@ -16,24 +17,6 @@ const QString NoAddressMessage = QStringLiteral("Enter URL to link image area to
 const QString NoMapNameMessage = QStringLiteral("Enter a name for your image map.");
 const QString NoShapeMessage =
     QStringLiteral("Pick the area shape first: circle, rectangle or polygon.");
-
-// One row's expectation: the HTML, or else the message and its field.
-void AddOutcomeColumns()
-{
-    QTest::addColumn<QString>("html");
-    QTest::addColumn<QString>("message");
-    QTest::addColumn<QString>("focus");
-}
-
-void CompareOutcome(const TagOutcome &outcome)
-{
-    QFETCH(QString, html);
-    QFETCH(QString, message);
-    QFETCH(QString, focus);
-    QCOMPARE(outcome.Html, html);
-    QCOMPARE(outcome.Message, message);
-    QCOMPARE(outcome.FocusField, focus);
-}
 
 AppletFields Applet(const char *name, const char *width = "", const char *height = "")
 {

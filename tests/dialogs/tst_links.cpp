@@ -3,6 +3,7 @@
 #include "dialogs/linkstate.h"
 #include "dialogs/videoattributes.h"
 #include "program/programstate.h"
+#include "support/outcomerows.h"
 #include "support/scriptedplatform.h"
 
 #include <QTest>
@@ -24,24 +25,6 @@ const QString NoImageMessage = QStringLiteral("Please enter image filename in th
 const QString NoImageLinkMessage = QStringLiteral(
     "Please enter URL or the filename of an External image or Sound to be linked in the "
     "appropriate box");
-
-// One row's expectation: the HTML, or else the message and its field.
-void AddOutcomeColumns()
-{
-    QTest::addColumn<QString>("html");
-    QTest::addColumn<QString>("message");
-    QTest::addColumn<QString>("focus");
-}
-
-void CompareOutcome(const TagOutcome &outcome)
-{
-    QFETCH(QString, html);
-    QFETCH(QString, message);
-    QFETCH(QString, focus);
-    QCOMPARE(outcome.Html, html);
-    QCOMPARE(outcome.Message, message);
-    QCOMPARE(outcome.FocusField, focus);
-}
 
 HypertextFields Link(const char *text, const char *address, const char *frame = "")
 {

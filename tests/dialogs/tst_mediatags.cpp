@@ -1,6 +1,7 @@
 #include "dialogs/looppiece.h"
 #include "dialogs/mediatags.h"
 #include "program/programstate.h"
+#include "support/outcomerows.h"
 #include "support/scriptedplatform.h"
 
 #include <QTest>
@@ -20,24 +21,6 @@ const QString NoObjectMessage =
 const QString NoSourceMessage = QStringLiteral("Please enter Source URL in the box below.");
 const QString NoSizeMessage =
     QStringLiteral("Please enter Frame width and height in the appropriate box below.");
-
-// One row's expectation: the HTML, or else the message and its field.
-void AddOutcomeColumns()
-{
-    QTest::addColumn<QString>("html");
-    QTest::addColumn<QString>("message");
-    QTest::addColumn<QString>("focus");
-}
-
-void CompareOutcome(const TagOutcome &outcome)
-{
-    QFETCH(QString, html);
-    QFETCH(QString, message);
-    QFETCH(QString, focus);
-    QCOMPARE(outcome.Html, html);
-    QCOMPARE(outcome.Message, message);
-    QCOMPARE(outcome.FocusField, focus);
-}
 
 LoopEntry Chosen(const char *item)
 {
