@@ -12,7 +12,10 @@ QLabel *MakePanel(QWidget *parent, const char *name, int widthTwips, QBoxLayout 
     auto *label = new QLabel(parent);
     label->setObjectName(QLatin1String(name));
     label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    label->setFixedWidth(TwipsToPixelsX(widthTwips));
+    // The panel's width is its least: a long text (the size of a page over a
+    // megabyte) widens it rather than being cut off.
+    label->setMinimumWidth(TwipsToPixelsX(widthTwips));
+    label->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Preferred);
     label->setTextFormat(Qt::PlainText);
     // A widget without mouse tracking swallows the moves over it; the label
     // passes them on to the bar.

@@ -1,3 +1,4 @@
+#include "core/documentevents.h"
 #include "core/menulevels.h"
 #include "core/menutree.h"
 #include "program/programstate.h"
@@ -17,6 +18,7 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMenuBar>
 #include <QPoint>
@@ -199,6 +201,12 @@ void tst_MainWindow::editorEventsUpdateStatusBar()
     editor->SetSelText(QStringLiteral("<B></B>")); // as a dialog writes
     QCoreApplication::processEvents();
     QCOMPARE(status->PanelText(StatusPanel::SSPanel1), QStringLiteral("Pos: 8"));
+
+    // The size of a page over a megabyte shows whole.
+    status->SetPanelText(StatusPanel::Panel3D6, DocumentSizePanelText(1000016));
+    auto *sizePanel = status->findChild<QLabel *>(QStringLiteral("Panel3D6"));
+    QTRY_VERIFY(sizePanel->contentsRect().width() >=
+                sizePanel->fontMetrics().horizontalAdvance(sizePanel->text()));
 }
 
 void tst_MainWindow::menuBarFollowsActiveDocument()
