@@ -2,8 +2,8 @@
 // Characters.
 #include "core/commandtable.h"
 #include "ui/commandregistry.h"
+#include "ui/dialogs/characterpickerdialog.h"
 #include "ui/dialogs/formatcharactersdialog.h"
-#include "ui/dialogs/specialcharactersdialog.h"
 
 void RegisterCharacterCommands(CommandTable &table, AppContext &context, WindowHost &host)
 {

@@ -1,6 +1,6 @@
 #include "core/memoryeditor.h"
 #include "dialogs/characterformat.h"
-#include "dialogs/specialcharacters.h"
+#include "dialogs/charactergrids.h"
 #include "program/appcontext.h"
 #include "program/programstate.h"
 #include "settings/settingsstore.h"
@@ -10,8 +10,8 @@
 #include "support/scriptedplatform.h"
 #include "ui/colourswatch.h"
 #include "ui/dialogs/charactergridpicture.h"
+#include "ui/dialogs/characterpickerdialog.h"
 #include "ui/dialogs/formatcharactersdialog.h"
-#include "ui/dialogs/specialcharactersdialog.h"
 
 #include <QCheckBox>
 #include <QComboBox>

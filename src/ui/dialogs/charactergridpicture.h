@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dialogs/specialcharacters.h"
+#include "dialogs/charactergrids.h"
 
 #include <QWidget>
 

@@ -1,7 +1,7 @@
 #include "core/memoryeditor.h"
 #include "core/tagstate.h"
+#include "dialogs/charactergrids.h"
 #include "dialogs/characterstate.h"
-#include "dialogs/specialcharacters.h"
 #include "support/scriptedplatform.h"
 
 #include <QTest>
@@ -15,7 +15,7 @@ const CharacterGrid &GridOf(int tab)
 }
 } // namespace
 
-class tst_SpecialCharacters : public QObject {
+class tst_CharacterGrids : public QObject {
     Q_OBJECT
 
 private:
@@ -39,7 +39,7 @@ private slots:
     void missWritesNothing();
 };
 
-void tst_SpecialCharacters::init()
+void tst_CharacterGrids::init()
 {
     m_characters = CharacterState{};
     m_tags = TagState{};
@@ -49,7 +49,7 @@ void tst_SpecialCharacters::init()
     m_editor.SetSelLength(3);
 }
 
-void tst_SpecialCharacters::tabsInOrder()
+void tst_CharacterGrids::tabsInOrder()
 {
     QStringList captions;
     for (const CharacterGrid &grid : SpecialCharacterGrids())
@@ -57,7 +57,7 @@ void tst_SpecialCharacters::tabsInOrder()
     QCOMPARE(captions, (QStringList{"Vowels", "Various", "Math"}));
 }
 
-void tst_SpecialCharacters::referenceAt_data()
+void tst_CharacterGrids::referenceAt_data()
 {
     QTest::addColumn<int>("tab");
     QTest::addColumn<int>("x");
@@ -99,7 +99,7 @@ void tst_SpecialCharacters::referenceAt_data()
     QTest::newRow("negative position") << int(Math) << -5 << -5 << "";
 }
 
-void tst_SpecialCharacters::referenceAt()
+void tst_CharacterGrids::referenceAt()
 {
     QFETCH(int, tab);
     QFETCH(int, x);
@@ -108,7 +108,7 @@ void tst_SpecialCharacters::referenceAt()
     QCOMPARE(ReferenceAt(GridOf(tab), x, y), reference);
 }
 
-void tst_SpecialCharacters::pickWritesReferenceAtCaret()
+void tst_CharacterGrids::pickWritesReferenceAtCaret()
 {
     QCOMPARE(Pick(Vowels, 160, 40), QStringLiteral("Character inserted!"));
     QCOMPARE(m_editor.Text(), QStringLiteral("one &auml;"));
@@ -118,7 +118,7 @@ void tst_SpecialCharacters::pickWritesReferenceAtCaret()
     QCOMPARE(m_os.Beeps, 1);
 }
 
-void tst_SpecialCharacters::twoPicksFollowEachOther()
+void tst_CharacterGrids::twoPicksFollowEachOther()
 {
     Pick(Various, 1, 1);
     Pick(Math, 1, 1);
@@ -129,7 +129,7 @@ void tst_SpecialCharacters::twoPicksFollowEachOther()
 
 // A pick that finds no character keeps the selection, the snapshot and the
 // character chosen before.
-void tst_SpecialCharacters::missWritesNothing_data()
+void tst_CharacterGrids::missWritesNothing_data()
 {
     QTest::addColumn<int>("tab");
     QTest::addColumn<int>("x");
@@ -139,7 +139,7 @@ void tst_SpecialCharacters::missWritesNothing_data()
     QTest::newRow("outside the row's columns") << int(Vowels) << 300 << 10;
 }
 
-void tst_SpecialCharacters::missWritesNothing()
+void tst_CharacterGrids::missWritesNothing()
 {
     QFETCH(int, tab);
     QFETCH(int, x);
@@ -153,5 +153,5 @@ void tst_SpecialCharacters::missWritesNothing()
     QCOMPARE(m_os.Beeps, 0);
 }
 
-QTEST_APPLESS_MAIN(tst_SpecialCharacters)
-#include "tst_specialcharacters.moc"
+QTEST_APPLESS_MAIN(tst_CharacterGrids)
+#include "tst_charactergrids.moc"

@@ -1,4 +1,4 @@
-#include "dialogs/specialcharacters.h"
+#include "dialogs/charactergrids.h"
 
 #include "core/editor.h"
 #include "core/platform.h"

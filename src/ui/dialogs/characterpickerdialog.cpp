@@ -1,7 +1,7 @@
-#include "ui/dialogs/specialcharactersdialog.h"
+#include "ui/dialogs/characterpickerdialog.h"
 
 #include "core/busypointer.h"
-#include "dialogs/specialcharacters.h"
+#include "dialogs/charactergrids.h"
 #include "program/appcontext.h"
 #include "program/programstate.h"
 #include "ui/dialogs/charactergridpicture.h"
