@@ -1,9 +1,11 @@
 #include "ui/dialogs/alignpreview.h"
 
+#include "ui/dialogs/tagdialogs.h"
 #include "ui/formkit.h"
 
 #include <QFontMetrics>
 #include <QLabel>
+#include <QVBoxLayout>
 
 #include <QPainter>
 #include <algorithm>
@@ -119,6 +121,8 @@ void AlignPreview::paintEvent(QPaintEvent *)
                      NeighbouringText());
 }
 
+namespace {
+// A wrapped label as high as the longest description needs.
 QLabel *MakeDescriptionLabel(const std::vector<ImageAlignment> &alignments, QWidget *parent)
 {
     QLabel *label = MakeLabel("Label12", QString(), parent);
@@ -132,4 +136,38 @@ QLabel *MakeDescriptionLabel(const std::vector<ImageAlignment> &alignments, QWid
     label->clear();
     label->setFixedHeight(height);
     return label;
+}
+} // namespace
+
+AlignPreviewFrame::AlignPreviewFrame(AlignPreview *preview, const QString &newItemLegend,
+                                     const std::vector<ImageAlignment> &alignments, QWidget *parent)
+    : QGroupBox(QStringLiteral("Align Preview"), parent), Preview(preview)
+{
+    setObjectName(QStringLiteral("Frame2"));
+    Preview->setParent(this);
+    ItemLegend =
+        MakeLabel("Label10",
+                  QStringLiteral("Red box is an existing image or object on the same line."), this);
+    NewItemLegend = MakeLabel("Label11", newItemLegend, this);
+    Description = MakeDescriptionLabel(alignments, this);
+    auto *layout = new QVBoxLayout(this);
+    for (QWidget *part : Parts()) {
+        layout->addWidget(part);
+        KeepPlaceWhenHidden(part);
+        part->hide();
+    }
+}
+
+std::array<QWidget *, 4> AlignPreviewFrame::Parts() const
+{
+    return {Preview, ItemLegend, NewItemLegend, Description};
+}
+
+void AlignPreviewFrame::Show(const ImageAlignment &alignment)
+{
+    const bool shown = alignment.Placement != AlignPlacement::None;
+    Preview->SetPlacement(alignment.Placement);
+    Description->setText(alignment.Description);
+    for (QWidget *part : Parts())
+        part->setVisible(shown);
 }

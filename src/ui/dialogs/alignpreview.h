@@ -2,8 +2,10 @@
 
 #include "dialogs/inlineimage.h"
 
+#include <QGroupBox>
 #include <QWidget>
 
+#include <array>
 #include <vector>
 
 class QLabel;
@@ -39,6 +41,25 @@ private:
     AlignPlacement m_placement = AlignPlacement::None;
 };
 
-// The wrapped label "Label12" beside a preview, as high as the longest
-// description of the alignments needs, so the dialog keeps its size.
-QLabel *MakeDescriptionLabel(const std::vector<ImageAlignment> &alignments, QWidget *parent);
+// The "Align Preview" frame of a dialog with an alignment list: the
+// picture, the legend of the red box and of the blue box, and the chosen
+// alignment's description. All four show for an alignment that places the
+// new item and hide for "None", keeping their place so the dialog keeps
+// its size.
+class AlignPreviewFrame : public QGroupBox {
+public:
+    // The frame takes `preview` (the picture, which may draw more on the
+    // blue box) as its child.
+    AlignPreviewFrame(AlignPreview *preview, const QString &newItemLegend,
+                      const std::vector<ImageAlignment> &alignments, QWidget *parent);
+
+    void Show(const ImageAlignment &alignment);
+
+    AlignPreview *Preview;
+    QLabel *ItemLegend;
+    QLabel *NewItemLegend;
+    QLabel *Description;
+
+private:
+    std::array<QWidget *, 4> Parts() const;
+};

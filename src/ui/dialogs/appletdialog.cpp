@@ -117,29 +117,6 @@ QLayout *AppletDialog::BuildFields()
     return layout;
 }
 
-QGroupBox *AppletDialog::BuildPreviewFrame()
-{
-    PreviewFrame = MakeFrame("Frame2", QStringLiteral("Align Preview"), this);
-    Preview = new AppletPreview(PreviewFrame);
-    ItemLegend = MakeLabel(
-        "Label10", QStringLiteral("Red box is an existing image or object on the same line."),
-        PreviewFrame);
-    AppletLegend = MakeLabel("Label11", QStringLiteral("Blue box is Java Applet."), PreviewFrame);
-    AlignDescription = MakeDescriptionLabel(AppletAlignments(), PreviewFrame);
-    auto *layout = new QVBoxLayout(PreviewFrame);
-    for (QWidget *part : PreviewParts()) {
-        layout->addWidget(part);
-        KeepPlaceWhenHidden(part);
-        part->hide();
-    }
-    return PreviewFrame;
-}
-
-std::array<QWidget *, 4> AppletDialog::PreviewParts() const
-{
-    return {Preview, ItemLegend, AppletLegend, AlignDescription};
-}
-
 AppletFields AppletDialog::Fields() const
 {
     AppletFields fields;
@@ -166,16 +143,19 @@ void AppletDialog::SetFields(const AppletFields &fields)
     AlignList->setCurrentIndex(AlignList->findText(fields.Align));
 }
 
+QGroupBox *AppletDialog::BuildPreviewFrame()
+{
+    PreviewFrame = new AlignPreviewFrame(
+        new AppletPreview, QStringLiteral("Blue box is Java Applet."), AppletAlignments(), this);
+    return PreviewFrame;
+}
+
 void AppletDialog::ChooseAlignment(int item)
 {
     const auto &alignments = AppletAlignments();
     const bool chosen = item >= 0 && item < int(alignments.size());
     const ImageAlignment &alignment = chosen ? alignments[item] : alignments.front();
-    const bool shown = alignment.Placement != AlignPlacement::None;
-    Preview->SetPlacement(alignment.Placement);
-    AlignDescription->setText(alignment.Description);
-    for (QWidget *part : PreviewParts())
-        part->setVisible(shown);
+    PreviewFrame->Show(alignment);
 }
 
 void AppletDialog::Confirm()

@@ -2,13 +2,10 @@
 
 #include "ui/centreddialog.h"
 
-#include <array>
-
-class AlignPreview;
+class AlignPreviewFrame;
 class Editor;
 class QComboBox;
 class QGroupBox;
-class QLabel;
 class QLineEdit;
 class QPushButton;
 class QToolButton;
@@ -32,11 +29,7 @@ public:
     QLineEdit *VerticalSpaceBox;
     QLineEdit *HorizontalSpaceBox;
     QComboBox *AlignList;
-    QGroupBox *PreviewFrame;
-    AlignPreview *Preview;
-    QLabel *ItemLegend;
-    QLabel *AppletLegend;
-    QLabel *AlignDescription;
+    AlignPreviewFrame *PreviewFrame;
     QPushButton *OkButton;
     QPushButton *CancelButton;
     QToolButton *HelpButton;
@@ -47,8 +40,6 @@ public:
 private:
     QLayout *BuildFields();
     QGroupBox *BuildPreviewFrame();
-    // The preview and its three labels, shown only for a real alignment.
-    std::array<QWidget *, 4> PreviewParts() const;
     void ChooseAlignment(int item);
     void Confirm();
 

@@ -124,29 +124,6 @@ QGroupBox *InlineImageDialog::BuildLayoutFrame()
     return LayoutFrame;
 }
 
-QGroupBox *InlineImageDialog::BuildPreviewFrame()
-{
-    PreviewFrame = MakeFrame("Frame2", QStringLiteral("Align Preview"), this);
-    Preview = new AlignPreview(PreviewFrame);
-    ItemLegend = MakeLabel(
-        "Label10", QStringLiteral("Red box is an existing image or object on the same line."),
-        PreviewFrame);
-    ImageLegend = MakeLabel("Label11", QStringLiteral("Blue box is new image."), PreviewFrame);
-    AlignDescription = MakeDescriptionLabel(ImageAlignments(), PreviewFrame);
-    auto *layout = new QVBoxLayout(PreviewFrame);
-    for (QWidget *part : PreviewParts()) {
-        layout->addWidget(part);
-        KeepPlaceWhenHidden(part);
-        part->hide();
-    }
-    return PreviewFrame;
-}
-
-std::array<QWidget *, 4> InlineImageDialog::PreviewParts() const
-{
-    return {Preview, ItemLegend, ImageLegend, AlignDescription};
-}
-
 QGroupBox *InlineImageDialog::BuildLinkFrame()
 {
     LinkFrame = MakeFrame("SSFrame1", QStringLiteral("Link"), this);
@@ -227,6 +204,13 @@ void InlineImageDialog::mouseDoubleClickEvent(QMouseEvent *event)
     CentredDialog::mouseDoubleClickEvent(event);
 }
 
+QGroupBox *InlineImageDialog::BuildPreviewFrame()
+{
+    PreviewFrame = new AlignPreviewFrame(new AlignPreview, QStringLiteral("Blue box is new image."),
+                                         ImageAlignments(), this);
+    return PreviewFrame;
+}
+
 void InlineImageDialog::ChooseAlignment(int item)
 {
     const auto &alignments = ImageAlignments();
@@ -234,11 +218,7 @@ void InlineImageDialog::ChooseAlignment(int item)
     const ImageAlignment none = alignments.front();
     const ImageAlignment &alignment = chosen ? alignments[item] : none;
     m_context.State.Links.ImageAlignAttribute = alignment.Attribute;
-    const bool shown = alignment.Placement != AlignPlacement::None;
-    Preview->SetPlacement(alignment.Placement);
-    AlignDescription->setText(alignment.Description);
-    for (QWidget *part : PreviewParts())
-        part->setVisible(shown);
+    PreviewFrame->Show(alignment);
 }
 
 void InlineImageDialog::EnableLink(bool linked)

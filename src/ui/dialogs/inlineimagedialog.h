@@ -2,14 +2,11 @@
 
 #include "ui/centreddialog.h"
 
-#include <array>
-
-class AlignPreview;
+class AlignPreviewFrame;
 class Editor;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
-class QLabel;
 class QLineEdit;
 class QPushButton;
 class QToolButton;
@@ -41,11 +38,7 @@ public:
     QLineEdit *VerticalSpaceBox;
     QLineEdit *BorderBox;
     QComboBox *AlignList;
-    QGroupBox *PreviewFrame;
-    AlignPreview *Preview;
-    QLabel *ItemLegend;
-    QLabel *ImageLegend;
-    QLabel *AlignDescription;
+    AlignPreviewFrame *PreviewFrame;
     QGroupBox *LinkFrame;
     QCheckBox *LinkCheck;
     QComboBox *LinkAddressBox;
@@ -67,8 +60,6 @@ private:
     QGroupBox *BuildAlternativesFrame();
     QGroupBox *BuildLayoutFrame();
     QGroupBox *BuildPreviewFrame();
-    // The preview and its three labels, shown only for a real alignment.
-    std::array<QWidget *, 4> PreviewParts() const;
     QGroupBox *BuildLinkFrame();
     QLayout *BuildButtons();
     void ConnectControls();
