@@ -64,6 +64,15 @@ void ChooseColor(DialogState &dialogs, Platform &platform)
     dialogs.ChosenColorHex = ColorNumberToHex(chosen);
 }
 
+bool ChooseFreshColor(DialogState &dialogs, Platform &platform)
+{
+    dialogs.ChosenColorHex.clear();
+    dialogs.ChosenColorValue = -1;
+    dialogs.ColorDialogCancelled = false;
+    ChooseColor(dialogs, platform);
+    return !dialogs.ColorDialogCancelled && dialogs.ChosenColorValue >= 0;
+}
+
 RgbTexts HexToRgbValues(const QString &digits)
 {
     if (digits.isEmpty())

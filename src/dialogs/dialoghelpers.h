@@ -31,6 +31,11 @@ QString ColorNumberToHex(long colour);
 // ColorDialogCancelled.
 void ChooseColor(DialogState &dialogs, Platform &platform);
 
+// The colour chooser of a colour field, starting afresh: true when a colour
+// was chosen (ChosenColorHex and ChosenColorValue hold it), false when the
+// chooser was cancelled.
+bool ChooseFreshColor(DialogState &dialogs, Platform &platform);
+
 // The components of the first six characters read as RRGGBB; any character
 // that is not a hexadecimal digit, and a missing one, counts as 0. An empty
 // text gives the dialogs' grey, 192 for each component.

@@ -51,10 +51,7 @@ void ShowBoxColour(DialogState &dialogs, const ColourField &field)
 
 void ChooseFieldColour(DialogState &dialogs, Platform &platform, const ColourField &field)
 {
-    dialogs.ChosenColorValue = -1;
-    dialogs.ColorDialogCancelled = false;
-    ChooseColor(dialogs, platform);
-    if (dialogs.ColorDialogCancelled || dialogs.ChosenColorValue < 0)
+    if (!ChooseFreshColor(dialogs, platform))
         return;
     field.Box->setText(dialogs.ChosenColorHex);
     field.Box->setFocus();

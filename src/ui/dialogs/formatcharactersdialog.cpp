@@ -205,11 +205,7 @@ void FormatCharactersDialog::SetFields(const CharacterFormatFields &fields)
 void FormatCharactersDialog::ChooseFontColour()
 {
     DialogState &dialogs = m_context.State.Dialogs;
-    dialogs.ChosenColorHex.clear();
-    dialogs.ChosenColorValue = -1;
-    dialogs.ColorDialogCancelled = false;
-    ChooseColor(dialogs, m_context.Os);
-    if (dialogs.ColorDialogCancelled || dialogs.ChosenColorValue < 0)
+    if (!ChooseFreshColor(dialogs, m_context.Os))
         return;
     ColourBox->setText(dialogs.ChosenColorHex);
     ColourBox->setFocus();

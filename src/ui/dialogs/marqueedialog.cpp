@@ -190,11 +190,7 @@ void MarqueeDialog::SetFields(const MarqueeFields &fields)
 void MarqueeDialog::ChooseColour()
 {
     DialogState &dialogs = m_context.State.Dialogs;
-    dialogs.ChosenColorHex.clear();
-    dialogs.ChosenColorValue = -1;
-    dialogs.ColorDialogCancelled = false;
-    ChooseColor(dialogs, m_context.Os);
-    if (dialogs.ColorDialogCancelled || dialogs.ChosenColorValue < 0)
+    if (!ChooseFreshColor(dialogs, m_context.Os))
         return;
     ColourBox->setText(dialogs.ChosenColorHex);
     ColourBox->setFocus();

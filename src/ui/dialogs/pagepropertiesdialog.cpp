@@ -251,12 +251,9 @@ void PagePropertiesDialog::ShowTypedColour(int row)
 void PagePropertiesDialog::ChooseRowColour(int row)
 {
     DialogState &dialogs = m_context.State.Dialogs;
-    dialogs.ChosenColorHex.clear();
-    dialogs.ChosenColorValue = -1;
-    dialogs.ColorDialogCancelled = false;
-    ChooseColor(dialogs, m_context.Os);
+    const bool picked = ChooseFreshColor(dialogs, m_context.Os);
     const ColourRow &chosen = m_colourRows[row];
-    if (!dialogs.ColorDialogCancelled && dialogs.ChosenColorValue >= 0) {
+    if (picked) {
         chosen.Box->setText(dialogs.ChosenColorHex);
         chosen.Box->setFocus();
         ShowChosenColour(row, ColourOfNumber(dialogs.ChosenColorValue));
