@@ -3,6 +3,7 @@
 #include "program/appcontext.h"
 #include "program/programstate.h"
 #include "settings/settingsstore.h"
+#include "support/dialogcontrols.h"
 #include "support/dialogtest.h"
 #include "support/modaldialogs.h"
 #include "support/namedcontrols.h"
@@ -61,17 +62,6 @@ void Act(QWidget *dialog, const QString &step)
         button->click();
     else
         QFAIL(qPrintable(name));
-}
-
-// The focused control's name; an editable list counts for its text box.
-QString FocusedName(QWidget *dialog)
-{
-    QWidget *focused = dialog->focusWidget();
-    if (!focused)
-        return {};
-    if (qobject_cast<QComboBox *>(focused->parentWidget()))
-        focused = focused->parentWidget();
-    return focused->objectName();
 }
 
 QString InPage(const QString &html)

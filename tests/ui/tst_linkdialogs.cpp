@@ -5,6 +5,7 @@
 #include "program/appcontext.h"
 #include "program/programstate.h"
 #include "settings/settingsstore.h"
+#include "support/dialogcontrols.h"
 #include "support/dialogtest.h"
 #include "support/modaldialogs.h"
 #include "support/namedcontrols.h"
@@ -51,26 +52,6 @@ Show ShowerOf(const QString &form)
     return [show](AppContext &context, Editor *editor) { show(context, editor, nullptr); };
 }
 
-// Sets a control by its name as a user would: a box gets the text, a
-// list the entry, a check box is checked for "1".
-void SetControl(QWidget *dialog, const QString &setting)
-{
-    const QString name = setting.section(QLatin1Char('='), 0, 0);
-    const QString value = setting.section(QLatin1Char('='), 1);
-    QWidget *control = dialog->findChild<QWidget *>(name);
-    QVERIFY2(control, qPrintable(name));
-    if (auto *box = qobject_cast<QLineEdit *>(control))
-        box->setText(value);
-    else if (auto *check = qobject_cast<QCheckBox *>(control))
-        check->setChecked(value == QLatin1String("1"));
-    else if (auto *list = qobject_cast<QComboBox *>(control); list && list->isEditable())
-        list->setEditText(value);
-    else if (list)
-        list->setCurrentIndex(list->findText(value));
-    else
-        QFAIL(qPrintable(name));
-}
-
 QString OkButtonOf(const QString &form)
 {
     if (form == QLatin1String("LINKTEXT"))
@@ -78,28 +59,6 @@ QString OkButtonOf(const QString &form)
     if (form == QLatin1String("LinkGraph"))
         return QStringLiteral("LgraphOK");
     return QStringLiteral("Command1");
-}
-
-// A click on a button; Enter in anything else.
-void Press(QWidget *dialog, const QString &name)
-{
-    QWidget *control = dialog->findChild<QWidget *>(name);
-    QVERIFY2(control, qPrintable(name));
-    if (auto *button = qobject_cast<QPushButton *>(control))
-        return button->click();
-    // An editable list passes the key on to its text box.
-    QTest::keyClick(control, Qt::Key_Return);
-}
-
-// The focused control's name; an editable list counts for its text box.
-QString FocusedName(QWidget *dialog)
-{
-    QWidget *focused = dialog->focusWidget();
-    if (!focused)
-        return {};
-    if (qobject_cast<QComboBox *>(focused->parentWidget()))
-        focused = focused->parentWidget();
-    return focused->objectName();
 }
 
 ImageFields EveryImageField()

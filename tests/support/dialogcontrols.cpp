@@ -1,0 +1,44 @@
+#include "support/dialogcontrols.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+void SetControl(QWidget *dialog, const QString &setting)
+{
+    const QString name = setting.section(QLatin1Char('='), 0, 0);
+    const QString value = setting.section(QLatin1Char('='), 1);
+    QWidget *control = dialog->findChild<QWidget *>(name);
+    QVERIFY2(control, qPrintable(name));
+    if (auto *box = qobject_cast<QLineEdit *>(control))
+        box->setText(value);
+    else if (auto *button = qobject_cast<QAbstractButton *>(control))
+        button->setChecked(value == QLatin1String("1"));
+    else if (auto *list = qobject_cast<QComboBox *>(control); list && list->isEditable())
+        list->setEditText(value);
+    else if (list)
+        list->setCurrentIndex(list->findText(value));
+    else
+        QFAIL(qPrintable(name));
+}
+
+void Press(QWidget *dialog, const QString &name)
+{
+    QWidget *control = dialog->findChild<QWidget *>(name);
+    QVERIFY2(control, qPrintable(name));
+    if (auto *button = qobject_cast<QPushButton *>(control))
+        return button->click();
+    QTest::keyClick(control, Qt::Key_Return);
+}
+
+QString FocusedName(QWidget *dialog)
+{
+    QWidget *focused = dialog->focusWidget();
+    if (!focused)
+        return {};
+    if (qobject_cast<QComboBox *>(focused->parentWidget()))
+        focused = focused->parentWidget();
+    return focused->objectName();
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+// What a test does to a dialog's controls, found by their objectName, as a
+// user would do it.
+
+// "Name=value": a box gets the text, a list the entry (an editable list the
+// typed text), a check box or option button is checked for "1".
+void SetControl(QWidget *dialog, const QString &setting);
+
+// A click on a push button; Enter in any other control (an editable list
+// passes the key on to its text box).
+void Press(QWidget *dialog, const QString &name);
+
+// The focused control's name; an editable list counts for its text box.
+QString FocusedName(QWidget *dialog);
