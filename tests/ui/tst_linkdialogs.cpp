@@ -268,7 +268,9 @@ void tst_LinkDialogs::selectionFillsMainField()
     QFETCH(QString, focus);
     QVERIFY(Run(form, [&](QDialog *dialog) {
         QCOMPARE(dialog->findChild<QLineEdit *>(field)->text(), Selection);
-        QCOMPARE(FocusedName(dialog), focus);
+        // The first field gets the keyboard once the dialog is active, which
+        // can come a little after it shows on a busy machine.
+        QTRY_COMPARE(FocusedName(dialog), focus);
     }));
     QCOMPARE(m_editor->Text(), Page);
 }

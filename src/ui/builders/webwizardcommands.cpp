@@ -17,19 +17,12 @@
 namespace {
 constexpr int StartupSlot = 1;
 
-// The wizard starts with the toolbox off and the keyboard in the window
-// it works on.
-void LeaveToolbox(Document &document, ShellState &shell)
-{
-    document.SetMenuItemChecked(QStringLiteral("mnuToolbox"), false);
-    shell.ToolboxShown = 0;
-    document.FocusWindow();
-}
-
+// The wizard starts with the toolbox off (in every window's tick too) and
+// the keyboard in the window it works on.
 void ShowWizardOn(AppContext &context, WindowHost &host, Document &document)
 {
     HideToolbox(host);
-    LeaveToolbox(document, context.State.Shell);
+    document.FocusWindow();
     ShowWebWizard(context, &document.DocumentEditor(), host.Frame());
 }
 
