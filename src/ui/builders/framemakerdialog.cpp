@@ -1,4 +1,5 @@
 #include "ui/builders/framemakerdialog.h"
+#include "ui/dialogs/tagdialogs.h"
 
 #include "builders/frameset.h"
 #include "core/platform.h"
@@ -105,11 +106,7 @@ QLayout *FrameMakerDialog::BuildButtons()
     OkButton = MakeButton("Command1", QStringLiteral("&OK"), this);
     CancelButton = MakeButton("Command2", QStringLiteral("&Cancel"), this);
     HelpButton = MakeHelpButton("SSCommand1", this);
-    auto *layout = new QVBoxLayout;
-    layout->addWidget(OkButton);
-    layout->addWidget(CancelButton);
-    layout->addStretch();
-    layout->addWidget(HelpButton, 0, Qt::AlignRight);
+    auto *layout = MakeButtonColumn({OkButton, CancelButton}, HelpButton);
     return layout;
 }
 

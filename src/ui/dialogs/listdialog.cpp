@@ -1,4 +1,5 @@
 #include "ui/dialogs/listdialog.h"
+#include "ui/dialogs/tagdialogs.h"
 
 #include "core/editor.h"
 #include "core/platform.h"
@@ -203,12 +204,7 @@ QLayout *ListDialog::BuildButtons()
     for (QPushButton *button : {StartButton, AddButton, CloseButton})
         button->setMinimumWidth(width);
     HelpButton = MakeHelpButton("SSCommand1", this);
-    auto *layout = new QVBoxLayout;
-    layout->addWidget(StartButton);
-    layout->addWidget(AddButton);
-    layout->addWidget(CloseButton);
-    layout->addStretch();
-    layout->addWidget(HelpButton, 0, Qt::AlignRight);
+    auto *layout = MakeButtonColumn({StartButton, AddButton, CloseButton}, HelpButton);
     return layout;
 }
 

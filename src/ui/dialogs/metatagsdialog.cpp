@@ -1,4 +1,5 @@
 #include "ui/dialogs/metatagsdialog.h"
+#include "ui/dialogs/tagdialogs.h"
 
 #include "dialogs/pageproperties.h"
 #include "dialogs/pagestate.h"
@@ -136,11 +137,7 @@ QLayout *MetaTagsDialog::BuildButtons()
     OkButton = MakeButton("Command1", QStringLiteral("&OK"), this);
     CancelButton = MakeButton("Command2", QStringLiteral("&Cancel"), this);
     HelpButton = MakeHelpButton("SSCommand1", this);
-    auto *layout = new QVBoxLayout;
-    layout->addWidget(OkButton);
-    layout->addWidget(CancelButton);
-    layout->addStretch();
-    layout->addWidget(HelpButton, 0, Qt::AlignRight);
+    auto *layout = MakeButtonColumn({OkButton, CancelButton}, HelpButton);
     return layout;
 }
 
