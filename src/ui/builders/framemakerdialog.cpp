@@ -1,5 +1,4 @@
 #include "ui/builders/framemakerdialog.h"
-#include "ui/dialogs/tagdialogs.h"
 
 #include "builders/frameset.h"
 #include "core/platform.h"
@@ -9,6 +8,7 @@
 #include "program/programstate.h"
 #include "ui/builders/framelayoutpicture.h"
 #include "ui/builders/framepropertiesdialog.h"
+#include "ui/dialogs/tagdialogs.h"
 #include "ui/formkit.h"
 
 #include <QCheckBox>

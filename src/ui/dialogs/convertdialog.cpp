@@ -1,11 +1,11 @@
 #include "ui/dialogs/convertdialog.h"
-#include "ui/dialogs/tagdialogs.h"
 
 #include "convert/converttext.h"
 #include "core/editor.h"
 #include "core/platform.h"
 #include "core/undostep.h"
 #include "program/appcontext.h"
+#include "ui/dialogs/tagdialogs.h"
 #include "ui/formkit.h"
 
 #include <QButtonGroup>

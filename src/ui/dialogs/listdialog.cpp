@@ -1,9 +1,9 @@
 #include "ui/dialogs/listdialog.h"
-#include "ui/dialogs/tagdialogs.h"
 
 #include "core/editor.h"
 #include "core/platform.h"
 #include "program/appcontext.h"
+#include "ui/dialogs/tagdialogs.h"
 #include "ui/enterkey.h"
 #include "ui/formkit.h"
 

@@ -1,8 +1,8 @@
 #include "ui/dialogs/metatagsdialog.h"
-#include "ui/dialogs/tagdialogs.h"
 
 #include "dialogs/pageproperties.h"
 #include "dialogs/pagestate.h"
+#include "ui/dialogs/tagdialogs.h"
 #include "ui/enterkey.h"
 #include "ui/formkit.h"
 
