@@ -1,9 +1,17 @@
-// The table text of the largest table the table maker builds: 50 rows of
-// 50 cells with every table attribute and every cell value set.
+// The largest table the table maker builds: 50 rows of 50 cells with every
+// table attribute and every cell value set. First the text alone, then what
+// the user waits for after "Done": the snapshot, the text built and put
+// into a shown, wrapping page of the largest size a window opens, against
+// the raw control inserting the same text.
 #include "builders/tablehtml.h"
 #include "builders/tableproperties.h"
+#include "core/taginsertion.h"
+#include "core/undostep.h"
 
 #include "benchrun.h"
+#include "pages.h"
+#include "pairedtiming.h"
+#include "screen.h"
 
 #include <benchmark/benchmark.h>
 
@@ -55,9 +63,46 @@ void BuildFullTable(benchmark::State &state)
     state.counters["characters"] = double(length);
     state.SetBytesProcessed(state.iterations() * length);
 }
+
+void DoneIntoPage(benchmark::State &state)
+{
+    const TableAttributes table = BuildTableAttributes(EveryTableField());
+    TableGrid texts;
+    CellAttributeTables cells;
+    FillEveryCell(texts, cells);
+    const QString page = benchpages::TablePage(benchpages::kLargestDocument);
+    const int caret = int(page.size()) / 2;
+    const QByteArray pageBytes = page.toLatin1();
+    const QByteArray tableBytes =
+        BuildTableHtml(table, MaxTableSize, MaxTableSize, texts, cells).toLatin1();
+    BenchProgram &program = benchrun::Program();
+    ScintillaEditor &editor = program.ActiveEditor();
+    static benchscreen::RawControl *raw = [] {
+        auto *control = new benchscreen::RawControl;
+        benchscreen::ShowAtUserSize(*control);
+        return control;
+    }();
+    const benchtiming::Side work{
+        [&] {
+            editor.SetText(page);
+            editor.SetSelStart(caret);
+        },
+        [&] {
+            SaveUndoSnapshot(program.State.Tags, &editor);
+            UndoStep step(&editor);
+            editor.SetSelText(BuildTableHtml(table, MaxTableSize, MaxTableSize, texts, cells));
+        }};
+    const benchtiming::Side reference{[&] { raw->SetBytes(pageBytes); },
+                                      [&] { raw->Replace(caret, 0, tableBytes); }};
+    benchtiming::TimePaired(state, work, reference);
+    if (!benchscreen::WrapsOnceIdle(editor))
+        state.SkipWithError("the editor's lines never wrapped");
+    editor.SetText(QString());
+}
 } // namespace
 
 BENCHMARK(BuildFullTable)->Unit(benchmark::kMillisecond);
+BENCHMARK(DoneIntoPage)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 int main(int argc, char **argv)
 {
