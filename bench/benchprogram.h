@@ -1,5 +1,8 @@
 // The whole program, started as a user starts it, on settings of its own
-// that show neither the start screen nor the start chooser.
+// that show neither the start screen nor the start chooser. The settings
+// file is written only when it is not there yet, so that a benchmark that
+// starts the program again and again times reading it, as a user's start
+// does, not writing it.
 #pragma once
 
 #include "benchplatform.h"
@@ -16,6 +19,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFile>
 
 struct BenchProgram {
     explicit BenchProgram(const QString &iniFile)
@@ -48,6 +52,8 @@ struct BenchProgram {
 private:
     static void SkipStartQuestions(const QString &iniFile)
     {
+        if (QFile::exists(iniFile))
+            return;
         SettingsStore store(iniFile);
         store.Put(QStringLiteral("Miscellaneous"), QStringLiteral("MainMenuBox"),
                   QStringLiteral("off"));

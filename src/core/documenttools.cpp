@@ -21,8 +21,3 @@ QStringList DocumentToolButtonNames()
     AppendRange(names, 28, 39);
     return names;
 }
-
-QStringList AlwaysEnabledToolButtonNames()
-{
-    return {QStringLiteral("SSCommand13"), QStringLiteral("SSCommand14")};
-}

@@ -12,11 +12,7 @@ DocumentMenus::DocumentMenus(QWidget *parent) : m_owner(new QWidget(parent))
 {
     m_owner->setObjectName(QStringLiteral("DocumentMenus"));
     m_owner->hide();
-    m_menus = BuildMenus(DocumentMenuTree(), m_owner);
-    for (const MenuEntry &entry : DocumentMenuTree()) {
-        const QString name = QString::fromUtf8(entry.Name);
-        m_items.insert(name, MenuAction(m_owner, name));
-    }
+    m_menus = BuildMenus(DocumentMenuTree(), m_owner, &m_items);
 }
 
 void DocumentMenus::Show(const MenuState &state)

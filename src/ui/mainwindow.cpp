@@ -67,11 +67,8 @@ MainWindow::MainWindow(ProgramState &state, Platform &platform, SettingsStore &s
     m_ownMenuOwner = new QWidget(this);
     m_ownMenuOwner->setObjectName(QStringLiteral("MainMenus"));
     m_ownMenuOwner->hide();
-    m_ownMenus = BuildMenus(MainMenuTree(), m_ownMenuOwner);
-    BindCommands(m_ownMenuOwner, MenuTree::Main);
     BindCommands(m_documentMenus.Owner(), MenuTree::Document);
     KeepCheckMarksOfActiveWindow();
-    ShowMenusOf(nullptr);
     connect(m_mdiArea, &QMdiArea::subWindowActivated, this, &MainWindow::ShowMenusOf);
 }
 
@@ -133,7 +130,7 @@ void MainWindow::ShowMenusOf(QMdiSubWindow *window)
     if (!document && ActiveDocumentWindow())
         return; // activation moved outside the program; keep the menus
     if (!document) {
-        ShowMenuBar(m_ownMenus);
+        ShowMenuBar(OwnMenus());
         return;
     }
     m_documentMenus.Show(document->MenuItemState());
@@ -200,8 +197,28 @@ void MainWindow::AddDocumentWindowHook(std::function<void(DocumentWindow &)> hoo
 
 void MainWindow::ShowRecentFiles(const std::array<QString, 5> &entries)
 {
-    ShowRecentFileEntries(m_ownMenuOwner, entries);
+    m_recentFiles = entries;
+    if (!m_ownMenus.isEmpty())
+        ShowRecentFileEntries(m_ownMenuOwner, entries);
     ShowRecentFileEntries(m_documentMenus.Owner(), entries);
+}
+
+// The main window's own menus show only while no document is open, which
+// at start-up is seldom: they are built when they are first needed.
+const QList<QMenu *> &MainWindow::OwnMenus()
+{
+    if (m_ownMenus.isEmpty()) {
+        m_ownMenus = BuildMenus(MainMenuTree(), m_ownMenuOwner);
+        BindCommands(m_ownMenuOwner, MenuTree::Main);
+        ShowRecentFileEntries(m_ownMenuOwner, m_recentFiles);
+    }
+    return m_ownMenus;
+}
+
+QWidget *MainWindow::OwnMenuOwner()
+{
+    OwnMenus();
+    return m_ownMenuOwner;
 }
 
 Document &MainWindow::OpenDocumentWindow(int slot, const QString &caption)
@@ -230,7 +247,7 @@ void MainWindow::OnDocumentUnloaded(bool lastDocument)
         return;
     ClearDocumentPanels(m_context.Panels);
     DisableDocumentTools();
-    ShowMenuBar(m_ownMenus);
+    ShowMenuBar(OwnMenus());
 }
 
 void MainWindow::EnableDocumentTools()
@@ -356,6 +373,8 @@ void MainWindow::PlaceWindow()
 
 void MainWindow::PlaceAndShow()
 {
+    if (!ActiveDocumentWindow())
+        ShowMenusOf(nullptr);
     PlaceWindow();
     show();
     // The window manager frames the window only once it is shown; placing

@@ -9,6 +9,7 @@
 #include <QList>
 #include <QMainWindow>
 
+#include <array>
 #include <functional>
 #include <vector>
 
@@ -55,8 +56,9 @@ public:
     StatusBand *Status() const { return m_statusBand; }
     PaletteBand *Palette() const { return m_paletteBand; }
     // The hidden widget that owns the main window's own menus, so that a
-    // search for one of its items never finds a document window's.
-    QWidget *OwnMenuOwner() const { return m_ownMenuOwner; }
+    // search for one of its items never finds a document window's. The
+    // menus are built on the first call.
+    QWidget *OwnMenuOwner();
     // The hidden widget that owns the document menus every document window
     // shares.
     QWidget *DocumentMenuOwner() const { return m_documentMenus.Owner(); }
@@ -75,6 +77,7 @@ private:
     DocumentWindow *NextDocumentToClose() const;
     void ShowMenusOf(QMdiSubWindow *window);
     void ShowMenuBar(const QList<QMenu *> &menus);
+    const QList<QMenu *> &OwnMenus();
     void ShowMenuStateOf(DocumentWindow *window);
     void KeepCheckMarksOfActiveWindow();
     void OnDocumentUnloaded(bool lastDocument);
@@ -91,6 +94,7 @@ private:
     FileBrowserPane *m_fileBrowserPane = nullptr;
     QWidget *m_ownMenuOwner;
     QList<QMenu *> m_ownMenus;
+    std::array<QString, 5> m_recentFiles;
     DocumentMenus m_documentMenus;
     CommandTable m_commands;
     std::vector<std::function<void(DocumentWindow &)>> m_windowHooks;

@@ -27,8 +27,13 @@ void Describe(QAction *action, const MenuEntry &entry)
 
 } // namespace
 
-QList<QMenu *> BuildMenus(const std::vector<MenuEntry> &tree, QWidget *owner)
+QList<QMenu *> BuildMenus(const std::vector<MenuEntry> &tree, QWidget *owner,
+                          QHash<QString, QAction *> *items)
 {
+    const auto keep = [items](QAction *action) {
+        if (items && !items->contains(action->objectName()))
+            items->insert(action->objectName(), action);
+    };
     QList<QMenu *> menus;
     // open[d] is the menu that receives the rows of depth d + 1.
     QList<QMenu *> open;
@@ -43,6 +48,7 @@ QList<QMenu *> BuildMenus(const std::vector<MenuEntry> &tree, QWidget *owner)
             auto *menu = new QMenu(parent);
             menu->setObjectName(QString::fromUtf8(entry.Name));
             Describe(menu->menuAction(), entry);
+            keep(menu->menuAction());
             if (depth == 0)
                 menus.append(menu);
             else
@@ -56,6 +62,7 @@ QList<QMenu *> BuildMenus(const std::vector<MenuEntry> &tree, QWidget *owner)
         Describe(action, entry);
         action->setSeparator(IsSeparator(entry));
         menu->addAction(action);
+        keep(action);
     }
     return menus;
 }

@@ -50,8 +50,11 @@ int ButtonIndexOf(const QObject *object)
 
 PaletteBand::PaletteBand(PaletteState &state, const SettingsValues &settings, StatusPanels &panels,
                          QWidget *parent)
-    : QWidget(parent), m_state(state), m_settings(settings), m_panels(panels)
+    : QWidget(parent), m_state(state), m_settings(settings), m_panels(panels),
+      m_builtPages(PageCount)
 {
+    const QStringList documentTools = DocumentToolButtonNames();
+    m_documentTools = QSet<QString>(documentTools.cbegin(), documentTools.cend());
     // The pictures live in the static library's own resource file.
     Q_INIT_RESOURCE(palette);
     setObjectName(QStringLiteral("Picture1"));
@@ -62,7 +65,7 @@ PaletteBand::PaletteBand(PaletteState &state, const SettingsValues &settings, St
     small.setPointSize(8);
     setFont(small);
     BuildTabStrip();
-    BuildButtons();
+    BuildButtonsOf(-1);
     BuildTooltipBox();
     ShowPage(0);
 }
@@ -134,13 +137,24 @@ void PaletteBand::BuildTooltipBox()
     connect(TooltipTimer, &QTimer::timeout, this, &PaletteBand::ShowTooltip);
 }
 
-void PaletteBand::BuildButtons()
+// The buttons of one page of the strip, or with -1 the band's own two
+// rows, made when the page first comes to the front or one of its buttons
+// is asked for: pages nobody opens cost nothing at start-up.
+void PaletteBand::BuildButtonsOf(int page)
 {
+    if (page >= 0 && m_builtPages.testBit(page))
+        return;
+    if (page >= 0)
+        m_builtPages.setBit(page);
     const std::vector<PaletteButton> &buttons = PaletteButtons();
     for (int index = 0; index < int(buttons.size()); ++index) {
+        if (PalettePageOf(buttons[index].Group) != page)
+            continue;
+        const QString name = QLatin1String(buttons[index].Name);
         QAbstractButton *button = MakeButton(index);
-        button->setEnabled(false);
-        m_buttons.insert(QLatin1String(buttons[index].Name), button);
+        button->setEnabled(ShouldBeEnabled(name));
+        button->show();
+        m_buttons.insert(name, button);
     }
 }
 
@@ -183,30 +197,44 @@ void PaletteBand::Bind(const CommandOf &commandOf, std::function<void()> focusEd
     }
     // Start-up opens the first document at once, so the band starts with
     // every bound button enabled; the last document's closing disables them.
-    for (auto button = m_buttons.cbegin(); button != m_buttons.cend(); ++button)
-        button.value()->setEnabled(IsBound(button.key()));
+    m_documentToolsOn = true;
+    ShowEnabledStates();
 }
 
-QAbstractButton *PaletteBand::Button(const QString &name) const
+QAbstractButton *PaletteBand::Button(const QString &name)
 {
+    if (!m_buttons.contains(name)) {
+        for (const PaletteButton &row : PaletteButtons()) {
+            if (name == QLatin1String(row.Name))
+                BuildButtonsOf(PalettePageOf(row.Group));
+        }
+    }
     return m_buttons.value(name);
 }
 
 void PaletteBand::EnableDocumentTools()
 {
-    const QStringList names = DocumentToolButtonNames() + AlwaysEnabledToolButtonNames();
-    for (const QString &name : names) {
-        if (QAbstractButton *button = Button(name))
-            button->setEnabled(IsBound(name));
-    }
+    m_documentToolsOn = true;
+    ShowEnabledStates();
 }
 
 void PaletteBand::DisableDocumentTools()
 {
-    for (const QString &name : DocumentToolButtonNames()) {
-        if (QAbstractButton *button = Button(name))
-            button->setEnabled(false);
-    }
+    m_documentToolsOn = false;
+    ShowEnabledStates();
+}
+
+// A button works when it is bound and, if it needs a document, while one
+// is open; New and Open are never disabled.
+bool PaletteBand::ShouldBeEnabled(const QString &name) const
+{
+    return IsBound(name) && (m_documentToolsOn || !m_documentTools.contains(name));
+}
+
+void PaletteBand::ShowEnabledStates()
+{
+    for (auto button = m_buttons.cbegin(); button != m_buttons.cend(); ++button)
+        button.value()->setEnabled(ShouldBeEnabled(button.key()));
 }
 
 void PaletteBand::Click(int index)
@@ -262,6 +290,7 @@ void PaletteBand::FollowTimerState()
 
 void PaletteBand::ShowPage(int page)
 {
+    BuildButtonsOf(page);
     m_state.PageInFront = page;
     Pages->setCurrentIndex(page);
     if (TabStrip->currentIndex() != page)

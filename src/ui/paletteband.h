@@ -2,7 +2,9 @@
 
 #include "core/commandtable.h"
 
+#include <QBitArray>
 #include <QHash>
+#include <QSet>
 #include <QWidget>
 
 #include <functional>
@@ -39,7 +41,8 @@ public:
     void EnableDocumentTools();
     void DisableDocumentTools();
 
-    QAbstractButton *Button(const QString &name) const;
+    // A button by name, made with its page if that page has not been shown.
+    QAbstractButton *Button(const QString &name);
     bool IsBound(const QString &name) const { return m_commands.contains(name); }
 
     // A tick of the tooltip timer: shows the hovered button's tooltip.
@@ -60,7 +63,9 @@ protected:
 private:
     void BuildTabStrip();
     void BuildTooltipBox();
-    void BuildButtons();
+    void BuildButtonsOf(int page);
+    bool ShouldBeEnabled(const QString &name) const;
+    void ShowEnabledStates();
     QAbstractButton *MakeButton(int index);
     void TrackMouse(QWidget *widget);
     void Click(int index);
@@ -74,6 +79,9 @@ private:
     const SettingsValues &m_settings;
     StatusPanels &m_panels;
     QHash<QString, QAbstractButton *> m_buttons;
+    QBitArray m_builtPages;
+    QSet<QString> m_documentTools;
+    bool m_documentToolsOn = false;
     QHash<QString, CommandTable::Command> m_commands;
     std::function<void()> m_focusEditor;
 };

@@ -6,6 +6,7 @@
 #include "program/programstate.h"
 #include "settings/loadsettings.h"
 #include "settings/settingsstore.h"
+#include "settings/switches.h"
 #include "settings/workingfont.h"
 #include "shell/startscreen.h"
 #include "ui/builders/webwizardcommands.h"
@@ -19,6 +20,14 @@ namespace {
 bool WebWizardWasRequested(const ShellState &shell)
 {
     return shell.WebWizardRequested.compare(QLatin1String("yes"), Qt::CaseInsensitive) == 0;
+}
+
+// Whether start-up asks something before the first page is there: the
+// start screen or the chooser of the first page.
+bool AsksBeforeFirstPage(const AppContext &context)
+{
+    return ShouldShowStartScreen(context.Store) ||
+           SwitchIsOn(context.State.Settings.DocumentStartBox);
 }
 
 void ShowStartScreen(AppContext &context, WindowHost &host)
@@ -36,7 +45,12 @@ void StartUp(AppContext &context, WindowHost &host, const QString &commandLine)
     state.Shell.StartupComplete = 0;
     state.Settings = LoadSettings(context.Store, context.Os, state.Settings);
     ApplyWorkingFont(host.ActiveEditor(), state.Settings, context.Store);
-    host.PlaceAndShow();
+    // A question at start-up needs the window behind it, so the window is
+    // shown first. A start without one shows the window once its first page
+    // is in it: one layout and one paint, and no empty frame before it.
+    const bool showFirst = AsksBeforeFirstPage(context);
+    if (showFirst)
+        host.PlaceAndShow();
     QDir::setCurrent(state.Settings.WorkingDirectory);
     host.ShowFolderInFileBrowser(state.Settings.WorkingDirectory);
     state.Files.LastSaveFolder = state.Settings.WorkingDirectory;
@@ -50,6 +64,8 @@ void StartUp(AppContext &context, WindowHost &host, const QString &commandLine)
     files.RefreshRecentMenus();
     state.Settings = LoadSettings(context.Store, context.Os, state.Settings);
     ApplyWorkingFont(host.ActiveEditor(), state.Settings, context.Store);
+    if (!showFirst)
+        host.PlaceAndShow();
     state.Shell.StartupComplete = 1;
     if (!commandLine.isEmpty())
         files.OpenDocumentFile(commandLine);

@@ -7,6 +7,7 @@
 #include "ui/scintillaeditor.h"
 #include "ui/statusband.h"
 #include "ui/twips.h"
+#include "ui/widgets/drivelist.h"
 #include "ui/widgets/filelist.h"
 #include "ui/widgets/folderlist.h"
 
@@ -16,6 +17,8 @@
 #include <QFile>
 #include <QMimeData>
 #include <QPushButton>
+#include <QSignalSpy>
+#include <QStorageInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -52,6 +55,7 @@ private slots:
     void droppedPageWrapsSelectedWord();
     void otherDataIsNotTakenForAFile();
     void driveWithoutMediumKeepsFolder();
+    void driveListFillsOnFirstUseKeepingShownDrive();
     void sizesFollowPane();
     void fileListShowsHint();
 };
@@ -222,6 +226,22 @@ void tst_FileBrowserPane::driveWithoutMediumKeepsFolder()
     QCOMPARE(m_program->Os.MessageTexts(), QStringList{QStringLiteral("Drive not ready.")});
     QCOMPARE(Pane()->Folders->Path(), before);
     QCOMPARE(Pane()->Files->count(), 4);
+}
+
+// The volumes are read when the list is first used; the drive shown stays
+// shown and reports nothing.
+void tst_FileBrowserPane::driveListFillsOnFirstUseKeepingShownDrive()
+{
+    DriveList *drives = Pane()->Drives;
+    const QString shown = QStorageInfo(m_dir->path()).rootPath();
+    QCOMPARE(drives->Drive(), shown);
+    QSignalSpy changed(drives, &DriveList::driveChanged);
+    drives->showPopup();
+    drives->hidePopup();
+    QCOMPARE(drives->Drive(), shown);
+    QVERIFY(drives->findText(QStringLiteral("/")) >= 0);
+    QCOMPARE(drives->findText(shown), drives->currentIndex());
+    QCOMPARE(changed.count(), 0);
 }
 
 void tst_FileBrowserPane::sizesFollowPane()

@@ -61,7 +61,7 @@ struct BandFixture {
         Band.show();
     }
 
-    QAbstractButton *Button(const char *name) const { return Band.Button(QLatin1String(name)); }
+    QAbstractButton *Button(const char *name) { return Band.Button(QLatin1String(name)); }
 
     // The mouse over a button, then a tick of the timer.
     void ShowTooltipOf(const char *name)
@@ -381,6 +381,8 @@ void tst_PaletteBand::lastDocumentClosingDisablesAndNewButtonOpensPage()
     QVERIFY(!m_program->Window.ActiveDocumentWindow());
     QVERIFY(!Band()->Button(QStringLiteral("SSCommand7"))->isEnabled());
     QVERIFY(!Band()->Button(QStringLiteral("SSCommand16"))->isEnabled());
+    // A page first shown now makes its buttons in the state of the others.
+    QVERIFY(!Band()->Button(QStringLiteral("SSCommand25(1)"))->isEnabled());
     QAbstractButton *newButton = Band()->Button(QStringLiteral("SSCommand13"));
     QVERIFY(newButton->isEnabled());
 
@@ -394,6 +396,7 @@ void tst_PaletteBand::lastDocumentClosingDisablesAndNewButtonOpensPage()
     QCOMPARE(window->RichTextBox1->Text(),
              PageSkeleton(Skeleton::NewFromPalette, m_program->State.Page, m_program->Os.Clock));
     QVERIFY(Band()->Button(QStringLiteral("SSCommand7"))->isEnabled());
+    QVERIFY(Band()->Button(QStringLiteral("SSCommand25(1)"))->isEnabled());
 }
 
 void tst_PaletteBand::saveButtonSavesAsTheMenuDoes()

@@ -7,20 +7,28 @@
 
 DriveList::DriveList(QWidget *parent) : QComboBox(parent)
 {
-    FillVolumes();
     connect(this, &QComboBox::activated, this, [this](int) { emit driveChanged(Drive()); });
 }
 
-void DriveList::FillVolumes()
+void DriveList::ListVolumes()
 {
+    if (m_listed)
+        return;
+    m_listed = true;
     QStringList roots;
     for (const QStorageInfo &volume : QStorageInfo::mountedVolumes()) {
         if (volume.isValid() && IsBrowsableVolume(volume.fileSystemType(), volume.isReady()) &&
             !roots.contains(volume.rootPath()))
             roots.append(volume.rootPath());
     }
+    const QString shown = Drive();
+    if (!shown.isEmpty() && !roots.contains(shown))
+        roots.append(shown);
     roots.sort();
+    const QSignalBlocker quiet(this);
+    clear();
     addItems(roots);
+    setCurrentIndex(findText(shown));
 }
 
 void DriveList::SetDrive(const QString &path)
@@ -32,4 +40,22 @@ void DriveList::SetDrive(const QString &path)
         addItem(root);
     const QSignalBlocker quiet(this);
     setCurrentIndex(findText(root));
+}
+
+void DriveList::showPopup()
+{
+    ListVolumes();
+    QComboBox::showPopup();
+}
+
+void DriveList::focusInEvent(QFocusEvent *event)
+{
+    ListVolumes();
+    QComboBox::focusInEvent(event);
+}
+
+void DriveList::wheelEvent(QWheelEvent *event)
+{
+    ListVolumes();
+    QComboBox::wheelEvent(event);
 }
