@@ -48,7 +48,7 @@ Side Colouring(ScintillaEditor &editor)
             [&editor, &program] {
                 ColorizeTagsHidden(&editor, program.State.Settings, program.Os,
                                    program.Window.Context().Panels);
-                benchscreen::PaintPending();
+                benchscreen::PaintNow(program.Window);
             }};
 }
 

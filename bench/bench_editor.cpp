@@ -169,12 +169,12 @@ void OpenUnixFile(benchmark::State &state)
     const Side work{[&] { BenchProgram::Close(std::exchange(opened, nullptr)); },
                     [&] {
                         opened = program.Files().OpenUnixFile(path);
-                        PaintPending();
+                        PaintNow(program.Window);
                     }};
     const Side reference{[] {},
                          [&] {
                              Raw().SetBytes(FileBytes(path).replace("\n", "\r\n"));
-                             PaintPending();
+                             PaintNow(Raw());
                          }};
     TimePaired(state, work, reference);
     if (opened)
@@ -196,7 +196,7 @@ void OpenPage(benchmark::State &state)
     const Side work{[&] { BenchProgram::Close(std::exchange(opened, nullptr)); },
                     [&] {
                         opened = program.Files().OpenDocumentFile(path);
-                        PaintPending();
+                        PaintNow(program.Window);
                     }};
     QMainWindow bare;
     ShowAtUserSize(bare);
@@ -211,7 +211,7 @@ void OpenPage(benchmark::State &state)
                              control->SendScintilla(QsciScintillaBase::SCI_APPENDTEXT,
                                                     uintptr_t(bytes.size()), bytes.constData());
                              control->show();
-                             PaintPending();
+                             PaintNow(bare);
                          }};
     TimePaired(state, work, reference);
     if (opened)
@@ -235,7 +235,7 @@ void StartUp(benchmark::State &state)
                     [&] {
                         program = std::make_unique<BenchProgram>(ini);
                         program->StartUp();
-                        PaintPending();
+                        PaintNow(program->Window);
                     }};
     const Side reference{[&] {
                              bare.reset();
@@ -245,7 +245,7 @@ void StartUp(benchmark::State &state)
                              bare = std::make_unique<QMainWindow>();
                              bare->setCentralWidget(new QsciScintilla);
                              ShowAtUserSize(*bare);
-                             PaintPending();
+                             PaintNow(*bare);
                          }};
     TimePaired(state, work, reference);
 }

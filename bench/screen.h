@@ -5,7 +5,6 @@
 #include <Qsci/qsciscintilla.h>
 
 #include <QApplication>
-#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QWidget>
 
@@ -19,13 +18,10 @@ inline void ShowAtUserSize(QWidget &window)
     QApplication::processEvents();
 }
 
-// What the event loop does next after a command: the layouts and the
-// paints it has waiting. A widget asks for its paint with a posted update
-// request, so only what changed is painted, as for the user, not the whole
-// window again.
-inline void PaintPending()
+// The first paint, forced now rather than when the event loop comes to it.
+inline void PaintNow(QWidget &window)
 {
-    QCoreApplication::sendPostedEvents();
+    window.repaint();
 }
 
 // Lets the event loop run, as it does once a command returns: the control

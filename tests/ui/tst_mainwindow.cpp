@@ -1,6 +1,7 @@
 #include "core/documentevents.h"
 #include "core/menulevels.h"
 #include "core/menutree.h"
+#include "files/documentfiles.h"
 #include "program/programstate.h"
 #include "settings/settingsstore.h"
 #include "support/modaldialogs.h"
@@ -17,6 +18,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMdiArea>
@@ -59,6 +61,7 @@ private slots:
     void editorEventsUpdateStatusBar();
     void menuBarFollowsActiveDocument();
     void menuItemStatesAtStart();
+    void laterDocumentsOpenMaximized();
     void commandsMatchMenuItems_data();
     void commandsMatchMenuItems();
     void userLevelTrimsFirstWindowOnly();
@@ -228,6 +231,31 @@ void tst_MainWindow::menuBarFollowsActiveDocument()
                                        QStringLiteral("HelpMenu")}));
     QVERIFY(program->State.Documents.Record(1).SlotFree);
     QVERIFY(!program->State.Documents.AnyDocumentOpen());
+}
+
+// A page opened over a maximised one fills the document area, and so does
+// the one under it when it comes back to the front.
+void tst_MainWindow::laterDocumentsOpenMaximized()
+{
+    auto program = Start();
+    MainWindow &window = program->Window;
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("second.htm"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write("<P>") == 3);
+    file.close();
+    DocumentWindow *first = window.ActiveDocumentWindow();
+    QVERIFY(DocumentFiles(window.Context(), window).OpenDocumentFile(path));
+    QCoreApplication::processEvents();
+    const QSize area = window.MdiArea()->viewport()->size();
+    DocumentWindow *second = window.ActiveDocumentWindow();
+    QVERIFY(second != first);
+    QVERIFY(second->isMaximized());
+    QCOMPARE(second->size(), area);
+    window.MdiArea()->setActiveSubWindow(first);
+    QCoreApplication::processEvents();
+    QVERIFY(first->isMaximized());
+    QCOMPARE(first->size(), area);
 }
 
 void tst_MainWindow::menuItemStatesAtStart()
