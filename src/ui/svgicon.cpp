@@ -1,5 +1,8 @@
 #include "ui/svgicon.h"
 
+#include "ui/bakedpictures.h"
+#include "ui/svgpicture.h"
+
 #include <QApplication>
 #include <QFile>
 #include <QHash>
@@ -8,7 +11,6 @@
 #include <QPixmap>
 #include <QStyle>
 #include <QStyleOption>
-#include <QSvgRenderer>
 
 namespace {
 class SvgIconEngine : public QIconEngine {
@@ -57,14 +59,14 @@ public:
     bool isNull() override { return !QFile::exists(m_resource); }
 
 private:
+    // The picture baked at this size when the program was built; drawn from
+    // the SVG only at a size nobody baked (another screen resolution or scale).
     QPixmap Drawn(QSize pixels) const
     {
-        QPixmap pixmap(pixels);
-        pixmap.fill(Qt::transparent);
-        QSvgRenderer renderer(m_resource);
-        QPainter painter(&pixmap);
-        renderer.render(&painter);
-        return pixmap;
+        const QImage baked = BakedPicture(m_resource, pixels);
+        if (!baked.isNull())
+            return QPixmap::fromImage(baked);
+        return SvgPicture(m_resource, pixels);
     }
 
     QString m_resource;
