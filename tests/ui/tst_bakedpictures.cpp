@@ -30,6 +30,7 @@ private slots:
     void iconsDrawWhatTheSvgDraws_data();
     void iconsDrawWhatTheSvgDraws();
     void everyPictureOfTheBandIsBaked();
+    void doubleDensityPixmapHasTwiceThePixels();
 };
 
 void tst_BakedPictures::initTestCase()
@@ -88,6 +89,20 @@ void tst_BakedPictures::everyPictureOfTheBandIsBaked()
                 qPrintable(QStringLiteral("%1 at %2x").arg(QLatin1String(row.Name)).arg(density)));
         }
     }
+}
+
+// An icon asked for at double density gives the picture at twice the size
+// in device pixels, the one baked for it, not one at four times the pixels.
+void tst_BakedPictures::doubleDensityPixmapHasTwiceThePixels()
+{
+    const QString resource = ResourceOf("save");
+    const QIcon icon = SvgIcon(resource, QSize(22, 22));
+    const QPixmap pixmap = icon.pixmap(QSize(23, 22), 2.0);
+    QCOMPARE(pixmap.size(), QSize(46, 44));
+    QCOMPARE(pixmap.devicePixelRatio(), 2.0);
+    QImage image = Premultiplied(pixmap);
+    image.setDevicePixelRatio(1.0);
+    QCOMPARE(image, BakedPicture(resource, QSize(46, 44)));
 }
 
 QTEST_MAIN(tst_BakedPictures)
