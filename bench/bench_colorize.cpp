@@ -48,7 +48,7 @@ Side Colouring(ScintillaEditor &editor)
             [&editor, &program] {
                 ColorizeTagsHidden(&editor, program.State.Settings, program.Os,
                                    program.Window.Context().Panels);
-                benchscreen::PaintNow(program.Window);
+                benchscreen::PaintPage(editor);
             }};
 }
 

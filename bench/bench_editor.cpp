@@ -156,7 +156,7 @@ void PageProperties(benchmark::State &state)
     RequireWrapping(state, editor);
 }
 
-// Open UNIX up to the first paint of its window: the time the interface is
+// Open UNIX up to the first paint of its page: the time the interface is
 // blocked. The reference puts the same text, its line ends made CR LF, into
 // the bare control and paints it.
 void OpenUnixFile(benchmark::State &state)
@@ -169,12 +169,12 @@ void OpenUnixFile(benchmark::State &state)
     const Side work{[&] { BenchProgram::Close(std::exchange(opened, nullptr)); },
                     [&] {
                         opened = program.Files().OpenUnixFile(path);
-                        PaintNow(program.Window);
+                        PaintPage(program.ActiveEditor());
                     }};
     const Side reference{[] {},
                          [&] {
                              Raw().SetBytes(FileBytes(path).replace("\n", "\r\n"));
-                             PaintNow(Raw());
+                             PaintPage(Raw());
                          }};
     TimePaired(state, work, reference);
     if (opened)
@@ -184,8 +184,11 @@ void OpenUnixFile(benchmark::State &state)
 }
 
 // Opening a page of the largest size a window opens, coloured as opening
-// colours it, up to the first paint of its window. The reference is a bare
+// colours it, up to the first paint of the page. The reference is a bare
 // window that reads the same file into a new plain control and paints it.
+// Both paint the control itself: a repaint of the whole window skips a
+// control shown since the window's last paint, so the bare window's page
+// was never painted.
 void OpenPage(benchmark::State &state)
 {
     Quieten();
@@ -196,7 +199,7 @@ void OpenPage(benchmark::State &state)
     const Side work{[&] { BenchProgram::Close(std::exchange(opened, nullptr)); },
                     [&] {
                         opened = program.Files().OpenDocumentFile(path);
-                        PaintNow(program.Window);
+                        PaintPage(program.ActiveEditor());
                     }};
     QMainWindow bare;
     ShowAtUserSize(bare);
@@ -211,7 +214,7 @@ void OpenPage(benchmark::State &state)
                              control->SendScintilla(QsciScintillaBase::SCI_APPENDTEXT,
                                                     uintptr_t(bytes.size()), bytes.constData());
                              control->show();
-                             PaintNow(bare);
+                             PaintPage(*control);
                          }};
     TimePaired(state, work, reference);
     if (opened)

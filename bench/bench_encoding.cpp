@@ -51,7 +51,7 @@ Side Opening(const QString &path, Document *&opened)
     return {[&opened] { BenchProgram::Close(std::exchange(opened, nullptr)); },
             [&program, &opened, path] {
                 opened = program.Files().OpenDocumentFile(path);
-                benchscreen::PaintNow(program.Window);
+                benchscreen::PaintPage(program.ActiveEditor());
             }};
 }
 

@@ -24,6 +24,14 @@ inline void PaintNow(QWidget &window)
     window.repaint();
 }
 
+// The first paint of a page just opened or coloured: its edit control, the
+// part of the window that changed. The palette band, the file pane and the
+// menus around it are as they were, and the event loop would not paint them.
+inline void PaintPage(QsciScintillaBase &control)
+{
+    control.viewport()->repaint();
+}
+
 // Lets the event loop run, as it does once a command returns: the control
 // wraps in its idle time.
 inline void RunEventLoop()
