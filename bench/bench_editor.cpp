@@ -7,13 +7,17 @@
 #include "benchrun.h"
 #include "pages.h"
 #include "pairedtiming.h"
+#include "plainwindow.h"
 #include "screen.h"
 
 #include "dialogs/pageproperties.h"
+#include "dialogs/pagestate.h"
+#include "files/skeletons.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QDateTime>
 #include <QFile>
 #include <QMainWindow>
 #include <QTemporaryDir>
@@ -253,6 +257,40 @@ void StartUp(benchmark::State &state)
     TimePaired(state, work, reference);
 }
 
+// The same start-up against a plain Qt window holding the widgets the
+// program's window shows at start-up: what of start-up is the program's
+// own, and what is Qt building and painting those widgets.
+void StartUpAgainstSameWidgets(benchmark::State &state)
+{
+    Quieten();
+    const QString ini = FolderPath(QStringLiteral("StartUp.ini"));
+    std::unique_ptr<BenchProgram> program;
+    std::unique_ptr<QMainWindow> plain;
+    const QByteArray page =
+        PageSkeleton(Skeleton::StartupDefault, PageState(), QDateTime::currentDateTime())
+            .toLatin1();
+    ShownPalettePictures();
+    const Side work{[&] {
+                        program.reset();
+                        RunEventLoop();
+                    },
+                    [&] {
+                        program = std::make_unique<BenchProgram>(ini);
+                        program->StartUp();
+                        PaintNow(program->Window);
+                    }};
+    const Side reference{[&] {
+                             plain.reset();
+                             RunEventLoop();
+                         },
+                         [&] {
+                             plain.reset(PlainProgramWindow(page));
+                             ShowAtUserSize(*plain);
+                             PaintNow(*plain);
+                         }};
+    TimePaired(state, work, reference);
+}
+
 void Sizes(benchmark::internal::Benchmark *benchmark)
 {
     benchmark->Arg(1)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond)->UseManualTime();
@@ -272,6 +310,7 @@ BENCHMARK(PageProperties)->Apply(Sizes)->ArgName("MB");
 BENCHMARK(OpenUnixFile)->Apply(Sizes)->ArgName("x8MB")->Iterations(3);
 BENCHMARK(OpenPage)->Apply(Once);
 BENCHMARK(StartUp)->Apply(Once);
+BENCHMARK(StartUpAgainstSameWidgets)->Apply(Once);
 
 int main(int argc, char **argv)
 {

@@ -125,9 +125,6 @@ void PaletteBand::BuildTooltipBox()
     TooltipBox->setFocusPolicy(Qt::NoFocus);
     TooltipBox->setFixedHeight(TwipsToPixelsY(TooltipHeight));
     TooltipBox->setTextMargins(1, 0, 0, 0);
-    TooltipBox->setStyleSheet(QStringLiteral(
-        "QLineEdit { background: rgb(255, 255, 192); color: black; border: 1px solid black;"
-        " padding: 0px; }"));
     TooltipBox->hide();
     TrackMouse(TooltipBox);
 
@@ -260,6 +257,12 @@ void PaletteBand::ShowTooltip()
     const TooltipPlacement box = ::ShowTooltip(m_state);
     if (!m_state.TooltipShown)
         return;
+    // The box takes its look when it first shows: a style sheet costs more
+    // than the rest of the band at start-up.
+    if (TooltipBox->styleSheet().isEmpty())
+        TooltipBox->setStyleSheet(
+            QStringLiteral("QLineEdit { background: rgb(255, 255, 192); color: black;"
+                           " border: 1px solid black; padding: 0px; }"));
     TooltipBox->setText(box.Text);
     TooltipBox->setCursorPosition(0);
     // The widths suit a small screen font; a wider font still shows the
