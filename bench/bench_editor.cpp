@@ -22,6 +22,7 @@
 #include <QMainWindow>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -227,14 +228,15 @@ void OpenPage(benchmark::State &state)
 }
 
 // Start-up, in the process, up to the first paint of the main window with
-// its Untitled:1: a program on settings that skip the start questions,
-// against a bare main window holding a plain control.
-void StartUp(benchmark::State &state)
+// its Untitled:1, on settings that skip the start questions, against a
+// window made by `build` and shown at the size the program's window took.
+void TimeStartUp(benchmark::State &state, const std::function<QMainWindow *()> &build)
 {
     Quieten();
     const QString ini = FolderPath(QStringLiteral("StartUp.ini"));
     std::unique_ptr<BenchProgram> program;
-    std::unique_ptr<QMainWindow> bare;
+    std::unique_ptr<QMainWindow> window;
+    QSize size(900, 700);
     const Side work{[&] {
                         program.reset();
                         RunEventLoop();
@@ -243,52 +245,42 @@ void StartUp(benchmark::State &state)
                         program = std::make_unique<BenchProgram>(ini);
                         program->StartUp();
                         PaintNow(program->Window);
+                        size = program->Window.size();
                     }};
     const Side reference{[&] {
-                             bare.reset();
+                             window.reset();
                              RunEventLoop();
                          },
                          [&] {
-                             bare = std::make_unique<QMainWindow>();
-                             bare->setCentralWidget(new QsciScintilla);
-                             ShowAtUserSize(*bare);
-                             PaintNow(*bare);
+                             window.reset(build());
+                             window->resize(size);
+                             window->show();
+                             RunEventLoop();
+                             PaintNow(*window);
                          }};
     TimePaired(state, work, reference);
 }
 
-// The same start-up against a plain Qt window holding the widgets the
-// program's window shows at start-up: what of start-up is the program's
-// own, and what is Qt building and painting those widgets.
+// Against a bare main window holding a plain control.
+void StartUp(benchmark::State &state)
+{
+    TimeStartUp(state, [] {
+        auto *bare = new QMainWindow;
+        bare->setCentralWidget(new QsciScintilla);
+        return bare;
+    });
+}
+
+// Against a plain Qt window holding the widgets the program's window shows
+// at start-up: what of start-up is the program's own, and what is Qt
+// building and painting those widgets.
 void StartUpAgainstSameWidgets(benchmark::State &state)
 {
-    Quieten();
-    const QString ini = FolderPath(QStringLiteral("StartUp.ini"));
-    std::unique_ptr<BenchProgram> program;
-    std::unique_ptr<QMainWindow> plain;
     const QByteArray page =
         PageSkeleton(Skeleton::StartupDefault, PageState(), QDateTime::currentDateTime())
             .toLatin1();
     ShownPalettePictures();
-    const Side work{[&] {
-                        program.reset();
-                        RunEventLoop();
-                    },
-                    [&] {
-                        program = std::make_unique<BenchProgram>(ini);
-                        program->StartUp();
-                        PaintNow(program->Window);
-                    }};
-    const Side reference{[&] {
-                             plain.reset();
-                             RunEventLoop();
-                         },
-                         [&] {
-                             plain.reset(PlainProgramWindow(page));
-                             ShowAtUserSize(*plain);
-                             PaintNow(*plain);
-                         }};
-    TimePaired(state, work, reference);
+    TimeStartUp(state, [&page] { return PlainProgramWindow(page); });
 }
 
 void Sizes(benchmark::internal::Benchmark *benchmark)

@@ -16,6 +16,7 @@
 #include <Qsci/qsciscintilla.h>
 
 #include <QComboBox>
+#include <QDir>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -25,6 +26,8 @@
 #include <QMenuBar>
 #include <QPixmap>
 #include <QPushButton>
+#include <QStorageInfo>
+#include <QStyle>
 #include <QTabBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -77,19 +80,28 @@ inline QWidget *PlainPaletteBand()
     return band;
 }
 
+// The pane lists the current folder, as the program's lists the working
+// folder: its volume, its folders and its pages and pictures.
 inline QWidget *PlainFilePane()
 {
     auto *pane = new QWidget;
     pane->setFixedWidth(TwipsToPixelsX(2025));
     auto *column = new QVBoxLayout(pane);
     column->setContentsMargins(0, 0, 0, 0);
+    const QDir folder = QDir::current();
     auto *drives = new QComboBox;
-    drives->addItem(QStringLiteral("/"));
+    drives->addItem(QStorageInfo(folder.path()).rootPath());
     column->addWidget(drives);
     auto *folders = new QListWidget;
-    folders->addItems({QStringLiteral("/"), QStringLiteral("tmp"), QStringLiteral("bench")});
+    const QIcon folderIcon = folders->style()->standardIcon(QStyle::SP_DirIcon);
+    for (const QString &name : folder.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name))
+        new QListWidgetItem(folderIcon, name, folders);
     column->addWidget(folders);
-    column->addWidget(new QListWidget, 1);
+    auto *files = new QListWidget;
+    files->addItems(folder.entryList({QStringLiteral("*.htm"), QStringLiteral("*.html"),
+                                      QStringLiteral("*.gif"), QStringLiteral("*.jpg")},
+                                     QDir::Files, QDir::Name | QDir::IgnoreCase));
+    column->addWidget(files, 1);
     column->addWidget(new QPushButton(QStringLiteral("&Open Web Page")));
     return pane;
 }
