@@ -230,6 +230,9 @@ void OpenPage(benchmark::State &state)
 // Start-up, in the process, up to the first paint of the main window with
 // its Untitled:1, on settings that skip the start questions, against a
 // window made by `build` and shown at the size the program's window took.
+// Both first paints are the ones the event loop makes when the window is
+// first shown; a forced repaint after it painted the program's window a
+// second time but not the reference's.
 void TimeStartUp(benchmark::State &state, const std::function<QMainWindow *()> &build)
 {
     Quieten();
@@ -244,7 +247,6 @@ void TimeStartUp(benchmark::State &state, const std::function<QMainWindow *()> &
                     [&] {
                         program = std::make_unique<BenchProgram>(ini);
                         program->StartUp();
-                        PaintNow(program->Window);
                         size = program->Window.size();
                     }};
     const Side reference{[&] {
@@ -256,7 +258,6 @@ void TimeStartUp(benchmark::State &state, const std::function<QMainWindow *()> &
                              window->resize(size);
                              window->show();
                              RunEventLoop();
-                             PaintNow(*window);
                          }};
     TimePaired(state, work, reference);
 }

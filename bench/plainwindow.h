@@ -93,7 +93,7 @@ inline QWidget *PlainFilePane()
     drives->addItem(QStorageInfo(folder.path()).rootPath());
     column->addWidget(drives);
     auto *folders = new QListWidget;
-    const QIcon folderIcon = folders->style()->standardIcon(QStyle::SP_DirIcon);
+    static const QIcon folderIcon = folders->style()->standardIcon(QStyle::SP_DirIcon);
     for (const QString &name : folder.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name))
         new QListWidgetItem(folderIcon, name, folders);
     column->addWidget(folders);
