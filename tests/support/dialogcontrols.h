@@ -17,3 +17,7 @@ void Press(QWidget *dialog, const QString &name);
 
 // The focused control's name; an editable list counts for its text box.
 QString FocusedName(QWidget *dialog);
+
+// What a control shows: a window's caption, a frame's title, a label's, a
+// button's or a field's text.
+QString CaptionOf(const QWidget *widget);

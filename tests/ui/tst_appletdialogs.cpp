@@ -45,19 +45,16 @@ Show ShowerOf(const QString &form)
 // list entry, "SSOption2" clicks that button, "Text5!" presses Enter in it.
 void Act(QWidget *dialog, const QString &step)
 {
+    if (step.contains(QLatin1Char('='))) {
+        SetControl(dialog, step);
+        return;
+    }
     const bool enter = step.endsWith(QLatin1Char('!'));
-    const QString name = step.section(QLatin1Char('='), 0, 0).remove(QLatin1Char('!'));
-    const QString value = step.section(QLatin1Char('='), 1);
-    QWidget *control = dialog->findChild<QWidget *>(name);
+    const QString name = QString(step).remove(QLatin1Char('!'));
+    auto *control = dialog->findChild<QWidget *>(name);
     QVERIFY2(control, qPrintable(name));
     if (enter)
         QTest::keyClick(control, Qt::Key_Return);
-    else if (auto *box = qobject_cast<QLineEdit *>(control))
-        box->setText(value);
-    else if (auto *list = qobject_cast<QComboBox *>(control); list && list->isEditable())
-        list->setEditText(value);
-    else if (list)
-        list->setCurrentIndex(list->findText(value));
     else if (auto *button = qobject_cast<QAbstractButton *>(control))
         button->click();
     else
@@ -74,8 +71,7 @@ class tst_AppletDialogs : public DialogTest {
     Q_OBJECT
 
 private:
-    // Shows the form on the editor and runs `answer` in it; a dialog still
-    // open afterwards is closed with Esc.
+    // Shows the form on the editor and runs `answer` in it.
     bool Run(const QString &form, const std::function<void(QDialog *)> &answer);
 
 private slots:
@@ -96,28 +92,18 @@ void tst_AppletDialogs::init()
 {
     ResetContext();
     m_state.Settings.FavoriteUrls[2] = QStringLiteral("http://example.org/");
-    m_editor->SetText(Page);
-    m_editor->SetSelStart(int(Page.indexOf(Selection)));
-    m_editor->SetSelLength(int(Selection.size()));
+    SelectInPage(Page, Selection);
 }
 
 void tst_AppletDialogs::cleanup()
 {
-    m_editor.reset();
-    m_context.reset();
-    m_store.reset();
+    ReleaseContext();
 }
 
 bool tst_AppletDialogs::Run(const QString &form, const std::function<void(QDialog *)> &answer)
 {
-    ModalWatch<QDialog> watch([&](QDialog *dialog) {
-        QCOMPARE(dialog->objectName(), form);
-        answer(dialog);
-        if (dialog->isVisible())
-            QTest::keyClick(dialog, Qt::Key_Escape);
-    });
-    ShowerOf(form)(*m_context, m_editor.get(), nullptr);
-    return watch.WasShown();
+    return RunDialog(
+        form, [&] { ShowerOf(form)(*m_context, m_editor.get(), nullptr); }, answer);
 }
 
 void tst_AppletDialogs::stepsWriteBuilderResult_data()

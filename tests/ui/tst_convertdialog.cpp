@@ -3,6 +3,7 @@
 #include "program/appcontext.h"
 #include "program/programstate.h"
 #include "settings/settingsstore.h"
+#include "support/dialogcontrols.h"
 #include "support/dialogtest.h"
 #include "support/modaldialogs.h"
 #include "support/namedcontrols.h"
@@ -25,18 +26,6 @@ const QString Selected = QStringLiteral("Dog Cat,Mouse\r\nOwl\tBat\r\n");
 const QString After = QStringLiteral("</BODY>");
 const char *const OptionNames[] = {"Option1", "Option2", "Option3", "Option4"};
 
-QString CaptionOf(const QWidget *widget)
-{
-    if (widget->isWindow())
-        return widget->windowTitle();
-    if (auto *frame = qobject_cast<const QGroupBox *>(widget))
-        return frame->title();
-    if (auto *label = qobject_cast<const QLabel *>(widget))
-        return label->text();
-    if (auto *button = qobject_cast<const QAbstractButton *>(widget))
-        return button->text();
-    return QStringLiteral("<no caption>");
-}
 } // namespace
 
 // The "Convert to HTML" dialog on a memory editor whose selection it

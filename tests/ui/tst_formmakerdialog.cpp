@@ -120,9 +120,7 @@ void tst_FormMakerDialog::init()
 void tst_FormMakerDialog::cleanup()
 {
     m_dialog.reset();
-    m_editor.reset();
-    m_context.reset();
-    m_store.reset();
+    ReleaseContext();
 }
 
 // Each element goes in at the caret, replacing the selection, and every

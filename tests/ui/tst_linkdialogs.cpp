@@ -115,27 +115,18 @@ private slots:
 void tst_LinkDialogs::init()
 {
     ResetContext();
-    m_editor->SetText(Page);
-    m_editor->SetSelStart(int(Page.indexOf(Selection)));
-    m_editor->SetSelLength(int(Selection.size()));
+    SelectInPage(Page, Selection);
 }
 
 void tst_LinkDialogs::cleanup()
 {
-    m_editor.reset();
-    m_context.reset();
-    m_store.reset();
+    ReleaseContext();
 }
 
 bool tst_LinkDialogs::Run(const QString &form, std::function<void(QDialog *)> answer)
 {
-    ModalWatch<QDialog> watch([&](QDialog *dialog) {
-        answer(dialog);
-        if (dialog->isVisible())
-            dialog->reject();
-    });
-    ShowerOf(form)(*m_context, m_editor.get());
-    return watch.WasShown();
+    return RunDialog(
+        form, [&] { ShowerOf(form)(*m_context, m_editor.get()); }, answer);
 }
 
 void tst_LinkDialogs::okInsertsBuilderResult_data()
@@ -185,19 +176,9 @@ void tst_LinkDialogs::okInsertsBuilderResult()
     QFETCH(QStringList, settings);
     QFETCH(QString, press);
     QFETCH(QString, html);
-    QVERIFY(!html.isEmpty());
-    bool closed = false;
-    QVERIFY(Run(form, [&](QDialog *dialog) {
-        for (const QString &setting : settings)
-            SetControl(dialog, setting);
-        Press(dialog, press);
-        closed = !dialog->isVisible();
-    }));
-    QVERIFY(closed);
-    QCOMPARE(m_os.MessageTexts(), QStringList());
-    QCOMPARE(m_editor->Text(), QStringLiteral("before ") + html + QStringLiteral(" after"));
-    QCOMPARE(m_editor->SelStart(), int(QStringLiteral("before ").size() + html.size()));
-    QCOMPARE(m_state.Tags.UndoText(), Page);
+    CheckInsertedForSelection(
+        form, [&] { ShowerOf(form)(*m_context, m_editor.get()); }, settings, press, html, Page,
+        Selection);
 }
 
 void tst_LinkDialogs::messageKeepsDialogOpen_data()

@@ -3,6 +3,7 @@
 #include "program/appcontext.h"
 #include "program/programstate.h"
 #include "settings/settingsstore.h"
+#include "support/dialogcontrols.h"
 #include "support/dialogtest.h"
 #include "support/modaldialogs.h"
 #include "support/namedcontrols.h"
@@ -34,7 +35,7 @@ const QString Numbered = QStringLiteral("Please enter text for a Numbered List i
 // Presses in a list dialog, in turn: "Text1=Apples" types into the box or
 // field of that name (replacing what it held), any other name presses that
 // button or option.
-void Press(QWidget *dialog, const QString &press)
+void Act(QWidget *dialog, const QString &press)
 {
     const qsizetype equals = press.indexOf(QLatin1Char('='));
     const QString name = press.left(equals);
@@ -61,23 +62,6 @@ QString Buttons(const QWidget *dialog)
     return (start->isVisible() ? start->text() : QStringLiteral("-")) + QLatin1Char('|') +
            Child<QAbstractButton>(dialog, "Command2")->text() + QLatin1Char('|') +
            Child<QAbstractButton>(dialog, "Command3")->text();
-}
-
-// What a control shows: a window's caption, a frame's title, a label's,
-// a button's or a field's text.
-QString CaptionOf(const QWidget *widget)
-{
-    if (widget->isWindow())
-        return widget->windowTitle();
-    if (auto *frame = qobject_cast<const QGroupBox *>(widget))
-        return frame->title();
-    if (auto *label = qobject_cast<const QLabel *>(widget))
-        return label->text();
-    if (auto *button = qobject_cast<const QAbstractButton *>(widget))
-        return button->text();
-    if (auto *field = qobject_cast<const QLineEdit *>(widget))
-        return field->text();
-    return QStringLiteral("<no caption>");
 }
 
 QString FreshButtons(const char *start = "&Start a New List")
@@ -129,9 +113,7 @@ void tst_ListDialogs::init()
 
 void tst_ListDialogs::cleanup()
 {
-    m_context.reset();
-    m_store.reset();
-    m_editor.reset();
+    ReleaseContext();
 }
 
 void tst_ListDialogs::workflow_data()
@@ -291,7 +273,7 @@ void tst_ListDialogs::workflow()
     QFETCH(QString, buttons);
     auto dialog = Open(kind);
     for (const QString &press : presses)
-        Press(dialog.get(), press);
+        Act(dialog.get(), press);
     QCOMPARE(m_editor->Text(), document);
     QCOMPARE(m_os.MessageTexts(), messages);
     for (const ScriptedPlatform::Message &message : m_os.Messages) {
@@ -419,7 +401,7 @@ void tst_ListDialogs::focusAfterPress()
     QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
     Child<QAbstractButton>(dialog.get(), "Command2")->setFocus();
     for (const QString &press : presses)
-        Press(dialog.get(), press);
+        Act(dialog.get(), press);
     QVERIFY(dialog->focusWidget());
     QCOMPARE(dialog->focusWidget()->objectName(), focused);
 }
@@ -445,7 +427,7 @@ void tst_ListDialogs::itemBoxTakesSelection()
     QCOMPARE(Child<QPlainTextEdit>(dialog.get(), "Text1")->toPlainText(), itemBox);
     if (kind == ListKind::Descriptive)
         return;
-    Press(dialog.get(), QStringLiteral("Command1"));
+    Act(dialog.get(), QStringLiteral("Command1"));
     QVERIFY(m_editor->Text().startsWith(QStringLiteral("<P>\r\n<")));
     QVERIFY(m_editor->Text().endsWith(QStringLiteral("<LI> Apples\r\nPears\r\n</P>")));
 }
@@ -484,7 +466,7 @@ void tst_ListDialogs::topicTagButtons()
     cursor.setPosition(selStart + selLength, QTextCursor::KeepAnchor);
     topicBox->setTextCursor(cursor);
     textBox->setFocus();
-    Press(dialog.get(), button);
+    Act(dialog.get(), button);
     QCOMPARE(topicBox->toPlainText(), topic);
     QCOMPARE(topicBox->textCursor().selectedText(), selected);
     QCOMPARE(topicBox->textCursor().position(), caret);
@@ -509,8 +491,8 @@ void tst_ListDialogs::doubleClickClearsTypes()
     QFETCH(QString, option);
     auto dialog = Open(kind);
     QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
-    Press(dialog.get(), option);
-    Press(dialog.get(), QStringLiteral("Text1=Kept"));
+    Act(dialog.get(), option);
+    Act(dialog.get(), QStringLiteral("Text1=Kept"));
     if (auto *start = Child<QLineEdit>(dialog.get(), "Text2"))
         start->setText(QStringLiteral("5"));
     const QPoint background(2, 2);
@@ -521,7 +503,7 @@ void tst_ListDialogs::doubleClickClearsTypes()
     if (auto *start = Child<QLineEdit>(dialog.get(), "Text2"))
         QCOMPARE(start->text(), QStringLiteral("1"));
     QCOMPARE(Child<QPlainTextEdit>(dialog.get(), "Text1")->toPlainText(), QStringLiteral("Kept"));
-    Press(dialog.get(), option);
+    Act(dialog.get(), option);
     QVERIFY(Child<QAbstractButton>(dialog.get(), qPrintable(option))->isChecked());
 }
 
@@ -567,11 +549,11 @@ void tst_ListDialogs::menuCommandsWriteIntoDocument()
     QString shown;
     ModalWatch<ListDialog> watch([&](ListDialog *list) {
         shown = list->objectName();
-        Press(list, QStringLiteral("Text1=Tea"));
+        Act(list, QStringLiteral("Text1=Tea"));
         if (auto *text = Child<QPlainTextEdit>(list, "Text2"))
             text->setPlainText(QStringLiteral("a drink"));
-        Press(list, QStringLiteral("Command1"));
-        Press(list, QStringLiteral("Command3"));
+        Act(list, QStringLiteral("Command1"));
+        Act(list, QStringLiteral("Command3"));
     });
     program.Window.ActiveDocumentWindow()->MenuItem(item)->trigger();
     QCOMPARE(shown, dialog);

@@ -136,28 +136,18 @@ private slots:
 void tst_MediaDialogs::init()
 {
     ResetContext();
-    m_editor->SetText(Page);
-    m_editor->SetSelStart(int(Page.indexOf(Selection)));
-    m_editor->SetSelLength(int(Selection.size()));
+    SelectInPage(Page, Selection);
 }
 
 void tst_MediaDialogs::cleanup()
 {
-    m_editor.reset();
-    m_context.reset();
-    m_store.reset();
+    ReleaseContext();
 }
 
 bool tst_MediaDialogs::Run(const QString &form, std::function<void(QDialog *)> answer)
 {
-    ModalWatch<QDialog> watch([&](QDialog *dialog) {
-        QCOMPARE(dialog->objectName(), form);
-        answer(dialog);
-        if (dialog->isVisible())
-            dialog->reject();
-    });
-    FormOf(form).Show(*m_context, m_editor.get(), nullptr);
-    return watch.WasShown();
+    return RunDialog(
+        form, [&] { FormOf(form).Show(*m_context, m_editor.get(), nullptr); }, answer);
 }
 
 void tst_MediaDialogs::okInsertsBuilderResult_data()
@@ -219,19 +209,9 @@ void tst_MediaDialogs::okInsertsBuilderResult()
     QFETCH(QStringList, settings);
     QFETCH(QString, press);
     QFETCH(QString, html);
-    QVERIFY(!html.isEmpty());
-    bool closed = false;
-    QVERIFY(Run(form, [&](QDialog *dialog) {
-        for (const QString &setting : settings)
-            SetControl(dialog, setting);
-        Press(dialog, press);
-        closed = !dialog->isVisible();
-    }));
-    QVERIFY(closed);
-    QCOMPARE(m_os.MessageTexts(), QStringList());
-    QCOMPARE(m_editor->Text(), QStringLiteral("before ") + html + QStringLiteral(" after"));
-    QCOMPARE(m_editor->SelStart(), int(QStringLiteral("before ").size() + html.size()));
-    QCOMPARE(m_state.Tags.UndoText(), Page);
+    CheckInsertedForSelection(
+        form, [&] { FormOf(form).Show(*m_context, m_editor.get(), nullptr); }, settings, press,
+        html, Page, Selection);
 }
 
 void tst_MediaDialogs::messageKeepsDialogOpen_data()

@@ -3,6 +3,7 @@
 #include "program/programstate.h"
 #include "settings/preferencefields.h"
 #include "settings/settingsstore.h"
+#include "support/dialogcontrols.h"
 #include "support/modaldialogs.h"
 #include "support/namedcontrols.h"
 #include "support/recordingpanels.h"
@@ -32,19 +33,6 @@
 
 namespace {
 const QString Unset = QStringLiteral("<unset>");
-
-QString CaptionOf(const QWidget *widget)
-{
-    if (widget->isWindow())
-        return widget->windowTitle();
-    if (auto *frame = qobject_cast<const QGroupBox *>(widget))
-        return frame->title();
-    if (auto *label = qobject_cast<const QLabel *>(widget))
-        return label->text();
-    if (auto *button = qobject_cast<const QAbstractButton *>(widget))
-        return button->text();
-    return QStringLiteral("<no caption>");
-}
 
 QWidget *Control(QWidget *form, const QString &name)
 {

@@ -2,6 +2,7 @@
 #include "program/appcontext.h"
 #include "program/programstate.h"
 #include "settings/settingsstore.h"
+#include "support/dialogcontrols.h"
 #include "support/dialogtest.h"
 #include "support/modaldialogs.h"
 #include "support/namedcontrols.h"
@@ -31,20 +32,6 @@ namespace {
 const QString Page = QStringLiteral("<HEAD><TITLE>Old</TITLE></HEAD><BODY>");
 const QString EditedPage =
     QStringLiteral("<HEAD><TITLE>New</TITLE></HEAD><BODY BGCOLOR=\"#FFFFFF\">");
-
-// What a control shows: a window's caption, a frame's title, a label's or a button's text.
-QString CaptionOf(const QWidget *widget)
-{
-    if (widget->isWindow())
-        return widget->windowTitle();
-    if (auto *frame = qobject_cast<const QGroupBox *>(widget))
-        return frame->title();
-    if (auto *label = qobject_cast<const QLabel *>(widget))
-        return label->text();
-    if (auto *button = qobject_cast<const QAbstractButton *>(widget))
-        return button->text();
-    return QStringLiteral("<no caption>");
-}
 
 QWidget *Control(QWidget *dialog, const QString &name)
 {
@@ -101,9 +88,7 @@ void tst_PagePropertiesDialog::init()
 void tst_PagePropertiesDialog::cleanup()
 {
     m_dialog.reset();
-    m_editor.reset();
-    m_context.reset();
-    m_store.reset();
+    ReleaseContext();
 }
 
 void tst_PagePropertiesDialog::captions_data()

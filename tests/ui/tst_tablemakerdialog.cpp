@@ -183,8 +183,7 @@ void tst_TableMakerDialog::init()
 
 void tst_TableMakerDialog::cleanup()
 {
-    m_context.reset();
-    m_store.reset();
+    ReleaseContext();
 }
 
 void tst_TableMakerDialog::buildsTable_data()

@@ -110,9 +110,7 @@ void tst_WebWizard::init()
 
 void tst_WebWizard::cleanup()
 {
-    m_editor.reset();
-    m_context.reset();
-    m_store.reset();
+    ReleaseContext();
 }
 
 bool tst_WebWizard::Run(const std::function<void(WebWizardDialog *)> &answer)
