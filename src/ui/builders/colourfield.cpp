@@ -42,6 +42,20 @@ ColourField MakeColourField(const char *boxName, const char *swatchName, const Q
     return field;
 }
 
+TableColourFields MakeTableColourFields(const std::array<const char *, 4> &boxNames, QWidget *frame,
+                                        QGridLayout *grid)
+{
+    grid->addWidget(MakeLabel("Label2", QStringLiteral("Pick"), frame), 0, 2, Qt::AlignHCenter);
+    return {
+        MakeColourField(boxNames[0], "Picture1", QStringLiteral("Background Color:"), frame, grid,
+                        1),
+        MakeColourField(boxNames[1], "Picture2", QStringLiteral("Border Color:"), frame, grid, 2),
+        MakeColourField(boxNames[2], "Picture3", QStringLiteral("BorderColorLight:"), frame, grid,
+                        3),
+        MakeColourField(boxNames[3], "Picture4", QStringLiteral("BorderColorDark:"), frame, grid,
+                        4)};
+}
+
 void ShowBoxColour(DialogState &dialogs, const ColourField &field)
 {
     HexToRgb(dialogs, field.Box->text());

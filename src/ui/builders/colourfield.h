@@ -2,6 +2,9 @@
 
 #include <QString>
 
+#include <array>
+#include <tuple>
+
 class ColourSwatch;
 class Platform;
 class QGridLayout;
@@ -25,6 +28,13 @@ struct ColourField {
 // and adds it to a row of the grid: caption, box, swatch.
 ColourField MakeColourField(const char *boxName, const char *swatchName, const QString &caption,
                             QWidget *parent, QGridLayout *grid, int row);
+
+// The colour rows both table forms have, under a "Pick" heading over the
+// swatches: background, border, and the border's light and dark edges, the
+// boxes named in that order and the swatches Picture1 to Picture4.
+using TableColourFields = std::tuple<ColourField, ColourField, ColourField, ColourField>;
+TableColourFields MakeTableColourFields(const std::array<const char *, 4> &boxNames, QWidget *frame,
+                                        QGridLayout *grid);
 
 // The swatch shows the colour of the box's digits; an empty box shows the
 // dialogs' grey.

@@ -236,16 +236,8 @@ QGroupBox *TableMakerDialog::BuildCellColoursFrame()
 {
     CellColoursFrame = MakeFrame("Frame1", QStringLiteral("Cell Colors"), this);
     auto *grid = new QGridLayout(CellColoursFrame);
-    grid->addWidget(MakeLabel("Label2", QStringLiteral("Pick"), CellColoursFrame), 0, 2,
-                    Qt::AlignHCenter);
-    BackgroundColour = MakeColourField("Text4", "Picture1", QStringLiteral("Background Color:"),
-                                       CellColoursFrame, grid, 1);
-    BorderColour = MakeColourField("Text5", "Picture2", QStringLiteral("Border Color:"),
-                                   CellColoursFrame, grid, 2);
-    BorderColourLight = MakeColourField("Text6", "Picture3", QStringLiteral("BorderColorLight:"),
-                                        CellColoursFrame, grid, 3);
-    BorderColourDark = MakeColourField("Text7", "Picture4", QStringLiteral("BorderColorDark:"),
-                                       CellColoursFrame, grid, 4);
+    std::tie(BackgroundColour, BorderColour, BorderColourLight, BorderColourDark) =
+        MakeTableColourFields({"Text4", "Text5", "Text6", "Text7"}, CellColoursFrame, grid);
     return CellColoursFrame;
 }
 

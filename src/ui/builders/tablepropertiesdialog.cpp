@@ -130,16 +130,8 @@ QGroupBox *TablePropertiesDialog::BuildColoursFrame()
 {
     ColoursFrame = MakeFrame("Frame2", QStringLiteral("Table Colors"), this);
     auto *grid = new QGridLayout(ColoursFrame);
-    grid->addWidget(MakeLabel("Label2", QStringLiteral("Pick"), ColoursFrame), 0, 2,
-                    Qt::AlignHCenter);
-    BackgroundColour = MakeColourField("Text7", "Picture1", QStringLiteral("Background Color:"),
-                                       ColoursFrame, grid, 1);
-    BorderColour = MakeColourField("Text8", "Picture2", QStringLiteral("Border Color:"),
-                                   ColoursFrame, grid, 2);
-    BorderColourLight = MakeColourField("Text9", "Picture3", QStringLiteral("BorderColorLight:"),
-                                        ColoursFrame, grid, 3);
-    BorderColourDark = MakeColourField("Text10", "Picture4", QStringLiteral("BorderColorDark:"),
-                                       ColoursFrame, grid, 4);
+    std::tie(BackgroundColour, BorderColour, BorderColourLight, BorderColourDark) =
+        MakeTableColourFields({"Text7", "Text8", "Text9", "Text10"}, ColoursFrame, grid);
     grid->setColumnStretch(0, 1);
     return ColoursFrame;
 }
