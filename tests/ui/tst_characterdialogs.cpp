@@ -4,6 +4,7 @@
 #include "program/appcontext.h"
 #include "program/programstate.h"
 #include "settings/settingsstore.h"
+#include "support/dialogtest.h"
 #include "support/modaldialogs.h"
 #include "support/namedcontrols.h"
 #include "support/recordingpanels.h"
@@ -36,18 +37,10 @@ QColor BackColour(const QWidget *widget)
 }
 } // namespace
 
-class tst_CharacterDialogs : public QObject {
+class tst_CharacterDialogs : public DialogTest {
     Q_OBJECT
 
 private:
-    QTemporaryDir m_dir;
-    ProgramState m_state;
-    ScriptedPlatform m_os;
-    std::unique_ptr<SettingsStore> m_store;
-    RecordingPanels m_panels;
-    std::unique_ptr<AppContext> m_context;
-    std::unique_ptr<MemoryEditor> m_editor;
-
     // Shows Format Characters through its entry point and lets `answer` drive it.
     bool RunFormatCharacters(const std::function<void(QDialog *)> &answer)
     {
@@ -77,11 +70,7 @@ private slots:
 
 void tst_CharacterDialogs::init()
 {
-    m_state = ProgramState{};
-    m_os = ScriptedPlatform{};
-    m_store = std::make_unique<SettingsStore>(m_dir.filePath(QStringLiteral("store.ini")));
-    m_context = std::make_unique<AppContext>(AppContext{m_state, m_os, *m_store, m_panels});
-    m_editor = std::make_unique<MemoryEditor>();
+    ResetContext();
     m_editor->SetText(Text);
     m_editor->SetSelStart(4);
     m_editor->SetSelLength(5);

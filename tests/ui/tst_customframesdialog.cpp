@@ -3,6 +3,7 @@
 #include "program/appcontext.h"
 #include "program/programstate.h"
 #include "settings/settingsstore.h"
+#include "support/dialogtest.h"
 #include "support/modaldialogs.h"
 #include "support/namedcontrols.h"
 #include "support/recordingpanels.h"
@@ -62,17 +63,10 @@ QString Shown(QWidget *dialog, const char *const (&names)[TemplateFrameKinds])
 
 Q_DECLARE_METATYPE(TemplateFramesetFields)
 
-class tst_CustomFramesDialog : public QObject {
+class tst_CustomFramesDialog : public DialogTest {
     Q_OBJECT
 
 private:
-    QTemporaryDir m_dir;
-    ProgramState m_state;
-    ScriptedPlatform m_os;
-    std::unique_ptr<SettingsStore> m_store;
-    RecordingPanels m_panels;
-    std::unique_ptr<AppContext> m_context;
-    MemoryEditor m_editor;
     std::unique_ptr<CustomFramesDialog> m_dialog;
 
 private slots:
@@ -91,14 +85,11 @@ private slots:
 
 void tst_CustomFramesDialog::init()
 {
-    m_state = ProgramState{};
+    ResetContext();
     m_state.Settings.FavoriteUrls[1] = QStringLiteral("http://example.org/");
-    m_os = ScriptedPlatform{};
-    m_store = std::make_unique<SettingsStore>(m_dir.filePath(QStringLiteral("store.ini")));
-    m_context = std::make_unique<AppContext>(AppContext{m_state, m_os, *m_store, m_panels});
-    m_editor.SetText(Before + After);
-    m_editor.SetSelStart(int(Before.size()));
-    m_dialog = std::make_unique<CustomFramesDialog>(*m_context, &m_editor);
+    m_editor->SetText(Before + After);
+    m_editor->SetSelStart(int(Before.size()));
+    m_dialog = std::make_unique<CustomFramesDialog>(*m_context, m_editor.get());
     m_dialog->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_dialog.get()));
 }
@@ -106,8 +97,7 @@ void tst_CustomFramesDialog::init()
 void tst_CustomFramesDialog::cleanup()
 {
     m_dialog.reset();
-    m_context.reset();
-    m_store.reset();
+    ReleaseContext();
 }
 
 void tst_CustomFramesDialog::doneWritesTemplate_data()
@@ -131,7 +121,7 @@ void tst_CustomFramesDialog::doneWritesTemplate()
     Next(m_dialog.get());
     QVERIFY(!m_dialog->isVisible());
     QCOMPARE(m_dialog->result(), int(QDialog::Accepted));
-    QCOMPARE(m_editor.Text(), Before + BuildTemplateFrameset(fields) + After);
+    QCOMPARE(m_editor->Text(), Before + BuildTemplateFrameset(fields) + After);
 }
 
 void tst_CustomFramesDialog::pagesShowTheirParts_data()
@@ -218,7 +208,7 @@ void tst_CustomFramesDialog::goingBackKeepsTypedUrls()
     QTest::keyClicks(Child<QComboBox>(dialog, "Combo3"), QStringLiteral("foot.htm"));
     Next(dialog);
     Next(dialog);
-    QCOMPARE(m_editor.Text(),
+    QCOMPARE(m_editor->Text(),
              Before + BuildTemplateFrameset({2, "top.htm", "main.htm", "foot.htm", ""}) + After);
 }
 
@@ -228,7 +218,7 @@ void tst_CustomFramesDialog::cancelWritesNothing()
     FillUrls(m_dialog.get(), {0, "a.htm", "b.htm", "", ""});
     Press(m_dialog.get(), "Command3");
     QVERIFY(!m_dialog->isVisible());
-    QCOMPARE(m_editor.Text(), Before + After);
+    QCOMPARE(m_editor->Text(), Before + After);
 }
 
 // In the whole program: the chooser's templates button, then the wizard

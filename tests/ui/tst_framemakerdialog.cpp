@@ -3,6 +3,7 @@
 #include "program/appcontext.h"
 #include "program/programstate.h"
 #include "settings/settingsstore.h"
+#include "support/dialogtest.h"
 #include "support/modaldialogs.h"
 #include "support/namedcontrols.h"
 #include "support/recordingpanels.h"
@@ -83,18 +84,10 @@ QStringList TagsOf(const QList<FrameFields> &cells)
 }
 } // namespace
 
-class tst_FrameMakerDialog : public QObject {
+class tst_FrameMakerDialog : public DialogTest {
     Q_OBJECT
 
 private:
-    QTemporaryDir m_dir;
-    ProgramState m_state;
-    ScriptedPlatform m_os;
-    std::unique_ptr<SettingsStore> m_store;
-    RecordingPanels m_panels;
-    std::unique_ptr<AppContext> m_context;
-    MemoryEditor m_editor;
-
 private slots:
     void init();
     void cleanup();
@@ -109,18 +102,14 @@ private slots:
 
 void tst_FrameMakerDialog::init()
 {
-    m_state = ProgramState{};
-    m_os = ScriptedPlatform{};
-    m_store = std::make_unique<SettingsStore>(m_dir.filePath(QStringLiteral("store.ini")));
-    m_context = std::make_unique<AppContext>(AppContext{m_state, m_os, *m_store, m_panels});
-    m_editor.SetText(Before + After);
-    m_editor.SetSelStart(int(Before.size()));
+    ResetContext();
+    m_editor->SetText(Before + After);
+    m_editor->SetSelStart(int(Before.size()));
 }
 
 void tst_FrameMakerDialog::cleanup()
 {
-    m_context.reset();
-    m_store.reset();
+    ReleaseContext();
 }
 
 void tst_FrameMakerDialog::writesFrameset_data()
@@ -158,11 +147,11 @@ void tst_FrameMakerDialog::writesFrameset()
         for (const FrameFields &cell : cells)
             EnterCell(dialog, cell);
     });
-    ShowFrameMaker(*m_context, &m_editor, nullptr);
+    ShowFrameMaker(*m_context, m_editor.get(), nullptr);
     QVERIFY(propertiesWatch.WasShown());
     QCOMPARE(framesAsked, int(cells.size()));
-    QCOMPARE(m_editor.Text(), Before + BuildFramesetHtml(maker, TagsOf(cells)) + After);
-    QCOMPARE(m_editor.SelStart(), int(m_editor.Text().size() - After.size()));
+    QCOMPARE(m_editor->Text(), Before + BuildFramesetHtml(maker, TagsOf(cells)) + After);
+    QCOMPARE(m_editor->SelStart(), int(m_editor->Text().size() - After.size()));
 }
 
 void tst_FrameMakerDialog::closingFramePropertiesEarlyWritesNothing_data()
@@ -187,7 +176,7 @@ void tst_FrameMakerDialog::closingFramePropertiesEarlyWritesNothing()
         FillMaker(dialog, Dividers(50, 0, 50, 0));
         Child<QAbstractButton>(dialog, "Command1")->click();
         stillOpen = dialog->isVisible() && m_state.Frames.FramePropsCancelled == 1;
-        secondTry = m_editor.Text();
+        secondTry = m_editor->Text();
         dialog->reject();
     });
     ModalWatch<FramePropertiesDialog> propertiesWatch([&](FramePropertiesDialog *dialog) {
@@ -200,11 +189,11 @@ void tst_FrameMakerDialog::closingFramePropertiesEarlyWritesNothing()
         else
             dialog->close();
     });
-    ShowFrameMaker(*m_context, &m_editor, nullptr);
+    ShowFrameMaker(*m_context, m_editor.get(), nullptr);
     QVERIFY(propertiesWatch.WasShown());
     QVERIFY(stillOpen);
     QCOMPARE(secondTry, Before + After);
-    QCOMPARE(m_editor.Text(), Before + After);
+    QCOMPARE(m_editor->Text(), Before + After);
 }
 
 void tst_FrameMakerDialog::noDividersKeepsDialogOpen()
@@ -218,11 +207,11 @@ void tst_FrameMakerDialog::noDividersKeepsDialogOpen()
     });
     ModalWatch<FramePropertiesDialog> propertiesWatch(
         [](FramePropertiesDialog *dialog) { dialog->reject(); });
-    ShowFrameMaker(*m_context, &m_editor, nullptr);
+    ShowFrameMaker(*m_context, m_editor.get(), nullptr);
     QVERIFY(stillOpen);
     QVERIFY(!propertiesWatch.WasShown());
     QCOMPARE(m_os.MessageTexts(), QStringList{NoFramesMessage});
-    QCOMPARE(m_editor.Text(), Before + After);
+    QCOMPARE(m_editor->Text(), Before + After);
 }
 
 // After each cell the URL and the name are emptied for the next one, the
