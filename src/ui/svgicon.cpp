@@ -54,7 +54,8 @@ public:
 
     QIconEngine *clone() const override { return new SvgIconEngine(*this); }
 
-    bool isNull() override { return !QFile::exists(m_resource); }
+    // SvgIcon() makes an engine only for a picture the resources hold.
+    bool isNull() override { return false; }
 
 private:
     // The picture at a size in device pixels, in a mode, for a screen of the
