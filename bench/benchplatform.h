@@ -12,8 +12,8 @@ public:
     void ChooseFile(const QString &path) { m_chosen = path; }
     int Messages() const { return m_messages; }
 
-    MessageAnswer ShowMessage(const QString &, MessageButtons, MessageIcon,
-                              const QString &) override
+    MessageAnswer ShowMessage(const QString &, MessageButtons, MessageIcon, const QString &,
+                              std::optional<MessageAnswer>) override
     {
         ++m_messages;
         return MessageAnswer::Ok;

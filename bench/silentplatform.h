@@ -5,8 +5,8 @@
 // A platform that answers every message with OK and shows nothing.
 class SilentPlatform : public Platform {
 public:
-    MessageAnswer ShowMessage(const QString &, MessageButtons, MessageIcon,
-                              const QString &) override
+    MessageAnswer ShowMessage(const QString &, MessageButtons, MessageIcon, const QString &,
+                              std::optional<MessageAnswer>) override
     {
         return MessageAnswer::Ok;
     }

@@ -50,11 +50,12 @@ class Platform {
 public:
     virtual ~Platform() = default;
 
-    // A modal message box; returns the button pressed.
-    virtual MessageAnswer ShowMessage(const QString &text,
-                                      MessageButtons buttons = MessageButtons::Ok,
-                                      MessageIcon icon = MessageIcon::None,
-                                      const QString &title = ProgramTitle) = 0;
+    // A modal message box; returns the button pressed. Enter presses
+    // `defaultButton`, one of `buttons`; without it, the first of them.
+    virtual MessageAnswer
+    ShowMessage(const QString &text, MessageButtons buttons = MessageButtons::Ok,
+                MessageIcon icon = MessageIcon::None, const QString &title = ProgramTitle,
+                std::optional<MessageAnswer> defaultButton = std::nullopt) = 0;
 
     // Shows the file dialog; the caller keeps the settings for the next one.
     virtual FileDialogResult ShowFileDialog(FileDialogMode mode,

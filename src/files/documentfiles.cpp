@@ -134,7 +134,8 @@ bool DocumentFiles::WriteDocumentFile(Document &document, const QString &path)
     if (!written.Opened)
         m_context.Os.ShowMessage(ReadOnlyFileMessage);
     else if (!written.Written)
-        m_context.Os.ShowMessage(written.Error, MessageButtons::Ok, MessageIcon::Warning);
+        m_context.Os.ShowMessage(WriteFailedMessage(path, written.Error), MessageButtons::Ok,
+                                 MessageIcon::Warning);
     else {
         document.SetCaption(path);
         m_context.State.Documents.Record(document.Slot()).Modified = false;

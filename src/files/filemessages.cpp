@@ -16,3 +16,10 @@ QString ChangedOnDiskQuestion(const QString &path)
 {
     return path + QStringLiteral(" has been changed by another program. Overwrite it?");
 }
+
+QString WriteFailedMessage(const QString &path, const QString &error)
+{
+    return QStringLiteral("Tessaly could not write ") + path + QStringLiteral(":\r\n") + error +
+           QStringLiteral(".\r\nThe file on disk is as it was, and the document keeps its "
+                          "changes.");
+}

@@ -22,5 +22,9 @@ QString SaveChangesPromptText(const QString &caption);
 // Said of a pipe, a device or a socket that was chosen as a file to read.
 QString NotRegularFileMessage(const QString &path);
 
+// Said when writing a document's file failed part way (a full disk, a
+// file system gone) and the file on disk was left as it was.
+QString WriteFailedMessage(const QString &path, const QString &error);
+
 // Asked before a save overwrites a file that another program has changed.
 QString ChangedOnDiskQuestion(const QString &path);

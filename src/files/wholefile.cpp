@@ -1,13 +1,30 @@
 #include "files/wholefile.h"
 
+#include "files/overwritefile.h"
+#include "files/replacefile.h"
+
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+
+#include <cerrno>
 
 #include <fcntl.h>
 #include <unistd.h>
 
 namespace {
+// Links followed before a write gives up on them (a loop of links).
+constexpr int MostLinksFollowed = 40;
+
+// The file a path names once its links are followed, so that writing
+// replaces that file and not the link.
+QString LinkedFile(const QString &path)
+{
+    QFileInfo file(path);
+    for (int n = 0; n < MostLinksFollowed && file.isSymLink(); ++n)
+        file.setFile(file.symLinkTarget());
+    return file.filePath();
+}
+
 // Opens for reading without waiting: should a pipe take the file's place
 // between the look and the open, the open still returns at once.
 bool OpenWithoutWaiting(QFile &file, const QString &path)
@@ -46,25 +63,12 @@ FileReadResult ReadWholeFile(const QString &path, qint64 sizeLimit)
 
 FileWriteResult WriteWholeFile(const QString &path, const QByteArray &bytes)
 {
-    FileWriteResult result;
-    QSaveFile file(path);
-    // A folder that takes no new file leaves no room for the temporary
-    // file; the target is then truncated and written in place. That one
-    // case is not atomic: a write interrupted there leaves the file cut short.
-    file.setDirectWriteFallback(true);
-    if (QFileInfo(path).isDir() || !file.open(QIODevice::WriteOnly)) {
-        result.Error = file.errorString();
-        return result;
-    }
-    result.Opened = true;
-    if (file.write(bytes) != bytes.size()) {
-        result.Error = file.errorString();
-        file.cancelWriting();
-        file.commit();
-        return result;
-    }
-    result.Written = file.commit();
-    if (!result.Written)
-        result.Error = file.errorString();
-    return result;
+    const QString target = LinkedFile(path);
+    const FileKind kind = StampOfFile(target).Kind;
+    if (kind == FileKind::Folder)
+        return FileWriteFailure(false, EISDIR);
+    const FileWriteResult replaced = ReplaceFile(target, bytes);
+    if (replaced.Opened || kind != FileKind::Regular)
+        return replaced;
+    return OverwriteFile(target, bytes);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "files/diskstamp.h"
+#include "files/filewriteresult.h"
 
 #include <QByteArray>
 #include <QString>
@@ -21,14 +22,10 @@ struct FileReadResult {
 // program up and a device cannot fill its memory.
 FileReadResult ReadWholeFile(const QString &path, qint64 sizeLimit = -1);
 
-struct FileWriteResult {
-    bool Opened = false; // false: the target cannot be created or written
-    bool Written = false;
-    QString Error; // what went wrong, for the user
-};
-
 // Writes the bytes to a temporary file beside the target and renames it
-// over the target, so a failed write never destroys the previous file.
-// Where the folder takes no new file but the target itself is writable,
-// the target is overwritten in place.
+// over the target once every byte has reached the disk, so a failed write
+// (a full disk, a lost connection) never destroys the previous file. Where
+// the folder takes no new file but the target itself is writable, the
+// target is overwritten in place, its old bytes put back should that fail.
+// A link is followed: the file it names gets the bytes, the link stays.
 FileWriteResult WriteWholeFile(const QString &path, const QByteArray &bytes);

@@ -1,5 +1,8 @@
 #include "settings/inifile.h"
 
+#include "core/descriptorio.h"
+
+#include <QFileDevice>
 #include <QIODevice>
 #include <QStringList>
 #include <QUtf8StringView>
@@ -76,6 +79,15 @@ QString ReadValue(const QString &text)
     return quoted ? Unquoted(value.mid(1, value.size() - 2)) : value;
 }
 
+// The settings file takes the text into a buffer, and a full disk refuses
+// it only when that goes to the file: the write counts once it is there,
+// so that a failed one keeps the old file instead of replacing it.
+bool ReachedTheFile(QIODevice &device)
+{
+    auto *file = qobject_cast<QFileDevice *>(&device);
+    return !file || (file->flush() && SyncToDisk(file->handle()) == 0);
+}
+
 // Lines end in CR LF, LF or a lone CR (CR LF leaves an empty line between,
 // which reading skips). Each line is UTF-8 when it is valid
 // UTF-8 and Latin-1 otherwise, so a file edited in a Latin-1 editor keeps
@@ -132,7 +144,7 @@ bool WriteIniFile(QIODevice &device, const QSettings::SettingsMap &map)
         text += key + QLatin1Char('=') + WrittenValue(it.value().toString()) + QLatin1Char('\n');
     }
     const QByteArray bytes = text.toUtf8();
-    return device.write(bytes) == bytes.size();
+    return device.write(bytes) == bytes.size() && ReachedTheFile(device);
 }
 
 QSettings::Format TessalyIniFormat()

@@ -12,6 +12,9 @@
 // an opening double quote) is written in double quotes, and inside quotes
 // alone "\\", "\r" and "\n" stand for a backslash, a CR and an LF.
 //
+// Writing succeeds only once every byte has reached the file, so that the
+// settings file is replaced only by a complete one.
+//
 // Reading takes lines ending in CR LF, LF or a lone CR, each in UTF-8 or,
 // where it is not valid UTF-8, in Latin-1.
 bool ReadIniFile(QIODevice &device, QSettings::SettingsMap &map);

@@ -62,6 +62,14 @@ QString ReplacePreviewQuestion(const QString &path)
                                  "session.\r\nReplace it with the preview of this document?");
 }
 
+// The preview copy's name and folder, and why it could not be written.
+QString PreviewNotWrittenMessage(const QString &folder, const QString &error)
+{
+    return QStringLiteral("The preview copy \"") + QLatin1String(PreviewFileName) +
+           QStringLiteral("\" could not be written in ") + folder + QStringLiteral(":\r\n") +
+           error + QLatin1Char('.');
+}
+
 QString PreviewIsDocumentMessage(const QString &path)
 {
     return QStringLiteral("The preview copy would replace this document's own file:\r\n") + path +
@@ -118,8 +126,8 @@ QString ExternalPrograms::BrowserTarget()
 // that the page's relative links and images still resolve.
 QString ExternalPrograms::WritePreviewCopy(const QString &documentPath)
 {
-    const QString preview =
-        QFileInfo(documentPath).absolutePath() + QLatin1Char('/') + QLatin1String(PreviewFileName);
+    const QString folder = QFileInfo(documentPath).absolutePath() + QLatin1Char('/');
+    const QString preview = folder + QLatin1String(PreviewFileName);
     if (IsSameFile(preview, documentPath)) {
         m_context.Os.ShowMessage(PreviewIsDocumentMessage(documentPath), MessageButtons::Ok,
                                  MessageIcon::Warning);
@@ -138,11 +146,8 @@ QString ExternalPrograms::WritePreviewCopy(const QString &documentPath)
             WriteWholeFile(preview, EncodedBytes(SavedFileText(editor.Text()), editor.Encoding()));
     }
     if (!written.Written) {
-        const QString error =
-            written.Error.isEmpty()
-                ? QStringLiteral("The preview copy cannot be written:\r\n") + preview
-                : written.Error;
-        m_context.Os.ShowMessage(error, MessageButtons::Ok, MessageIcon::Warning);
+        m_context.Os.ShowMessage(PreviewNotWrittenMessage(folder, written.Error),
+                                 MessageButtons::Ok, MessageIcon::Warning);
         FocusEditor();
         return QString();
     }
@@ -151,7 +156,8 @@ QString ExternalPrograms::WritePreviewCopy(const QString &documentPath)
 }
 
 // A preview copy this session wrote is replaced at once; any other file of
-// that name is the user's and is replaced only when the user agrees.
+// that name is the user's and is replaced only when the user agrees: Enter
+// answers No.
 bool ExternalPrograms::MayReplacePreviewCopy(const QString &previewPath)
 {
     const QFileInfo preview(previewPath);
@@ -159,7 +165,8 @@ bool ExternalPrograms::MayReplacePreviewCopy(const QString &previewPath)
         m_context.State.External.PreviewCopiesWritten.contains(preview.absoluteFilePath()))
         return true;
     return m_context.Os.ShowMessage(ReplacePreviewQuestion(previewPath), MessageButtons::YesNo,
-                                    MessageIcon::Question) == MessageAnswer::Yes;
+                                    MessageIcon::Question, ProgramTitle,
+                                    MessageAnswer::No) == MessageAnswer::Yes;
 }
 
 QString ExternalPrograms::AskForProgram(const ProgramQuestion &question)

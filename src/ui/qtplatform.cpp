@@ -42,6 +42,17 @@ QMessageBox::Icon ToIcon(MessageIcon icon)
     return QMessageBox::NoIcon;
 }
 
+QMessageBox::StandardButton ToStandardButton(MessageAnswer answer)
+{
+    switch (answer) {
+    case MessageAnswer::Ok: return QMessageBox::Ok;
+    case MessageAnswer::Cancel: return QMessageBox::Cancel;
+    case MessageAnswer::Yes: return QMessageBox::Yes;
+    case MessageAnswer::No: return QMessageBox::No;
+    }
+    return QMessageBox::Ok;
+}
+
 MessageAnswer ToAnswer(int button)
 {
     switch (button) {
@@ -54,13 +65,16 @@ MessageAnswer ToAnswer(int button)
 } // namespace
 
 MessageAnswer QtPlatform::ShowMessage(const QString &text, MessageButtons buttons, MessageIcon icon,
-                                      const QString &title)
+                                      const QString &title,
+                                      std::optional<MessageAnswer> defaultButton)
 {
     QMessageBox box(ToIcon(icon), title, text, ToStandardButtons(buttons), m_parent);
     // Messages quote tags ("<HTML></HTML>"), which must show as written.
     box.setTextFormat(Qt::PlainText);
     if (buttons == MessageButtons::OkCancel || buttons == MessageButtons::YesNoCancel)
         box.setEscapeButton(QMessageBox::Cancel);
+    if (defaultButton)
+        box.setDefaultButton(ToStandardButton(*defaultButton));
     return ToAnswer(box.exec());
 }
 
@@ -157,7 +171,7 @@ void QtPlatform::ShowHelp(int context)
     if (helpFile.isEmpty()) {
         ShowMessage(QStringLiteral("The help file %1 cannot be found in %2")
                         .arg(QLatin1String(HelpFileName), ProgramFolder()),
-                    MessageButtons::Ok, MessageIcon::Warning, ProgramTitle);
+                    MessageButtons::Ok, MessageIcon::Warning, ProgramTitle, std::nullopt);
         return;
     }
     QWidget *owner = QApplication::activeModalWidget();

@@ -14,7 +14,8 @@ public:
     void SetDialogParent(QWidget *parent) { m_parent = parent; }
 
     MessageAnswer ShowMessage(const QString &text, MessageButtons buttons, MessageIcon icon,
-                              const QString &title) override;
+                              const QString &title,
+                              std::optional<MessageAnswer> defaultButton) override;
     FileDialogResult ShowFileDialog(FileDialogMode mode,
                                     const FileDialogSettings &settings) override;
     long ChooseColorNumber(long initial) override;

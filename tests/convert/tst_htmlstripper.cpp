@@ -5,6 +5,8 @@
 #include "program/appcontext.h"
 #include "program/programstate.h"
 #include "settings/settingsstore.h"
+#include "support/filesizelimit.h"
+#include "support/folderfiles.h"
 #include "support/recordingpanels.h"
 #include "support/scripteddocuments.h"
 #include "support/scriptedplatform.h"
@@ -52,6 +54,7 @@ private slots:
     void outcomes_data();
     void outcomes();
     void yesOpensTheStrippedFile();
+    void fullDiskKeepsTheOldFile();
     void utf8PageKeepsItsCharacters();
 };
 
@@ -196,6 +199,26 @@ void tst_HtmlStripper::yesOpensTheStrippedFile()
     QCOMPARE(opened->Caption(), Path(QStringLiteral("out.txt")));
     QCOMPARE(opened->TextEditor.Text(), QString::fromLatin1(StrippedPage));
     QVERIFY(!m_state->Documents.Record(opened->Slot()).Modified);
+}
+
+// A write that runs out of room says so as the stripper's failure and
+// leaves the file that was there as it was, with nothing beside it.
+void tst_HtmlStripper::fullDiskKeepsTheOldFile()
+{
+    Document &document = OpenPage(QString());
+    document.DocumentEditor().SetText(QString(11730, QLatin1Char('x')));
+    MakeFile(QStringLiteral("old.txt"), OldBytes);
+    m_os->ChosenFiles.enqueue(Path(QStringLiteral("old.txt")));
+    const QStringList filesBefore = FilesIn(m_dir.path());
+    {
+        FileSizeLimit full(8192);
+        StripActiveDocument(*m_context, *m_host);
+    }
+    QCOMPARE(m_os->MessageTexts(), QStringList{StripperErrorMessage});
+    QCOMPARE(m_os->Messages.front().Title, StripperErrorTitle);
+    QCOMPARE(m_os->Messages.front().Icon, MessageIcon::Warning);
+    QCOMPARE(Bytes(QStringLiteral("old.txt")), OldBytes);
+    QCOMPARE(FilesIn(m_dir.path()), filesBefore);
 }
 
 // A UTF-8 page's stripped file is UTF-8 too, so no character of it is lost.

@@ -7,6 +7,8 @@
 #include "program/appcontext.h"
 #include "program/programstate.h"
 #include "settings/settingsstore.h"
+#include "support/filesizelimit.h"
+#include "support/folderfiles.h"
 #include "support/ordinaryuser.h"
 #include "support/recordingpanels.h"
 #include "support/scripteddocuments.h"
@@ -19,6 +21,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
 #include <memory>
 
 #include <sys/stat.h>
@@ -59,6 +62,8 @@ private slots:
     void saveAsksBeforeOverwritingAChangedFile_data();
     void saveAsksBeforeOverwritingAChangedFile();
     void saveInAFolderThatTakesNoNewFile();
+    void failedWriteKeepsFileAndChanges_data();
+    void failedWriteKeepsFileAndChanges();
     void saveAsUnixTellsWhenItCannotWrite_data();
     void saveAsUnixTellsWhenItCannotWrite();
     void firstDocumentEnablesToolsAndSlotsAreReused();
@@ -322,6 +327,78 @@ void tst_DocumentSequences::saveInAFolderThatTakesNoNewFile()
     QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList{QStringLiteral("page.htm")});
     QCOMPARE(document.Caption(), path);
     QVERIFY(!Modified(document));
+}
+
+void tst_DocumentSequences::failedWriteKeepsFileAndChanges_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<int>("oldSize");
+    QTest::addColumn<int>("textSize");
+    QTest::addColumn<int>("limit");       // the most bytes a file may grow to
+    QTest::addColumn<QString>("message"); // "{failure}": the write's own description
+    QTest::addColumn<QString>("title");
+    const QString failure = QStringLiteral("{failure}");
+    const QString program = ProgramTitle;
+    const int page = 11730;
+    const int large = 5 * 1024 * 1024;
+    const int megabyte = 1024 * 1024;
+    QTest::newRow("Save, small page over a larger file")
+        << "Save" << 12000 << page << 8192 << failure << program;
+    QTest::newRow("Save, small page over a smaller file")
+        << "Save" << 100 << page << 8192 << failure << program;
+    QTest::newRow("Save As, large page")
+        << "Save As" << 100 << large << megabyte << failure << program;
+    QTest::newRow("closing, Yes to saving") << "close" << 100 << page << 8192 << failure << program;
+    QTest::newRow("Save As UNIX") << "Save As UNIX" << 100 << page << 8192 << UnixSaveErrorMessage
+                                  << OpenErrorTitle;
+}
+
+// A write that runs out of room (a full disk) keeps the file on disk byte
+// for byte, leaves no other file beside it, says so, and keeps the
+// document as it was: changed, under its own name.
+void tst_DocumentSequences::failedWriteKeepsFileAndChanges()
+{
+    QFETCH(QString, command);
+    QFETCH(int, oldSize);
+    QFETCH(int, textSize);
+    QFETCH(int, limit);
+    QFETCH(QString, message);
+    QFETCH(QString, title);
+    QDir(m_dir.path()).mkpath(QStringLiteral("pages"));
+    const QString name = QStringLiteral("pages/page.htm");
+    const QString path = Path(name);
+    const QByteArray old(oldSize, 'o');
+    MakeFile(name, old);
+    Document *document = Files().OpenDocumentFile(path);
+    QVERIFY(document);
+    document->DocumentEditor().SetText(QString(textSize, QLatin1Char('n')));
+    m_state->Documents.Record(document->Slot()).Modified = true;
+    m_os->ChosenFiles.enqueue(path);
+    m_os->Answers.enqueue(MessageAnswer::Yes);
+    const QStringList filesBefore = FilesIn(Path(QStringLiteral("pages")));
+    bool closes = false;
+    {
+        FileSizeLimit full(limit);
+        if (command == QLatin1String("Save"))
+            Files().Save();
+        else if (command == QLatin1String("Save As"))
+            Files().SaveAs();
+        else if (command == QLatin1String("Save As UNIX"))
+            Files().SaveAsUnix();
+        else
+            closes = Files().ConfirmClose(*document);
+    }
+    message.replace(QLatin1String("{failure}"), WriteFailedMessage(path, qt_error_string(EFBIG)));
+    QVERIFY(!m_os->Messages.isEmpty());
+    QCOMPARE(m_os->Messages.back().Text, message);
+    QCOMPARE(m_os->Messages.back().Icon, MessageIcon::Warning);
+    QCOMPARE(m_os->Messages.back().Title, title);
+    QVERIFY(!closes);
+    QVERIFY(Modified(*document));
+    QCOMPARE(document->Caption(), path);
+    QCOMPARE(Bytes(name), old);
+    QCOMPARE(FilesIn(Path(QStringLiteral("pages"))), filesBefore);
+    QVERIFY(m_host->RecentFiles[1].isEmpty());
 }
 
 void tst_DocumentSequences::saveAsUnixTellsWhenItCannotWrite_data()

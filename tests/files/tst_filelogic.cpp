@@ -5,11 +5,17 @@
 #include "files/recentfiles.h"
 #include "files/wholefile.h"
 #include "settings/settingsstore.h"
+#include "support/filesizelimit.h"
+#include "support/folderfiles.h"
+#include "support/ordinaryuser.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <optional>
 
 class tst_FileLogic : public QObject {
     Q_OBJECT
@@ -19,6 +25,7 @@ private:
     QString Path(const QString &name) const { return m_dir.filePath(name); }
     void MakeFile(const QString &name, const QByteArray &bytes) const;
     QByteArray Bytes(const QString &name) const;
+    static void TakeNoNewFile(const QTemporaryDir &dir, const QString &folder, const QString &path);
 
 private slots:
     void savedText_data();
@@ -30,6 +37,10 @@ private slots:
     void failedWriteKeepsOldFile_data();
     void failedWriteKeepsOldFile();
     void writeReplacesFile();
+    void writeGivesTheFileTheNewBytesOnly_data();
+    void writeGivesTheFileTheNewBytesOnly();
+    void writeThatFailsPartWayKeepsOldFile_data();
+    void writeThatFailsPartWayKeepsOldFile();
     void captions_data();
     void captions();
     void recentList();
@@ -166,6 +177,148 @@ void tst_FileLogic::writeReplacesFile()
     const FileWriteResult result = WriteWholeFile(Path(QStringLiteral("page.htm")), "new");
     QVERIFY(result.Written);
     QCOMPARE(Bytes(QStringLiteral("page.htm")), QByteArray("new"));
+}
+
+// The folder takes no new file, but the ordinary user may write the file
+// in it: a write there goes in place.
+void tst_FileLogic::TakeNoNewFile(const QTemporaryDir &dir, const QString &folder,
+                                  const QString &path)
+{
+    QVERIFY(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner |
+                                                  QFile::ExeOwner | QFile::ExeOther));
+    QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther |
+                                              QFile::ExeOther));
+    GiveToOrdinaryUser(path);
+    GiveToOrdinaryUser(folder);
+}
+
+namespace {
+// `size` bytes of a recognisable text, so a byte out of place shows.
+QByteArray PageBytes(const char *line, int size)
+{
+    QByteArray bytes;
+    while (bytes.size() < size)
+        bytes += line;
+    bytes.truncate(size);
+    return bytes;
+}
+} // namespace
+
+void tst_FileLogic::writeGivesTheFileTheNewBytesOnly_data()
+{
+    QTest::addColumn<QByteArray>("old");
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<bool>("inPlace"); // the folder takes no new file
+    QTest::addColumn<bool>("link");    // the path is a link to the file
+    QTest::newRow("longer") << QByteArray("old") << QByteArray("new, longer") << false << false;
+    QTest::newRow("shorter") << QByteArray("old, longer") << QByteArray("new") << false << false;
+    QTest::newRow("in place, longer")
+        << QByteArray("old") << QByteArray("new, longer") << true << false;
+    QTest::newRow("in place, shorter")
+        << QByteArray("old, longer") << QByteArray("new") << true << false;
+    QTest::newRow("through a link") << QByteArray("old") << QByteArray("new") << false << true;
+}
+
+// A write changes the file's bytes and nothing else: its permissions stay,
+// a link to it stays a link, and no other file is left beside it.
+void tst_FileLogic::writeGivesTheFileTheNewBytesOnly()
+{
+    QFETCH(QByteArray, old);
+    QFETCH(QByteArray, text);
+    QFETCH(bool, inPlace);
+    QFETCH(bool, link);
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("pages"));
+    const QString file = folder + QStringLiteral("/page.htm");
+    const QString path = link ? folder + QStringLiteral("/link.htm") : file;
+    QVERIFY(QDir().mkpath(folder));
+    {
+        QFile page(file);
+        QVERIFY(page.open(QIODevice::WriteOnly) && page.write(old) == old.size());
+    }
+    if (link)
+        QVERIFY(QFile::link(QStringLiteral("page.htm"), path));
+    const QFile::Permissions permissions = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup;
+    QVERIFY(QFile::setPermissions(file, permissions));
+    if (inPlace)
+        TakeNoNewFile(dir, folder, file);
+    const QStringList filesBefore = FilesIn(folder);
+    FileWriteResult result;
+    {
+        std::optional<AsOrdinaryUser> ordinary;
+        if (inPlace && !ordinary.emplace().Holds())
+            QSKIP("Running as root, and root could not give up its privileges: the folder "
+                  "takes new files");
+        result = WriteWholeFile(path, text);
+    }
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QVERIFY(result.Written);
+    QCOMPARE(result.Error, QString());
+    QFile page(file);
+    QVERIFY(page.open(QIODevice::ReadOnly));
+    QCOMPARE(page.readAll(), text);
+    const QFile::Permissions ofThisUser = QFile::ReadUser | QFile::WriteUser | QFile::ExeUser;
+    QCOMPARE(QFile::permissions(file) & ~ofThisUser, permissions);
+    QCOMPARE(QFileInfo(path).isSymLink(), link);
+    QCOMPARE(FilesIn(folder), filesBefore);
+}
+
+void tst_FileLogic::writeThatFailsPartWayKeepsOldFile_data()
+{
+    QTest::addColumn<int>("oldSize"); // -1: no file there before
+    QTest::addColumn<int>("newSize");
+    QTest::addColumn<int>("limit");    // the most bytes a file may grow to
+    QTest::addColumn<bool>("inPlace"); // the folder takes no new file
+    // A page this small used to sit whole in a write buffer until the end.
+    const int page = 11730;
+    const int large = 5 * 1024 * 1024;
+    const int megabyte = 1024 * 1024;
+    QTest::newRow("small page over a larger file") << 12000 << page << 8192 << false;
+    QTest::newRow("small page over a smaller file") << 100 << page << 8192 << false;
+    QTest::newRow("small page, no file before") << -1 << page << 8192 << false;
+    QTest::newRow("large page over a smaller file") << 100 << large << megabyte << false;
+    QTest::newRow("in place: small page over a larger file") << 12000 << page << 8192 << true;
+    QTest::newRow("in place: small page over a smaller file") << 100 << page << 8192 << true;
+    QTest::newRow("in place: large page over a smaller file") << 100 << large << megabyte << true;
+}
+
+// A write that runs out of room keeps the old file byte for byte and
+// leaves nothing else in the folder.
+void tst_FileLogic::writeThatFailsPartWayKeepsOldFile()
+{
+    QFETCH(int, oldSize);
+    QFETCH(int, newSize);
+    QFETCH(int, limit);
+    QFETCH(bool, inPlace);
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("pages"));
+    const QString path = folder + QStringLiteral("/page.htm");
+    QVERIFY(QDir().mkpath(folder));
+    const QByteArray old =
+        oldSize < 0 ? QByteArray("<missing>") : PageBytes("old page\r\n", oldSize);
+    if (oldSize >= 0) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(old) == oldSize);
+    }
+    if (inPlace)
+        TakeNoNewFile(dir, folder, path);
+    const QStringList filesBefore = FilesIn(folder);
+    FileWriteResult result;
+    {
+        std::optional<AsOrdinaryUser> ordinary;
+        if (inPlace && !ordinary.emplace().Holds())
+            QSKIP("Running as root, and root could not give up its privileges: the folder "
+                  "takes new files");
+        FileSizeLimit full(limit);
+        result = WriteWholeFile(path, PageBytes("new text\r\n", newSize));
+    }
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QVERIFY(!result.Written);
+    QVERIFY(result.Opened);
+    QVERIFY(!result.Error.isEmpty());
+    QFile file(path);
+    QCOMPARE(file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>"), old);
+    QCOMPARE(FilesIn(folder), filesBefore);
 }
 
 void tst_FileLogic::captions_data()

@@ -1,5 +1,7 @@
 #include "search/globalreplace.h"
 #include "search/searchstate.h"
+#include "support/filesizelimit.h"
+#include "support/folderfiles.h"
 #include "support/ordinaryuser.h"
 #include "support/scriptedplatform.h"
 
@@ -9,6 +11,8 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <cerrno>
 
 #include <sys/stat.h>
 
@@ -38,6 +42,7 @@ private slots:
     void refusesWhatIsNotARegularFile_data();
     void refusesWhatIsNotARegularFile();
     void unwritableFileIsListedAndKept();
+    void fullDiskIsListedWithItsReason();
     void cancelLeavesTheFilesNotReachedAlone();
     void report_data();
     void report();
@@ -156,6 +161,37 @@ void tst_GlobalReplace::unwritableFileIsListedAndKept()
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), QByteArray("old"));
     QVERIFY(platform.Messages.isEmpty());
+}
+
+// A file whose new text does not fit on the disk is listed with the
+// system's reason and keeps its old text; nothing is left beside it.
+void tst_GlobalReplace::fullDiskIsListedWithItsReason()
+{
+    QTemporaryDir dir;
+    const QString page = dir.filePath(QStringLiteral("page.htm"));
+    QByteArray old;
+    while (old.size() < 11000)
+        old += "<P>old</P>\r\n";
+    {
+        QFile file(page);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(old) == old.size());
+    }
+    SearchState search;
+    ScriptedPlatform platform;
+    GlobalReplaceResult result;
+    {
+        FileSizeLimit full(8192);
+        result = RunGlobalReplace(search, platform, {page}, QStringLiteral("old"),
+                                  QStringLiteral("new"), false);
+    }
+    QCOMPARE(result.Changed, 0);
+    QCOMPARE(result.Failures.size(), 1);
+    QCOMPARE(result.Failures[0].Path, page);
+    QCOMPARE(result.Failures[0].Reason, qt_error_string(EFBIG));
+    QFile file(page);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), old);
+    QCOMPARE(FilesIn(dir.path()), QStringList{QStringLiteral("page.htm")});
 }
 
 // Asked between files whether to go on, a "no" after the first file stops

@@ -10,6 +10,8 @@
 #include "settings/unsavedsettings.h"
 #include "settings/windowplacement.h"
 #include "settings/workingfont.h"
+#include "support/filesizelimit.h"
+#include "support/folderfiles.h"
 #include "support/scriptedplatform.h"
 
 #include <QDir>
@@ -83,6 +85,7 @@ private slots:
     void handEditedFileReadsAsTyped_data();
     void handEditedFileReadsAsTyped();
     void unwritableStoreIsReportedOnce();
+    void fullDiskKeepsTheSettingsFile();
     void placementIsWrittenWithLeadingBlank();
     void customSwitchesAreReadOnlyForCustomLevel();
     void missingDirectoryMessages_data();
@@ -333,6 +336,32 @@ void tst_Settings::unwritableStoreIsReportedOnce()
     ScriptedPlatform quiet;
     ReportUnsavedSettings(writable, quiet);
     QVERIFY(quiet.Messages.isEmpty());
+}
+
+// Settings that do not fit on the disk leave the file as it was, with
+// nothing beside it, and are reported.
+void tst_Settings::fullDiskKeepsTheSettingsFile()
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("Tessaly.ini"));
+    SettingsStore store(file);
+    store.Put(QStringLiteral("Font"), QStringLiteral("FontName"), QStringLiteral("Courier"));
+    QVERIFY(store.Sync());
+    QFile disk(file);
+    QVERIFY(disk.open(QIODevice::ReadOnly));
+    const QByteArray before = disk.readAll();
+    disk.close();
+    store.Put(QStringLiteral("Favorite URLs"), QStringLiteral("URL1"),
+              QStringLiteral("http://a/") + QString(11730, QLatin1Char('x')));
+    ScriptedPlatform platform;
+    {
+        FileSizeLimit full(8192);
+        ReportUnsavedSettings(store, platform);
+    }
+    QCOMPARE(platform.MessageTexts(), QStringList{SettingsNotSavedMessage(file)});
+    QVERIFY(disk.open(QIODevice::ReadOnly));
+    QCOMPARE(disk.readAll(), before);
+    QCOMPARE(FilesIn(dir.path()), QStringList{QStringLiteral("Tessaly.ini")});
 }
 
 void tst_Settings::placementIsWrittenWithLeadingBlank()

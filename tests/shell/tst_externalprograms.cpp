@@ -3,6 +3,8 @@
 #include "program/programstate.h"
 #include "settings/settingsstore.h"
 #include "shell/externalprograms.h"
+#include "support/filesizelimit.h"
+#include "support/folderfiles.h"
 #include "support/recordingpanels.h"
 #include "support/scripteddocuments.h"
 #include "support/scriptedplatform.h"
@@ -13,6 +15,7 @@
 #include <QTest>
 
 #include <memory>
+#include <optional>
 
 // The hand-off of the active document to the browsers and the other
 // external programs, on memory documents, with a scripted platform that
@@ -54,6 +57,9 @@ private slots:
     void previewCopyNeverReplacesOtherFiles_data();
     void previewCopyNeverReplacesOtherFiles();
     void failedPreviewWriteStartsNoBrowser();
+    void enterOnTheReplaceQuestionKeepsTheUsersFile();
+    void unwrittenPreviewCopyIsNamedWithItsFolder_data();
+    void unwrittenPreviewCopyIsNamedWithItsFolder();
     void otherPrograms_data();
     void otherPrograms();
 };
@@ -236,6 +242,60 @@ void tst_ExternalPrograms::failedPreviewWriteStartsNoBrowser()
     Programs().ViewWithBrowser(&SettingsValues::Browser);
     QCOMPARE(m_os->Messages.size(), 1);
     QCOMPARE(m_os->Started.size(), 2);
+}
+
+// The question before a file of the user's is replaced answers No to Enter.
+void tst_ExternalPrograms::enterOnTheReplaceQuestionKeepsTheUsersFile()
+{
+    m_store->Put(QStringLiteral("Apps"), QStringLiteral("Browser"), QStringLiteral("/bin/b"));
+    MakeFile("{dir}/qrlntemp.htm", "mine");
+    OpenDocument("{dir}/page.htm", QStringLiteral("new"), true);
+
+    Programs().ViewWithBrowser(&SettingsValues::Browser);
+
+    QCOMPARE(m_os->Messages.size(), 1);
+    QCOMPARE(m_os->Messages[0].Buttons, MessageButtons::YesNo);
+    QCOMPARE(m_os->Messages[0].DefaultButton, std::optional<MessageAnswer>(MessageAnswer::No));
+    QVERIFY(m_os->Started.isEmpty());
+    QCOMPARE(Bytes("{dir}/qrlntemp.htm"), QByteArray("mine"));
+}
+
+void tst_ExternalPrograms::unwrittenPreviewCopyIsNamedWithItsFolder_data()
+{
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<int>("limit"); // the most bytes a file may grow to; 0: no limit
+    QTest::addColumn<QString>("message");
+    const QString page(11730, QLatin1Char('x'));
+    QTest::newRow("its folder has gone")
+        << "{dir}/gone/page.htm" << 0
+        << "The preview copy \"qrlntemp.htm\" could not be written in {dir}/gone/:\r\n"
+           "No such file or directory.";
+    QTest::newRow("the disk is full")
+        << "{dir}/my pages/page.htm" << 8192
+        << "The preview copy \"qrlntemp.htm\" could not be written in {dir}/my pages/:\r\n"
+           "File too large.";
+}
+
+// A preview copy that cannot be written is named with its folder, starts
+// no browser and leaves nothing behind.
+void tst_ExternalPrograms::unwrittenPreviewCopyIsNamedWithItsFolder()
+{
+    QFETCH(QString, caption);
+    QFETCH(int, limit);
+    QFETCH(QString, message);
+    m_store->Put(QStringLiteral("Apps"), QStringLiteral("Browser"), QStringLiteral("/bin/b"));
+    OpenDocument(caption, QString(11730, QLatin1Char('x')), true);
+    const QString folder = Expand(QStringLiteral("{dir}/my pages"));
+    {
+        std::optional<FileSizeLimit> full;
+        if (limit > 0)
+            full.emplace(limit);
+        Programs().ViewWithBrowser(&SettingsValues::Browser);
+    }
+    QCOMPARE(m_os->MessageTexts(), QStringList{Expand(message)});
+    QCOMPARE(m_os->Messages[0].Icon, MessageIcon::Warning);
+    QVERIFY(m_os->Started.isEmpty());
+    QCOMPARE(FilesIn(folder), QStringList());
 }
 
 void tst_ExternalPrograms::otherPrograms_data()

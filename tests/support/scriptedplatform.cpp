@@ -1,10 +1,13 @@
 #include "support/scriptedplatform.h"
 
 MessageAnswer ScriptedPlatform::ShowMessage(const QString &text, MessageButtons buttons,
-                                            MessageIcon icon, const QString &title)
+                                            MessageIcon icon, const QString &title,
+                                            std::optional<MessageAnswer> defaultButton)
 {
-    Messages.append({text, title, buttons, icon});
-    return Answers.isEmpty() ? MessageAnswer::Ok : Answers.dequeue();
+    Messages.append({text, title, buttons, icon, defaultButton});
+    if (!Answers.isEmpty())
+        return Answers.dequeue();
+    return defaultButton.value_or(MessageAnswer::Ok);
 }
 
 FileDialogResult ScriptedPlatform::ShowFileDialog(FileDialogMode mode,

@@ -14,6 +14,7 @@ public:
         QString Title;
         MessageButtons Buttons;
         MessageIcon Icon;
+        std::optional<MessageAnswer> DefaultButton;
     };
     struct StartedProgram {
         QString Program;
@@ -21,7 +22,8 @@ public:
     };
 
     MessageAnswer ShowMessage(const QString &text, MessageButtons buttons, MessageIcon icon,
-                              const QString &title) override;
+                              const QString &title,
+                              std::optional<MessageAnswer> defaultButton) override;
     FileDialogResult ShowFileDialog(FileDialogMode mode,
                                     const FileDialogSettings &settings) override;
     long ChooseColorNumber(long) override;
@@ -36,7 +38,9 @@ public:
     void ShowHelp(int context) override { HelpShown.append(context); }
     std::optional<FontChoice> ChooseFont(const FontChoice &initial) override;
 
-    // Answers given to message boxes in turn; Ok once the queue is empty.
+    // Answers given to message boxes in turn. Once the queue is empty, a
+    // box is answered as Enter answers it where it names a default button,
+    // and with Ok where it names none.
     QQueue<MessageAnswer> Answers;
     QList<Message> Messages;
     // Paths chosen in file dialogs in turn ("" cancels); cancelled once empty.

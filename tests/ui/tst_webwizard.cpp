@@ -357,7 +357,8 @@ void tst_WebWizard::messageShowsTagsAsWritten()
         shown = box->textFormat() == Qt::PlainText ? box->text() : QString();
         box->accept();
     });
-    platform.ShowMessage(BodyMissing, MessageButtons::Ok, MessageIcon::None, ProgramTitle);
+    platform.ShowMessage(BodyMissing, MessageButtons::Ok, MessageIcon::None, ProgramTitle,
+                         std::nullopt);
     QVERIFY(watch.WasShown());
     QCOMPARE(shown, BodyMissing);
 }

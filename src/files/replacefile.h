@@ -1,0 +1,13 @@
+#pragma once
+
+#include "files/filewriteresult.h"
+
+#include <QByteArray>
+#include <QString>
+
+// Writes the bytes to a new temporary file beside the target, makes sure
+// every one of them reached it, and only then renames it over the target.
+// The replacement keeps the old file's owner (where the user may give it)
+// and permissions. Any failure removes the temporary file and leaves the
+// target as it was. Not opened means that the folder took no new file.
+FileWriteResult ReplaceFile(const QString &target, const QByteArray &bytes);
