@@ -1,5 +1,6 @@
 #include "ui/statusband.h"
 
+#include "core/textencoding.h"
 #include "ui/twips.h"
 
 #include <QEvent>
@@ -23,6 +24,19 @@ QLabel *MakePanel(QWidget *parent, const char *name, int widthTwips, QBoxLayout 
     layout->addWidget(label);
     return label;
 }
+
+// The encoding panel is as wide as its longest name, so that switching
+// between documents never moves or cuts it.
+int EncodingPanelWidth(const QLabel &panel)
+{
+    const DocumentEncoding encodings[] = {
+        {TextEncoding::Latin1, false}, {TextEncoding::Utf8, false}, {TextEncoding::Utf8, true}};
+    int widest = 0;
+    for (const DocumentEncoding &encoding : encodings)
+        widest = qMax(widest, panel.fontMetrics().horizontalAdvance(EncodingName(encoding)));
+    const QMargins margins = panel.contentsMargins();
+    return widest + margins.left() + margins.right() + 2 * panel.fontMetrics().averageCharWidth();
+}
 } // namespace
 
 StatusBand::StatusBand(QWidget *parent) : QWidget(parent)
@@ -37,6 +51,8 @@ StatusBand::StatusBand(QWidget *parent) : QWidget(parent)
     Panel3D6 = MakePanel(this, "Panel3D6", 1335, layout);
     SSPanel1 = MakePanel(this, "SSPanel1", 1455, layout);
     layout->addStretch(1);
+    EncodingPanel = MakePanel(this, "EncodingPanel", 0, layout);
+    EncodingPanel->setMinimumWidth(EncodingPanelWidth(*EncodingPanel));
     Panel3D2->setText(QStringLiteral("Press F1 for Help"));
     setMouseTracking(true);
     Panel3D3->installEventFilter(this);
@@ -62,6 +78,7 @@ QLabel *StatusBand::Label(StatusPanel panel) const
     case StatusPanel::Panel3D3: return Panel3D3;
     case StatusPanel::Panel3D6: return Panel3D6;
     case StatusPanel::SSPanel1: return SSPanel1;
+    case StatusPanel::Encoding: return EncodingPanel;
     }
     return Panel3D2;
 }
