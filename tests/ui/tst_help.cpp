@@ -4,6 +4,7 @@
 #include "support/namedcontrols.h"
 #include "support/testprogram.h"
 #include "ui/documentwindow.h"
+#include "ui/helptopics.h"
 #include "ui/helpviewer.h"
 #include "ui/scintillaeditor.h"
 #include "ui/startscreendialog.h"
@@ -13,10 +14,13 @@
 #include <QFile>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QToolButton>
 
 #include <memory>
@@ -25,6 +29,27 @@ namespace {
 QString SourceHelpFile()
 {
     return QStringLiteral(TESSALY_TEST_DATA "/../../help/quorlan.hlp");
+}
+// The help file as the viewer lays it out.
+std::unique_ptr<QTextDocument> HelpDocument()
+{
+    QFile file(SourceHelpFile());
+    auto document = std::make_unique<QTextDocument>();
+    if (file.open(QIODevice::ReadOnly))
+        document->setHtml(QString::fromUtf8(file.readAll()));
+    return document;
+}
+
+// The shown lines of the topic: from its heading up to the next one.
+QStringList TopicLines(const QTextDocument &document, const QList<HelpTopic> &topics, int index)
+{
+    const int end = index + 1 < topics.size() ? topics.at(index + 1).Position
+                                              : document.characterCount();
+    QStringList lines;
+    for (QTextBlock block = document.findBlock(topics.at(index).Position);
+         block.isValid() && block.position() < end; block = block.next())
+        lines.append(block.text());
+    return lines;
 }
 } // namespace
 
@@ -48,6 +73,8 @@ private slots:
     void helpFileHasTheTopic_data();
     void helpFileHasTheTopic();
     void dialogTopicsAreDistinct();
+    void topicShowsNoAccessKeyMarker_data();
+    void topicShowsNoAccessKeyMarker();
     void helpFileIsFound_data();
     void helpFileIsFound();
     void f1InADialogOpensItsTopic_data();
@@ -100,6 +127,27 @@ void tst_Help::dialogTopicsAreDistinct()
         QVERIFY2(!contexts.contains(DialogHelpContexts[i].Context), DialogHelpContexts[i].Form);
         contexts.insert(DialogHelpContexts[i].Context);
     }
+}
+
+// A caption's access-key marker ("&OK") is for the dialog, not for the
+// reader: the help names its buttons as they are seen. A character
+// reference written out as an example ("&eacute;") is no marker.
+void tst_Help::topicShowsNoAccessKeyMarker_data()
+{
+    QTest::addColumn<QStringList>("lines");
+    const std::unique_ptr<QTextDocument> document = HelpDocument();
+    const QList<HelpTopic> topics = HelpTopicsOf(*document);
+    QVERIFY(!topics.isEmpty());
+    for (int i = 0; i < topics.size(); ++i)
+        QTest::newRow(qPrintable(topics.at(i).Title)) << TopicLines(*document, topics, i);
+}
+
+void tst_Help::topicShowsNoAccessKeyMarker()
+{
+    QFETCH(QStringList, lines);
+    const QRegularExpression marker(QStringLiteral("&(?![A-Za-z]+;|#[0-9]+;)\\w"));
+    for (const QString &line : lines)
+        QVERIFY2(!line.contains(marker), qPrintable(line));
 }
 
 void tst_Help::helpFileIsFound_data()
