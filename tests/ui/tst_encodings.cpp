@@ -136,9 +136,8 @@ void tst_Encodings::openThenSaveKeepsBytes()
     QCOMPARE(window->RichTextBox1->Encoding().Kind,
              utf8 ? TextEncoding::Utf8 : TextEncoding::Latin1);
     const int bom = original.startsWith("\xEF\xBB\xBF") ? 3 : 0;
-    QCOMPARE(m_program->Window.Status()->PanelText(StatusPanel::Encoding),
-             bom ? QStringLiteral("UTF-8 with BOM")
-                 : utf8 ? QStringLiteral("UTF-8") : QStringLiteral("Latin-1"));
+    const char *encoding = bom ? "UTF-8 with BOM" : utf8 ? "UTF-8" : "Latin-1";
+    QCOMPARE(m_program->Window.Status()->PanelText(StatusPanel::Encoding), QLatin1String(encoding));
     QCOMPARE(m_program->Window.Status()->PanelText(StatusPanel::Panel3D6),
              QStringLiteral(" %1 bytes").arg(original.size() - bom));
     QCOMPARE(SavedBytes(window, name), original);
