@@ -25,8 +25,7 @@ QLabel *MakePanel(QWidget *parent, const char *name, int widthTwips, QBoxLayout 
     return label;
 }
 
-// The encoding panel is as wide as its longest name, so that switching
-// between documents never moves or cuts it.
+// The width of the encoding panel: its longest name.
 int EncodingPanelWidth(const QLabel &panel)
 {
     const DocumentEncoding encodings[] = {
@@ -51,8 +50,14 @@ StatusBand::StatusBand(QWidget *parent) : QWidget(parent)
     Panel3D6 = MakePanel(this, "Panel3D6", 1335, layout);
     SSPanel1 = MakePanel(this, "SSPanel1", 1455, layout);
     layout->addStretch(1);
+    // The encoding panel takes the free room at the right end up to the
+    // width of its longest name, so switching documents never moves it. It
+    // asks for no room of its own: a window too narrow for it narrows it
+    // rather than being held wider, and the other panels keep their widths.
     EncodingPanel = MakePanel(this, "EncodingPanel", 0, layout);
-    EncodingPanel->setMinimumWidth(EncodingPanelWidth(*EncodingPanel));
+    EncodingPanel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    EncodingPanel->setMaximumWidth(EncodingPanelWidth(*EncodingPanel));
+    layout->setStretchFactor(EncodingPanel, 1000);
     Panel3D2->setText(QStringLiteral("Press F1 for Help"));
     setMouseTracking(true);
     Panel3D3->installEventFilter(this);

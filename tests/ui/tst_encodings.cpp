@@ -172,12 +172,16 @@ void tst_Encodings::encodingPanelFollowsTheActiveDocument()
     QVERIFY(shows("", hint));
 }
 
-// The encoding panel sits at the right end, after the caret panel, and is
-// wide enough for "UTF-8 with BOM".
+// In a window with room for it, the encoding panel sits at the right end,
+// after the caret panel, and is wide enough for "UTF-8 with BOM". (A window
+// too narrow narrows it instead: tst_MainWindow restores a window of 600
+// pixels.)
 void tst_Encodings::encodingPanelShowsTheLongestNameWhole()
 {
+    m_program->Window.resize(1000, 700);
     m_program->Window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&m_program->Window));
+    DocumentWindow *untitled = m_program->Window.ActiveDocumentWindow();
     QVERIFY(Open(QStringLiteral("utf8-bom.htm")));
     StatusBand *status = m_program->Window.Status();
     auto *encoding = status->findChild<QLabel *>(QStringLiteral("EncodingPanel"));
@@ -188,6 +192,11 @@ void tst_Encodings::encodingPanelShowsTheLongestNameWhole()
                 encoding->fontMetrics().horizontalAdvance(encoding->text()));
     QVERIFY(encoding->geometry().left() > caret->geometry().right());
     QVERIFY(status->width() - encoding->geometry().right() < 8);
+    const QRect place = encoding->geometry();
+    m_program->Window.MdiArea()->setActiveSubWindow(untitled); // a Latin-1 page
+    QCoreApplication::processEvents();
+    QCOMPARE(encoding->text(), QStringLiteral("Latin-1"));
+    QCOMPARE(encoding->geometry(), place);
 }
 
 // Typed after "<P>": real characters in UTF-8, a reference for the euro
