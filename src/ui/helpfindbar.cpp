@@ -99,10 +99,11 @@ bool HelpFindBar::eventFilter(QObject *watched, QEvent *event)
 void HelpFindBar::Find(QTextDocument::FindFlags direction)
 {
     const QString text = FindBox->text();
-    if (!isVisible() || text.isEmpty()) {
+    if (text.isEmpty()) {
         Open();
         return;
     }
+    show();
     const bool backward = direction.testFlag(QTextDocument::FindBackward);
     const QTextDocument *page = m_browser->document();
     QTextCursor found = page->find(text, StartOfSearch(backward), direction);

@@ -27,8 +27,8 @@ public:
     // Hides the bar, forgetting what the last search reported, and gives
     // the keyboard back to the help text.
     void Close();
-    // The next or the previous place of the box's text; with an empty box,
-    // opens the bar instead.
+    // The next or the previous place of the box's text, showing the bar;
+    // with an empty box, opens the bar instead.
     void FindNext();
     void FindPrevious();
 

@@ -160,14 +160,14 @@ void HelpViewer::OnSourceChanged(const QUrl &source)
         m_topics = HelpTopicsOf(*Browser->document());
         Topics->SetTopics(m_topics);
     }
-    const QString anchor = source.fragment();
     for (const HelpTopic &topic : m_topics) {
-        if (topic.Anchor != anchor)
-            continue;
-        QTextCursor head(Browser->document());
-        head.setPosition(topic.Position);
-        Browser->setTextCursor(head);
-        Topics->MarkShown(anchor);
+        if (topic.Anchor == source.fragment()) {
+            QTextCursor head(Browser->document());
+            head.setPosition(topic.Position);
+            Browser->setTextCursor(head);
+            Topics->MarkShown(topic.Anchor);
+            return;
+        }
     }
 }
 

@@ -463,8 +463,8 @@ void tst_Help::findBarFindsFromTheShownTopic()
     QCOMPARE(shown.Viewer.FindBar->FindStatus->text(), status);
 }
 
-// Ctrl+F opens the bar, Esc closes it and then the viewer; F3 with nothing
-// to find opens the bar.
+// Ctrl+F opens the bar, Esc closes it and then the viewer; F3 opens the bar
+// with nothing to find, and finds the text left in it once it is closed.
 void tst_Help::findBarOpensAndCloses()
 {
     ShownViewer shown(HelpContents);
@@ -480,9 +480,13 @@ void tst_Help::findBarOpensAndCloses()
     QCOMPARE(QApplication::focusWidget(), shown.Viewer.Browser);
     PressKeys(QKeySequence(QKeySequence::Find));
     QVERIFY(bar->isVisible());
+    QTest::keyClicks(bar->FindBox, QStringLiteral("toolbox"));
     bar->CloseButton->click();
     QVERIFY(!bar->isVisible());
-    PressKeys(Keys("Esc"));
+    PressKeys(Keys("F3"));
+    QVERIFY(bar->isVisible());
+    QCOMPARE(shown.Viewer.Browser->textCursor().selectedText(), QStringLiteral("toolbox"));
+    PressKeys(Keys("Esc, Esc"));
     QVERIFY(!shown.Viewer.isVisible());
 }
 
