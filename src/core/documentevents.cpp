@@ -36,13 +36,14 @@ void HandleEditorTextChanged(DocumentRecord &record, const Editor &editor, Statu
 
 void ShowDocumentEncoding(const Editor &editor, StatusPanels &panels)
 {
-    panels.SetPanelText(StatusPanel::Panel3D2, EncodingName(editor.Encoding().Kind));
+    panels.SetPanelText(StatusPanel::Encoding, EncodingName(editor.Encoding()));
 }
 
 void ClearDocumentPanels(StatusPanels &panels)
 {
     panels.SetPanelText(StatusPanel::Panel3D6, QString());
     panels.SetPanelText(StatusPanel::SSPanel1, QString());
+    panels.SetPanelText(StatusPanel::Encoding, QString());
 }
 
 void HandleEditorMouseDown(StatusPanels &panels, Platform &platform)

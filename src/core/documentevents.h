@@ -22,13 +22,14 @@ QString DocumentSizePanelText(int length);
 // The document window calls these for its own editor.
 void ShowCaretPosition(const Editor &editor, StatusPanels &panels);
 void ShowDocumentSize(const Editor &editor, StatusPanels &panels);
-// The document's encoding in the hint panel: "UTF-8" or "Latin-1".
+// The document's encoding in the encoding panel (`EncodingName`).
 void ShowDocumentEncoding(const Editor &editor, StatusPanels &panels);
 // Any change of the text, whoever makes it (typing, a command, Undo): the
 // document counts as modified, and the caret and size panels follow. The
 // new, open and save routines clear the flag after they have set the text.
 void HandleEditorTextChanged(DocumentRecord &record, const Editor &editor, StatusPanels &panels);
-// With no document open, the caret and size panels describe nothing.
+// With no document open, the caret, size and encoding panels describe
+// nothing.
 void ClearDocumentPanels(StatusPanels &panels);
 void HandleEditorMouseDown(StatusPanels &panels, Platform &platform);
 void HandleEditorMouseUp(DocumentRecord &record, const Editor &editor, StatusPanels &panels,

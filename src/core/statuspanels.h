@@ -2,12 +2,13 @@
 
 #include <QString>
 
-// The four panels of the main window's status bar, left to right.
+// The panels of the main window's status bar, left to right.
 enum class StatusPanel {
     Panel3D2, // hint text
     Panel3D3, // clock
     Panel3D6, // document size
     SSPanel1, // caret position
+    Encoding, // the active document's encoding, at the right end
 };
 
 class StatusPanels {

@@ -66,7 +66,9 @@ QString TextOfFileBytes(const QByteArray &bytes)
     return DecodedText(bytes, EncodingOfBytes(bytes));
 }
 
-QString EncodingName(TextEncoding encoding)
+QString EncodingName(const DocumentEncoding &encoding)
 {
-    return encoding == TextEncoding::Utf8 ? QStringLiteral("UTF-8") : QStringLiteral("Latin-1");
+    if (encoding.Kind == TextEncoding::Latin1)
+        return QStringLiteral("Latin-1");
+    return encoding.ByteOrderMark ? QStringLiteral("UTF-8 with BOM") : QStringLiteral("UTF-8");
 }

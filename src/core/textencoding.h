@@ -35,5 +35,6 @@ QString DocumentText(const QString &text, TextEncoding encoding);
 // The bytes of a file read by the open rule, as document text.
 QString TextOfFileBytes(const QByteArray &bytes);
 
-// The encoding's name as the status bar shows it: "UTF-8" or "Latin-1".
-QString EncodingName(TextEncoding encoding);
+// The encoding's name as the status bar shows it: "Latin-1", "UTF-8" or
+// "UTF-8 with BOM".
+QString EncodingName(const DocumentEncoding &encoding);

@@ -23,6 +23,15 @@ Control *Named(Control *control, const char *name)
     return control;
 }
 
+// Gives a control the name a screen reader says for it, where a caption
+// does not name it or it has none.
+template <typename Control>
+Control *AccessiblyNamed(Control *control, const QString &accessibleName)
+{
+    control->setAccessibleName(accessibleName);
+    return control;
+}
+
 // A single-line text box.
 QLineEdit *MakeTextBox(const char *name, QWidget *parent);
 

@@ -3,6 +3,8 @@
 #include "shell/helpcontexts.h"
 #include "shell/helpfile.h"
 #include "ui/formkit.h"
+#include "ui/helpfindbar.h"
+#include "ui/helptopiclist.h"
 
 #include <QDialog>
 #include <QEvent>
@@ -12,6 +14,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
+#include <QSplitter>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -20,53 +23,119 @@ HelpViewer::HelpViewer(QWidget *parent) : QWidget(parent, Qt::Window)
 {
     setObjectName(QStringLiteral("HelpViewer"));
     setWindowTitle(QStringLiteral("Tessaly Help"));
-    Browser = Named(new QTextBrowser(this), "HelpText");
-    Browser->setOpenExternalLinks(false);
-    ContentsButton = MakeButton("ContentsButton", QStringLiteral("C&ontents"), this);
-    BackButton = MakeButton("BackButton", QStringLiteral("&Back"), this);
-    CloseButton = MakeButton("CloseButton", QStringLiteral("C&lose"), this);
-    BackButton->setEnabled(false);
-
-    auto *buttons = new QHBoxLayout;
-    buttons->addWidget(ContentsButton);
-    buttons->addWidget(BackButton);
-    buttons->addStretch();
-    buttons->addWidget(CloseButton);
+    QWidget *buttons = MakeButtonRow();
+    auto *splitter = new QSplitter(Qt::Horizontal, this);
+    Topics = new HelpTopicList(splitter);
+    splitter->addWidget(Topics);
+    splitter->addWidget(MakeReadingPane(splitter));
+    splitter->setStretchFactor(1, 1);
+    splitter->setSizes({230, 730});
     auto *layout = new QVBoxLayout(this);
-    layout->addLayout(buttons);
-    layout->addWidget(Browser);
-    resize(760, 640);
+    layout->addWidget(buttons);
+    layout->addWidget(splitter, 1);
+    resize(960, 660);
+
+    connect(Browser, &QTextBrowser::backwardAvailable, BackButton, &QPushButton::setEnabled);
+    connect(Browser, &QTextBrowser::forwardAvailable, ForwardButton, &QPushButton::setEnabled);
+    connect(Browser, &QTextBrowser::sourceChanged, this, &HelpViewer::OnSourceChanged);
+    connect(Topics, &HelpTopicList::topicChosen, this, [this](const QString &anchor) {
+        ShowAnchor(anchor);
+        Browser->setFocus();
+    });
+    ConnectKeys();
+}
+
+// The help text with the find bar under it.
+QWidget *HelpViewer::MakeReadingPane(QWidget *parent)
+{
+    auto *pane = new QWidget(parent);
+    Browser =
+        AccessiblyNamed(Named(new QTextBrowser(pane), "HelpText"), QStringLiteral("Help text"));
+    Browser->setOpenExternalLinks(false);
+    FindBar = new HelpFindBar(Browser, pane);
+    auto *layout = new QVBoxLayout(pane);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(Browser, 1);
+    layout->addWidget(FindBar);
+    return pane;
+}
+
+QWidget *HelpViewer::MakeButtonRow()
+{
+    auto *row = new QWidget(this);
+    ContentsButton = AccessiblyNamed(MakeButton("ContentsButton", QStringLiteral("C&ontents"), row),
+                                     QStringLiteral("Contents"));
+    BackButton = AccessiblyNamed(MakeButton("BackButton", QStringLiteral("&Back"), row),
+                                 QStringLiteral("Back"));
+    ForwardButton = AccessiblyNamed(MakeButton("ForwardButton", QStringLiteral("&Forward"), row),
+                                    QStringLiteral("Forward"));
+    CloseButton = AccessiblyNamed(MakeButton("CloseButton", QStringLiteral("C&lose"), row),
+                                  QStringLiteral("Close help"));
+    BackButton->setEnabled(false);
+    ForwardButton->setEnabled(false);
+
+    auto *layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(ContentsButton);
+    layout->addWidget(BackButton);
+    layout->addWidget(ForwardButton);
+    layout->addStretch();
+    layout->addWidget(CloseButton);
 
     connect(ContentsButton, &QPushButton::clicked, this,
-            [this] { ShowContext(m_helpFile, HelpContents); });
-    connect(BackButton, &QPushButton::clicked, Browser, &QTextBrowser::backward);
-    connect(Browser, &QTextBrowser::backwardAvailable, BackButton, &QPushButton::setEnabled);
+            [this] { ShowAnchor(HelpAnchor(HelpContents)); });
+    connect(BackButton, &QPushButton::clicked, this, [this] { Browser->backward(); });
+    connect(ForwardButton, &QPushButton::clicked, this, [this] { Browser->forward(); });
     connect(CloseButton, &QPushButton::clicked, this, &QWidget::close);
+    return row;
+}
+
+void HelpViewer::ConnectKeys()
+{
+    const struct {
+        QKeySequence Keys;
+        void (HelpFindBar::*Action)();
+    } findKeys[] = {
+        {QKeySequence::Find, &HelpFindBar::Open},
+        {QKeySequence(Qt::Key_F3), &HelpFindBar::FindNext},
+        {QKeySequence(Qt::SHIFT | Qt::Key_F3), &HelpFindBar::FindPrevious},
+    };
+    for (const auto &findKey : findKeys)
+        connect(new QShortcut(findKey.Keys, this), &QShortcut::activated, FindBar, findKey.Action);
     auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(escape, &QShortcut::activated, this, &QWidget::close);
+    connect(escape, &QShortcut::activated, this, [this] {
+        if (FindBar->isVisible())
+            FindBar->Close();
+        else
+            close();
+    });
 }
 
 // The window opens centred over the window that asked for help (or the
-// screen), kept inside the screen.
+// screen), kept inside the screen and no larger than it.
 void HelpViewer::PlaceOverOwner()
 {
     const QWidget *owner = parentWidget() ? parentWidget()->window() : nullptr;
     const QScreen *screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
     const QRect area = owner ? owner->frameGeometry() : screen->availableGeometry();
-    QRect placed(QPoint(), size());
-    placed.moveCenter(area.center());
     const QRect available = screen->availableGeometry();
-    placed.moveLeft(qBound(available.left(), placed.left(), available.right() - placed.width()));
-    placed.moveTop(qBound(available.top(), placed.top(), available.bottom() - placed.height()));
+    resize(size().boundedTo(available.size()));
+    QRect placed(QPoint(), size());
+    // The top left corner farthest from the screen's that keeps it inside.
+    const QPoint farthest = available.bottomRight() - placed.bottomRight();
+    placed.moveCenter(area.center());
+    placed.moveLeft(qBound(available.left(), placed.left(), farthest.x()));
+    placed.moveTop(qBound(available.top(), placed.top(), farthest.y()));
     move(placed.topLeft());
 }
 
 void HelpViewer::ShowContext(const QString &helpFile, int context)
 {
     m_helpFile = helpFile;
-    QUrl url = QUrl::fromLocalFile(helpFile);
-    url.setFragment(HelpAnchor(context));
-    Browser->setSource(url, QTextDocument::HtmlResource);
+    Topics->ClearFilter();
+    FindBar->Close();
+    ShowAnchor(HelpAnchor(context));
+    Browser->clearHistory();
     if (!isVisible())
         PlaceOverOwner();
     m_open = true;
@@ -74,6 +143,32 @@ void HelpViewer::ShowContext(const QString &helpFile, int context)
     raise();
     activateWindow();
     Browser->setFocus();
+}
+
+void HelpViewer::ShowAnchor(const QString &anchor)
+{
+    QUrl url = QUrl::fromLocalFile(m_helpFile);
+    url.setFragment(anchor);
+    Browser->setSource(url, QTextDocument::HtmlResource);
+}
+
+void HelpViewer::OnSourceChanged(const QUrl &source)
+{
+    const QString file = source.toLocalFile();
+    if (file != m_topicsFile) {
+        m_topicsFile = file;
+        m_topics = HelpTopicsOf(*Browser->document());
+        Topics->SetTopics(m_topics);
+    }
+    for (const HelpTopic &topic : m_topics) {
+        if (topic.Anchor == source.fragment()) {
+            QTextCursor head(Browser->document());
+            head.setPosition(topic.Position);
+            Browser->setTextCursor(head);
+            Topics->MarkShown(topic.Anchor);
+            return;
+        }
+    }
 }
 
 void HelpViewer::SetOwner(QWidget *owner)

@@ -1,5 +1,6 @@
 #include "ui/statusband.h"
 
+#include "core/textencoding.h"
 #include "ui/twips.h"
 
 #include <QEvent>
@@ -23,6 +24,18 @@ QLabel *MakePanel(QWidget *parent, const char *name, int widthTwips, QBoxLayout 
     layout->addWidget(label);
     return label;
 }
+
+// The width of the encoding panel: its longest name.
+int EncodingPanelWidth(const QLabel &panel)
+{
+    const DocumentEncoding encodings[] = {
+        {TextEncoding::Latin1, false}, {TextEncoding::Utf8, false}, {TextEncoding::Utf8, true}};
+    int widest = 0;
+    for (const DocumentEncoding &encoding : encodings)
+        widest = qMax(widest, panel.fontMetrics().horizontalAdvance(EncodingName(encoding)));
+    const QMargins margins = panel.contentsMargins();
+    return widest + margins.left() + margins.right() + 2 * panel.fontMetrics().averageCharWidth();
+}
 } // namespace
 
 StatusBand::StatusBand(QWidget *parent) : QWidget(parent)
@@ -37,6 +50,14 @@ StatusBand::StatusBand(QWidget *parent) : QWidget(parent)
     Panel3D6 = MakePanel(this, "Panel3D6", 1335, layout);
     SSPanel1 = MakePanel(this, "SSPanel1", 1455, layout);
     layout->addStretch(1);
+    // The encoding panel takes the free room at the right end up to the
+    // width of its longest name, so switching documents never moves it. It
+    // asks for no room of its own: a window too narrow for it narrows it
+    // rather than being held wider, and the other panels keep their widths.
+    EncodingPanel = MakePanel(this, "EncodingPanel", 0, layout);
+    EncodingPanel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    EncodingPanel->setMaximumWidth(EncodingPanelWidth(*EncodingPanel));
+    layout->setStretchFactor(EncodingPanel, 1000);
     Panel3D2->setText(QStringLiteral("Press F1 for Help"));
     setMouseTracking(true);
     Panel3D3->installEventFilter(this);
@@ -62,6 +83,7 @@ QLabel *StatusBand::Label(StatusPanel panel) const
     case StatusPanel::Panel3D3: return Panel3D3;
     case StatusPanel::Panel3D6: return Panel3D6;
     case StatusPanel::SSPanel1: return SSPanel1;
+    case StatusPanel::Encoding: return EncodingPanel;
     }
     return Panel3D2;
 }

@@ -7,7 +7,8 @@
 class QLabel;
 
 // The status bar along the bottom of the main window: hint, clock,
-// document size and caret position.
+// document size and caret position on the left, the active document's
+// encoding at the right end.
 class StatusBand : public QWidget, public StatusPanels {
     Q_OBJECT
 public:
@@ -31,5 +32,6 @@ private:
     QLabel *Panel3D3;
     QLabel *Panel3D6;
     QLabel *SSPanel1;
+    QLabel *EncodingPanel;
     QLabel *Label(StatusPanel panel) const;
 };

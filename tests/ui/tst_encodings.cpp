@@ -11,11 +11,14 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
+#include <QMdiArea>
 #include <QStringDecoder>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
+#include <utility>
 
 namespace {
 const QString kEncodings = QStringLiteral(TESSALY_TEST_DATA "/encodings");
@@ -68,6 +71,8 @@ private slots:
     void cleanup();
     void openThenSaveKeepsBytes_data() { AddFileRows(); }
     void openThenSaveKeepsBytes();
+    void encodingPanelFollowsTheActiveDocument();
+    void encodingPanelShowsTheLongestNameWhole();
     void typedCharactersAreSaved_data() { AddFileRows(); }
     void typedCharactersAreSaved();
     void findAndCopyAcute_data() { AddFileRows(); }
@@ -118,8 +123,9 @@ void tst_Encodings::cleanup()
     m_dir.reset();
 }
 
-// The hint panel names the encoding the rule gave the file; the size panel
-// counts the file's bytes (without a byte-order mark), not its characters.
+// The encoding panel names the encoding the rule gave the file; the size
+// panel counts the file's bytes (without a byte-order mark), not its
+// characters.
 void tst_Encodings::openThenSaveKeepsBytes()
 {
     QFETCH(QString, name);
@@ -129,12 +135,68 @@ void tst_Encodings::openThenSaveKeepsBytes()
     QVERIFY(window);
     QCOMPARE(window->RichTextBox1->Encoding().Kind,
              utf8 ? TextEncoding::Utf8 : TextEncoding::Latin1);
-    QCOMPARE(m_program->Window.Status()->PanelText(StatusPanel::Panel3D2),
-             utf8 ? QStringLiteral("UTF-8") : QStringLiteral("Latin-1"));
     const int bom = original.startsWith("\xEF\xBB\xBF") ? 3 : 0;
+    const char *encoding = bom ? "UTF-8 with BOM" : utf8 ? "UTF-8" : "Latin-1";
+    QCOMPARE(m_program->Window.Status()->PanelText(StatusPanel::Encoding), QLatin1String(encoding));
     QCOMPARE(m_program->Window.Status()->PanelText(StatusPanel::Panel3D6),
              QStringLiteral(" %1 bytes").arg(original.size() - bom));
     QCOMPARE(SavedBytes(window, name), original);
+}
+
+// The hint panel keeps its own text; the encoding panel beside it names the
+// encoding of whichever document is in front, and nothing once none is.
+void tst_Encodings::encodingPanelFollowsTheActiveDocument()
+{
+    StatusBand *status = m_program->Window.Status();
+    auto shows = [status](const char *encoding, const QString &hint) {
+        return status->PanelText(StatusPanel::Encoding) == QLatin1String(encoding) &&
+               status->PanelText(StatusPanel::Panel3D2) == hint;
+    };
+    DocumentWindow *untitled = m_program->Window.ActiveDocumentWindow();
+    QVERIFY(shows("Latin-1", QStringLiteral("Press F1 for Help")));
+
+    DocumentWindow *utf8 = Open(QStringLiteral("utf8-nobom.htm"));
+    QVERIFY(utf8);
+    const QString hint = status->PanelText(StatusPanel::Panel3D2); // the colouring pass's
+    QVERIFY(shows("UTF-8", hint));
+    for (auto [window, encoding] : {std::pair{untitled, "Latin-1"}, std::pair{utf8, "UTF-8"},
+                                    std::pair{untitled, "Latin-1"}}) {
+        m_program->Window.MdiArea()->setActiveSubWindow(window);
+        QCoreApplication::processEvents();
+        QVERIFY2(shows(encoding, hint), encoding);
+    }
+
+    for (DocumentWindow *window : {untitled, utf8})
+        window->close();
+    QCoreApplication::processEvents();
+    QVERIFY(shows("", hint));
+}
+
+// In a window with room for it, the encoding panel sits at the right end,
+// after the caret panel, and is wide enough for "UTF-8 with BOM". (A window
+// too narrow narrows it instead: tst_MainWindow restores a window of 600
+// pixels.)
+void tst_Encodings::encodingPanelShowsTheLongestNameWhole()
+{
+    m_program->Window.resize(1000, 700);
+    m_program->Window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&m_program->Window));
+    DocumentWindow *untitled = m_program->Window.ActiveDocumentWindow();
+    QVERIFY(Open(QStringLiteral("utf8-bom.htm")));
+    StatusBand *status = m_program->Window.Status();
+    auto *encoding = status->findChild<QLabel *>(QStringLiteral("EncodingPanel"));
+    auto *caret = status->findChild<QLabel *>(QStringLiteral("SSPanel1"));
+    QVERIFY(encoding && caret);
+    QCOMPARE(encoding->text(), QStringLiteral("UTF-8 with BOM"));
+    QTRY_VERIFY(encoding->contentsRect().width() >=
+                encoding->fontMetrics().horizontalAdvance(encoding->text()));
+    QVERIFY(encoding->geometry().left() > caret->geometry().right());
+    QVERIFY(status->width() - encoding->geometry().right() < 8);
+    const QRect place = encoding->geometry();
+    m_program->Window.MdiArea()->setActiveSubWindow(untitled); // a Latin-1 page
+    QCoreApplication::processEvents();
+    QCOMPARE(encoding->text(), QStringLiteral("Latin-1"));
+    QCOMPARE(encoding->geometry(), place);
 }
 
 // Typed after "<P>": real characters in UTF-8, a reference for the euro

@@ -4,6 +4,9 @@
 #include "support/namedcontrols.h"
 #include "support/testprogram.h"
 #include "ui/documentwindow.h"
+#include "ui/helpfindbar.h"
+#include "ui/helptopiclist.h"
+#include "ui/helptopics.h"
 #include "ui/helpviewer.h"
 #include "ui/scintillaeditor.h"
 #include "ui/startscreendialog.h"
@@ -11,21 +14,85 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QKeySequence>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QScreen>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QToolButton>
 
 #include <memory>
+#include <utility>
 
 namespace {
 QString SourceHelpFile()
 {
     return QStringLiteral(TESSALY_TEST_DATA "/../../help/quorlan.hlp");
 }
+// The help file as the viewer lays it out.
+std::unique_ptr<QTextDocument> HelpDocument()
+{
+    QFile file(SourceHelpFile());
+    auto document = std::make_unique<QTextDocument>();
+    if (file.open(QIODevice::ReadOnly))
+        document->setHtml(QString::fromUtf8(file.readAll()));
+    return document;
+}
+
+// The shown lines of the topic: from its heading up to the next one.
+QStringList TopicLines(const QTextDocument &document, const QList<HelpTopic> &topics, int index)
+{
+    const int end =
+        index + 1 < topics.size() ? topics.at(index + 1).Position : document.characterCount();
+    QStringList lines;
+    for (QTextBlock block = document.findBlock(topics.at(index).Position);
+         block.isValid() && block.position() < end; block = block.next())
+        lines.append(block.text());
+    return lines;
+}
+// Every context the program opens help at, by a name for the reader.
+QList<std::pair<const char *, int>> AllContexts()
+{
+    QList<std::pair<const char *, int>> contexts{{"contents", HelpContents},
+                                                 {"tutorial", HelpTutorial},
+                                                 {"toolbox page", HelpToolboxPage},
+                                                 {"tag reference", HelpTagReference},
+                                                 {"how to use", HelpHowToUse}};
+    for (int i = 0; i < DialogHelpContextCount; ++i)
+        contexts.append({DialogHelpContexts[i].Form, DialogHelpContexts[i].Context});
+    return contexts;
+}
+
+QKeySequence Keys(const char *keys)
+{
+    return QKeySequence(QLatin1String(keys));
+}
+
+// The keys of the sequence, one after the other, each to the widget that
+// has the keyboard then.
+void PressKeys(const QKeySequence &keys)
+{
+    for (int i = 0; i < keys.count(); ++i)
+        QTest::keyClick(QApplication::focusWidget(), keys[i].key(), keys[i].keyboardModifiers());
+}
+
+// A help viewer shown at a context, active, so that it has the keyboard.
+struct ShownViewer {
+    explicit ShownViewer(int context) { Viewer.ShowContext(SourceHelpFile(), context); }
+    bool Active() { return QTest::qWaitForWindowActive(&Viewer); }
+    QString ShownAnchor() const { return Viewer.Browser->source().fragment(); }
+
+    HelpViewer Viewer;
+};
 } // namespace
 
 // The help file's topics, F1 and the dialogs' help buttons, the Help menu
@@ -48,6 +115,8 @@ private slots:
     void helpFileHasTheTopic_data();
     void helpFileHasTheTopic();
     void dialogTopicsAreDistinct();
+    void topicShowsNoAccessKeyMarker_data();
+    void topicShowsNoAccessKeyMarker();
     void helpFileIsFound_data();
     void helpFileIsFound();
     void f1InADialogOpensItsTopic_data();
@@ -56,7 +125,20 @@ private slots:
     void helpCommands();
     void startScreenOpensTheTutorialAndHowTo();
     void viewerOpensAtTheContext();
+    void viewerShownForAContextStartsWithoutHistory_data();
+    void viewerShownForAContextStartsWithoutHistory();
     void viewerOutlivesTheDialogThatAskedForIt();
+    void viewerFitsTheScreen_data();
+    void viewerFitsTheScreen();
+    void controlsHaveNames();
+    void findBarFindsFromTheShownTopic_data();
+    void findBarFindsFromTheShownTopic();
+    void findBarOpensAndCloses();
+    void topicFilterNarrowsTheList_data();
+    void topicFilterNarrowsTheList();
+    void everyContextIsInTheTopicList();
+    void doubleClickShowsTheTopic();
+    void viewerShownForAContextListsEveryTopic();
 };
 
 void tst_Help::init()
@@ -75,13 +157,8 @@ void tst_Help::cleanup()
 void tst_Help::helpFileHasTheTopic_data()
 {
     QTest::addColumn<int>("context");
-    QTest::newRow("contents") << HelpContents;
-    QTest::newRow("tutorial") << HelpTutorial;
-    QTest::newRow("toolbox page") << HelpToolboxPage;
-    QTest::newRow("tag reference") << HelpTagReference;
-    QTest::newRow("how to use") << HelpHowToUse;
-    for (int i = 0; i < DialogHelpContextCount; ++i)
-        QTest::newRow(DialogHelpContexts[i].Form) << DialogHelpContexts[i].Context;
+    for (const auto &[name, context] : AllContexts())
+        QTest::newRow(name) << context;
 }
 
 void tst_Help::helpFileHasTheTopic()
@@ -100,6 +177,27 @@ void tst_Help::dialogTopicsAreDistinct()
         QVERIFY2(!contexts.contains(DialogHelpContexts[i].Context), DialogHelpContexts[i].Form);
         contexts.insert(DialogHelpContexts[i].Context);
     }
+}
+
+// A caption's access-key marker ("&OK") is for the dialog, not for the
+// reader: the help names its buttons as they are seen. A character
+// reference written out as an example ("&eacute;") is no marker.
+void tst_Help::topicShowsNoAccessKeyMarker_data()
+{
+    QTest::addColumn<QStringList>("lines");
+    const std::unique_ptr<QTextDocument> document = HelpDocument();
+    const QList<HelpTopic> topics = HelpTopicsOf(*document);
+    QVERIFY(!topics.isEmpty());
+    for (int i = 0; i < topics.size(); ++i)
+        QTest::newRow(qPrintable(topics.at(i).Title)) << TopicLines(*document, topics, i);
+}
+
+void tst_Help::topicShowsNoAccessKeyMarker()
+{
+    QFETCH(QStringList, lines);
+    const QRegularExpression marker(QStringLiteral("&(?![A-Za-z]+;|#[0-9]+;)\\w"));
+    for (const QString &line : lines)
+        QVERIFY2(!line.contains(marker), qPrintable(line));
 }
 
 void tst_Help::helpFileIsFound_data()
@@ -227,6 +325,35 @@ void tst_Help::viewerOpensAtTheContext()
     QVERIFY(viewer.BackButton->isEnabled());
 }
 
+void tst_Help::viewerShownForAContextStartsWithoutHistory_data()
+{
+    QTest::addColumn<bool>("closedBetween");
+    QTest::newRow("closed, then opened again") << true;
+    QTest::newRow("asked for again while open") << false;
+}
+
+// What the reader went through for one context is no way back from the
+// next: Back has nowhere to go, and neither has Alt+Left.
+void tst_Help::viewerShownForAContextStartsWithoutHistory()
+{
+    QFETCH(bool, closedBetween);
+    HelpViewer viewer;
+    viewer.ShowContext(SourceHelpFile(), HelpTagReference);
+    viewer.ContentsButton->click();
+    viewer.BackButton->click();
+    QVERIFY(viewer.ForwardButton->isEnabled());
+    viewer.ForwardButton->click();
+    QCOMPARE(viewer.Browser->source().fragment(), QStringLiteral("contents"));
+    QVERIFY(viewer.BackButton->isEnabled());
+    if (closedBetween)
+        viewer.CloseButton->click();
+    viewer.ShowContext(SourceHelpFile(), 101);
+    QVERIFY(!viewer.BackButton->isEnabled());
+    QVERIFY(!viewer.ForwardButton->isEnabled());
+    QTest::keyClick(viewer.Browser, Qt::Key_Left, Qt::AltModifier);
+    QCOMPARE(viewer.Browser->source().fragment(), QStringLiteral("context-101"));
+}
+
 void tst_Help::viewerOutlivesTheDialogThatAskedForIt()
 {
     QWidget main;
@@ -241,6 +368,220 @@ void tst_Help::viewerOutlivesTheDialogThatAskedForIt()
     QVERIFY(viewer);
     QCOMPARE(viewer->parentWidget(), &main);
     QVERIFY(viewer->isVisible());
+}
+
+void tst_Help::viewerFitsTheScreen_data()
+{
+    QTest::addColumn<int>("overScreen"); // pixels wider and higher than the screen
+    QTest::newRow("as large as the screen") << 0;
+    QTest::newRow("larger than the screen") << 200;
+}
+
+// Opened over no window, the viewer takes at most the screen and stays in it.
+void tst_Help::viewerFitsTheScreen()
+{
+    QFETCH(int, overScreen);
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    HelpViewer viewer;
+    viewer.resize(screen.size() + QSize(overScreen, overScreen));
+    viewer.ShowContext(SourceHelpFile(), HelpContents);
+    QVERIFY(screen.contains(QRect(viewer.pos(), viewer.size())));
+}
+
+// Every control a user reaches has a name for tests and one for the
+// screen reader.
+void tst_Help::controlsHaveNames()
+{
+    ShownViewer shown(HelpContents);
+    shown.Viewer.FindBar->Open();
+    for (const QWidget *control : shown.Viewer.findChildren<QWidget *>()) {
+        if (control->focusPolicy() == Qt::NoFocus)
+            continue;
+        QVERIFY2(!control->objectName().isEmpty(), control->metaObject()->className());
+        QVERIFY2(!control->accessibleName().isEmpty(), qPrintable(control->objectName()));
+    }
+}
+
+void tst_Help::findBarFindsFromTheShownTopic_data()
+{
+    QTest::addColumn<int>("context");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QKeySequence>("keys");
+    // Which place of the text is found: counted from the head of the shown
+    // topic to the end of the page and on from the top; -1 for none.
+    QTest::addColumn<int>("place");
+    QTest::addColumn<QString>("status");
+    const QString none;
+    const int toolbox = HelpToolboxPage;
+    QTest::newRow("Enter: the first place in the topic, whatever its case")
+        << toolbox << "PALETTE" << Keys("Return") << 0 << none;
+    QTest::newRow("Enter again: the next place")
+        << toolbox << "palette" << Keys("Return, Return") << 1 << none;
+    QTest::newRow("F3: the next place") << toolbox << "palette" << Keys("Return, F3") << 1 << none;
+    QTest::newRow("Shift+Enter: back to the one before")
+        << toolbox << "palette" << Keys("Return, Return, Shift+Return") << 0 << none;
+    QTest::newRow("Shift+F3: back to the one before")
+        << toolbox << "palette" << Keys("Return, F3, Shift+F3") << 0 << none;
+    QTest::newRow("past the end of the page: on from the top")
+        << 142 << "Tessaly Help: Contents" << Keys("Return") << 0
+        << "Reached the end; continued from the top.";
+    QTest::newRow("before the top of the page: on from the end")
+        << HelpContents << "toolbox" << Keys("Shift+Return") << -2
+        << "Reached the top; continued from the end.";
+    QTest::newRow("nowhere in the page")
+        << toolbox << "qqzzx" << Keys("Return") << -1 << "Not found in the help.";
+}
+
+void tst_Help::findBarFindsFromTheShownTopic()
+{
+    QFETCH(int, context);
+    QFETCH(QString, text);
+    QFETCH(QKeySequence, keys);
+    QFETCH(int, place);
+    QFETCH(QString, status);
+    ShownViewer shown(context);
+    QVERIFY(shown.Active());
+    const QTextDocument *page = shown.Viewer.Browser->document();
+    const int head = shown.Viewer.Browser->textCursor().position();
+    QList<int> from, beforeHead;
+    for (QTextCursor hit = page->find(text); !hit.isNull(); hit = page->find(text, hit))
+        (hit.selectionStart() >= head ? from : beforeHead).append(hit.selectionStart());
+    const QList<int> places = from + beforeHead;
+
+    PressKeys(QKeySequence(QKeySequence::Find));
+    QCOMPARE(QApplication::focusWidget(), shown.Viewer.FindBar->FindBox);
+    QTest::keyClicks(shown.Viewer.FindBar->FindBox, text);
+    PressKeys(keys);
+    const QTextCursor found = shown.Viewer.Browser->textCursor();
+    if (place == -1) {
+        QVERIFY(places.isEmpty());
+        QVERIFY(!found.hasSelection());
+    } else {
+        QCOMPARE(found.selectionStart(), places.at(place < 0 ? places.size() + place + 1 : place));
+        QCOMPARE(found.selectedText().compare(text, Qt::CaseInsensitive), 0);
+    }
+    QCOMPARE(shown.Viewer.FindBar->FindStatus->text(), status);
+}
+
+// Ctrl+F opens the bar, Esc closes it and then the viewer; F3 opens the bar
+// with nothing to find, and finds the text left in it once it is closed.
+void tst_Help::findBarOpensAndCloses()
+{
+    ShownViewer shown(HelpContents);
+    QVERIFY(shown.Active());
+    HelpFindBar *bar = shown.Viewer.FindBar;
+    QVERIFY(!bar->isVisible());
+    PressKeys(Keys("F3"));
+    QVERIFY(bar->isVisible());
+    QCOMPARE(QApplication::focusWidget(), bar->FindBox);
+    PressKeys(Keys("Esc"));
+    QVERIFY(!bar->isVisible());
+    QVERIFY(shown.Viewer.isVisible());
+    QCOMPARE(QApplication::focusWidget(), shown.Viewer.Browser);
+    PressKeys(QKeySequence(QKeySequence::Find));
+    QVERIFY(bar->isVisible());
+    QTest::keyClicks(bar->FindBox, QStringLiteral("toolbox"));
+    bar->CloseButton->click();
+    QVERIFY(!bar->isVisible());
+    PressKeys(Keys("F3"));
+    QVERIFY(bar->isVisible());
+    QCOMPARE(shown.Viewer.Browser->textCursor().selectedText(), QStringLiteral("toolbox"));
+    PressKeys(Keys("Esc, Esc"));
+    QVERIFY(!shown.Viewer.isVisible());
+}
+
+void tst_Help::topicFilterNarrowsTheList_data()
+{
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<QKeySequence>("keys"); // pressed in the filter box
+    QTest::addColumn<QStringList>("titles");
+    QTest::addColumn<QString>("shown"); // the anchor then shown
+    const QStringList frames{"Floating Frame", "Frames", "Frame Maker", "Frame Properties",
+                             "Custom-Made Frames"};
+    QTest::newRow("Enter shows the first") << "frame" << Keys("Return") << frames << "context-117";
+    QTest::newRow("whatever the case") << "FRAME" << Keys("Return") << frames << "context-117";
+    QTest::newRow("Down moves to the next")
+        << "Frame" << Keys("Down, Down, Return") << frames << "context-128";
+    QTest::newRow("a word inside the title")
+        << "list/" << Keys("Return") << QStringList{"Convert to HTML List/Table"} << "context-132";
+    QTest::newRow("no title matches: Enter shows nothing")
+        << "qqzzx" << Keys("Return") << QStringList{} << "contents";
+}
+
+void tst_Help::topicFilterNarrowsTheList()
+{
+    QFETCH(QString, filter);
+    QFETCH(QKeySequence, keys);
+    QFETCH(QStringList, titles);
+    QFETCH(QString, shown);
+    ShownViewer viewer(HelpContents);
+    QVERIFY(viewer.Active());
+    QListWidget *list = viewer.Viewer.Topics->TopicList;
+    PressKeys(Keys("Alt+T"));
+    QCOMPARE(QApplication::focusWidget(), viewer.Viewer.Topics->FilterBox);
+    QTest::keyClicks(QApplication::focusWidget(), filter);
+    QStringList listed;
+    for (int row = 0; row < list->count(); ++row) {
+        if (!list->item(row)->isHidden())
+            listed.append(list->item(row)->text());
+    }
+    QCOMPARE(listed, titles);
+    PressKeys(keys);
+    QCOMPARE(viewer.ShownAnchor(), shown);
+}
+
+// Each context's topic can be chosen from the list: Enter on its title.
+void tst_Help::everyContextIsInTheTopicList()
+{
+    ShownViewer viewer(HelpTutorial);
+    QListWidget *list = viewer.Viewer.Topics->TopicList;
+    QStringList shown;
+    for (int row = 0; row < list->count(); ++row) {
+        list->setCurrentRow(row);
+        QTest::keyClick(list, Qt::Key_Return);
+        shown.append(viewer.ShownAnchor());
+    }
+    for (const auto &[name, context] : AllContexts())
+        QVERIFY2(shown.contains(HelpAnchor(context)), name);
+}
+
+void tst_Help::doubleClickShowsTheTopic()
+{
+    ShownViewer viewer(HelpContents);
+    QVERIFY(viewer.Active());
+    QListWidget *list = viewer.Viewer.Topics->TopicList;
+    const QList<QListWidgetItem *> items =
+        list->findItems(QStringLiteral("Marquee"), Qt::MatchExactly);
+    QCOMPARE(items.size(), 1);
+    list->scrollToItem(items.first());
+    const QPoint middle = list->visualItemRect(items.first()).center();
+    // A double-click begins with a click, which only picks the title.
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, middle);
+    QCOMPARE(viewer.ShownAnchor(), QStringLiteral("contents"));
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, middle);
+    QCOMPARE(viewer.ShownAnchor(), QStringLiteral("context-115"));
+    QVERIFY(viewer.Viewer.BackButton->isEnabled());
+}
+
+// A filter and a search left from an earlier context do not stay in the
+// way: the list holds every topic with the shown one current, the find bar
+// is closed.
+void tst_Help::viewerShownForAContextListsEveryTopic()
+{
+    ShownViewer shown(HelpContents);
+    QVERIFY(shown.Active());
+    HelpTopicList *topics = shown.Viewer.Topics;
+    const int allTopics = topics->TopicList->count();
+    QTest::keyClicks(topics->FilterBox, QStringLiteral("frame"));
+    PressKeys(QKeySequence(QKeySequence::Find));
+    shown.Viewer.ShowContext(SourceHelpFile(), 118);
+    QCOMPARE(topics->FilterBox->text(), QString());
+    int listed = 0;
+    for (int row = 0; row < allTopics; ++row)
+        listed += topics->TopicList->item(row)->isHidden() ? 0 : 1;
+    QCOMPARE(listed, allTopics);
+    QCOMPARE(topics->TopicList->currentItem()->text(), QStringLiteral("Format Characters"));
+    QVERIFY(!shown.Viewer.FindBar->isVisible());
 }
 
 QTEST_MAIN(tst_Help)
