@@ -65,9 +65,7 @@ QLayout *FormMakerDialog::BuildFormStart()
 
 QLayout *FormMakerDialog::BuildTypeChoice()
 {
-    TypeBox = Named(new QComboBox(this), "Combo1");
-    TypeBox->addItems(FormElementTypes);
-    TypeBox->setCurrentIndex(-1);
+    TypeBox = MakeComboBox("Combo1", this, ComboKind::DropDownList, FormElementTypes);
     auto *layout = new QHBoxLayout;
     layout->addWidget(MakeCaption(QStringLiteral("Input Type:"), TypeBox));
     layout->addWidget(TypeBox);

@@ -1,5 +1,7 @@
 #include "ui/builders/formsampleframe.h"
 
+#include "ui/formkit.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -45,9 +47,10 @@ QPlainTextEdit *AddressBox()
 
 QComboBox *DessertList()
 {
-    auto *list = new QComboBox;
-    list->addItems({QStringLiteral("Chocolate Cake"), QStringLiteral("Apple Pie"),
-                    QStringLiteral("Oatmeal Cookies")});
+    QComboBox *list = MakeComboBox("SampleList", nullptr, ComboKind::DropDownList,
+                                   {QStringLiteral("Chocolate Cake"), QStringLiteral("Apple Pie"),
+                                    QStringLiteral("Oatmeal Cookies")});
+    list->setCurrentIndex(0);
     return list;
 }
 

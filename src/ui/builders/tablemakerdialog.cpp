@@ -72,17 +72,6 @@ std::array<const ColourField *, 5> ColourFields(const Dialog &dialog)
             &dialog.BorderColourDark, &dialog.FontColour};
 }
 
-QComboBox *MakeListBox(const char *name, const QStringList &entries, QWidget *parent)
-{
-    auto *box = Named(new QComboBox(parent), name);
-    box->setEditable(true);
-    box->setInsertPolicy(QComboBox::NoInsert);
-    box->addItems(entries);
-    box->setCurrentIndex(-1);
-    box->setEditText(QString());
-    return box;
-}
-
 // Puts new entries into the list and keeps the text it shows.
 void RefillList(QComboBox *box, const QStringList &entries)
 {
@@ -212,8 +201,8 @@ QLayout *TableMakerDialog::BuildCellProperties()
     auto *heading = MakeLabel("Label1", QStringLiteral("Cell Properties"), this);
     ColumnSpanBox = MakeTextBox("Text2", this);
     RowSpanBox = MakeTextBox("Text3", this);
-    HorizontalAlignBox = MakeListBox("Combo1", HorizontalAlignments, this);
-    VerticalAlignBox = MakeListBox("Combo2", VerticalAlignments, this);
+    HorizontalAlignBox = MakeComboBox("Combo1", this, ComboKind::Editable, HorizontalAlignments);
+    VerticalAlignBox = MakeComboBox("Combo2", this, ComboKind::Editable, VerticalAlignments);
     HeaderCheck = MakeCheckBox("Check1", QStringLiteral("Table Header"), this);
     auto *values = new QFormLayout;
     values->addRow(heading);
@@ -244,8 +233,9 @@ QGroupBox *TableMakerDialog::BuildCellColoursFrame()
 QGroupBox *TableMakerDialog::BuildFontFrame()
 {
     FontFrame = MakeFrame("Frame2", QStringLiteral("Font"), this);
-    FontNameBox = MakeListBox("Combo3", SortedFontNames(), FontFrame);
-    FontSizeBox = MakeListBox("Combo4", {"1", "2", "3", "4", "5", "6", "7"}, FontFrame);
+    FontNameBox = MakeComboBox("Combo3", FontFrame, ComboKind::Editable, SortedFontNames());
+    FontSizeBox =
+        MakeComboBox("Combo4", FontFrame, ComboKind::Editable, {"1", "2", "3", "4", "5", "6", "7"});
     auto *grid = new QGridLayout(FontFrame);
     grid->addWidget(MakeCaption(QStringLiteral("Name:"), FontNameBox), 0, 0);
     grid->addWidget(FontNameBox, 0, 1, 1, 2);

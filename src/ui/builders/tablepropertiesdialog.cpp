@@ -22,14 +22,10 @@
 namespace {
 QComboBox *MakePercentBox(const char *name, QWidget *parent)
 {
-    auto *box = Named(new QComboBox(parent), name);
-    box->setEditable(true);
-    box->setInsertPolicy(QComboBox::NoInsert);
+    QStringList percents;
     for (int percent = 10; percent <= 100; percent += 10)
-        box->addItem(QStringLiteral("%1%").arg(percent));
-    box->setCurrentIndex(-1);
-    box->setEditText(QString());
-    return box;
+        percents << QStringLiteral("%1%").arg(percent);
+    return MakeComboBox(name, parent, ComboKind::Editable, percents);
 }
 
 // The five entries that the attributes of an earlier table may still hold
