@@ -1,6 +1,7 @@
 #include "ui/formkit.h"
 
 #include "ui/enterkey.h"
+#include "ui/optionbutton.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -97,6 +98,11 @@ void KeepTypedText(QComboBox *box)
     box->setCompleter(nullptr);
     box->setInsertPolicy(QComboBox::NoInsert);
     QObject::disconnect(box->lineEdit(), &QLineEdit::editingFinished, box, nullptr);
+}
+
+QRadioButton *MakeOptionButton(const char *name, const QString &caption, QWidget *parent)
+{
+    return Named(new OptionButton(caption, parent), name);
 }
 
 QGroupBox *MakeFrame(const char *name, const QString &title, QWidget *parent)

@@ -10,6 +10,7 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
+class QRadioButton;
 class QToolButton;
 class QWidget;
 
@@ -66,6 +67,10 @@ QComboBox *MakeComboBox(const char *name, QWidget *parent, ComboKind kind,
 // list (by mouse, arrow key or wheel), never typed text. MakeComboBox()
 // does this; a combo box class of its own calls it.
 void KeepTypedText(QComboBox *box);
+
+// An option button (see OptionButton): within its group the arrow keys
+// move to the next option and choose it.
+QRadioButton *MakeOptionButton(const char *name, const QString &caption, QWidget *parent);
 
 // A titled frame around a group of controls.
 QGroupBox *MakeFrame(const char *name, const QString &title, QWidget *parent);

@@ -253,6 +253,8 @@ private slots:
     void cleanup();
     void editableBoxesKeepTypedText_data();
     void editableBoxesKeepTypedText();
+    void optionGroupsChooseWithArrowKeys_data();
+    void optionGroupsChooseWithArrowKeys();
 };
 
 void tst_EveryDialog::init()
@@ -294,6 +296,78 @@ void tst_EveryDialog::editableBoxesKeepTypedText()
                      qPrintable(Described(box, typed, box->currentText(), int(picked.count()))));
         }
     }
+}
+
+void tst_EveryDialog::optionGroupsChooseWithArrowKeys_data()
+{
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<QStringList>("options");
+    // The control that a chosen option puts the focus in; none: the option keeps it.
+    QTest::addColumn<QString>("focusAfter");
+    const QStringList bullets{"Option1(0)", "Option1(1)", "Option1(2)"};
+    const QStringList numbers{"Option1(0)", "Option1(1)", "Option1(2)", "Option1(3)", "Option1(4)"};
+    const QStringList pair{"Option1", "Option2"};
+    const QStringList three{"Option1", "Option2", "Option3"};
+    const QStringList direction{"Option1(0)", "Option1(1)"};
+    QTest::newRow("Bullet Type") << "Bulleted" << bullets << "";
+    QTest::newRow("NumberType") << "Numbered" << numbers << "";
+    QTest::newRow("form method") << "FormElement" << pair << "Text1";
+    QTest::newRow("image map shape")
+        << "UseMap" << QStringList{"SSOption1", "SSOption2", "SSOption3"} << "";
+    QTest::newRow("rule alignment") << "HRForm" << three << "";
+    QTest::newRow("marquee direction") << "Marquee" << QStringList{"SSOption1", "SSOption2"} << "";
+    QTest::newRow("table caption alignment") << "TableSizeForm" << pair << "";
+    QTest::newRow("table delimiter") << "Convert" << three << "";
+    QTest::newRow("document start box") << "OptionsFrm" << pair << "";
+    QTest::newRow("colored tags") << "OptionsFrm" << QStringList{"Option3", "Option4"} << "";
+    // Custom, the fourth level, asks for the custom menus as soon as it is chosen.
+    QTest::newRow("menu system") << "OptionsFrm" << QStringList{"Option5", "Option6", "Option7"}
+                                 << "";
+    QTest::newRow("find direction") << "frmFind" << direction << "";
+    QTest::newRow("replace direction") << "Replace" << direction << "";
+}
+
+// Down on each option chooses the next one, and Up on the last the one
+// before; the first starts unchosen in most groups, where Qt's own option
+// button would only move the focus. Tab then leaves the group and Shift+Tab
+// comes back to the chosen option.
+void tst_EveryDialog::optionGroupsChooseWithArrowKeys()
+{
+    QFETCH(QString, form);
+    QFETCH(QStringList, options);
+    QFETCH(QString, focusAfter);
+    std::unique_ptr<QDialog> dialog = Make(form);
+    QVERIFY(ShowActive(dialog.get()));
+    QList<QAbstractButton *> buttons;
+    for (const QString &name : options) {
+        auto *button = Child<QAbstractButton>(dialog.get(), name.toLatin1().constData());
+        QVERIFY2(button, qPrintable(name));
+        BringIntoReach(button);
+        buttons << button;
+    }
+    const auto press = [](QWidget *on, Qt::Key key,
+                          Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        on->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(on, key, modifiers);
+    };
+    const auto focusedAfterChoosing = [&](QAbstractButton *chosen) {
+        return focusAfter.isEmpty() ? static_cast<QWidget *>(chosen)
+                                    : Child(dialog.get(), focusAfter.toLatin1().constData());
+    };
+    for (int next = 1; next < buttons.size(); ++next) {
+        press(buttons[next - 1], Qt::Key_Down);
+        QVERIFY2(buttons[next]->isChecked(), qPrintable(buttons[next]->objectName()));
+        QCOMPARE(QApplication::focusWidget(), focusedAfterChoosing(buttons[next]));
+    }
+    QAbstractButton *before = buttons[buttons.size() - 2];
+    press(buttons.last(), Qt::Key_Up);
+    QVERIFY(before->isChecked());
+    QCOMPARE(QApplication::focusWidget(), focusedAfterChoosing(before));
+
+    press(before, Qt::Key_Tab);
+    QVERIFY(!buttons.contains(QApplication::focusWidget()));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), before);
 }
 
 QTEST_MAIN(tst_EveryDialog)

@@ -91,9 +91,8 @@ QGroupBox *TablePropertiesDialog::BuildCaptionFrame()
 {
     CaptionFrame = MakeFrame("Frame1", QStringLiteral("Table Caption"), this);
     CaptionBox = MakeTextBox("Text3", CaptionFrame);
-    AlignTopOption = Named(new QRadioButton(QStringLiteral("Align Top"), CaptionFrame), "Option1");
-    AlignBottomOption =
-        Named(new QRadioButton(QStringLiteral("Align Bottom"), CaptionFrame), "Option2");
+    AlignTopOption = MakeOptionButton("Option1", QStringLiteral("Align Top"), CaptionFrame);
+    AlignBottomOption = MakeOptionButton("Option2", QStringLiteral("Align Bottom"), CaptionFrame);
     auto *options = new QHBoxLayout;
     options->addWidget(AlignTopOption);
     options->addWidget(AlignBottomOption);
