@@ -3,6 +3,7 @@
 #include "program/appcontext.h"
 #include "program/programstate.h"
 #include "settings/settingsstore.h"
+#include "support/dialogcontrols.h"
 #include "support/dialogtest.h"
 #include "support/modaldialogs.h"
 #include "support/namedcontrols.h"
@@ -36,6 +37,7 @@ const QString After = QStringLiteral(" B");
 // A step of the user's: an action, the control's name and its arguments.
 //   set NAME TEXT     the box shows TEXT (a check box or option: "1" checks it)
 //   type NAME TEXT    keys typed into the control
+//   keys NAME K...    keys pressed from the control on, as PressKeys takes them
 //   choose NAME TEXT  the list entry TEXT chosen
 //   enter NAME        Enter pressed in the control
 //   click NAME        the button pressed
@@ -129,7 +131,9 @@ void Apply(QWidget *dialog, ScriptedPlatform &os, const QStringList &step)
         return Child<QAbstractButton>(dialog, "Command3")->click();
     }
     QWidget *control = Control(dialog, step[1]);
-    if (action == QLatin1String("set"))
+    if (action == QLatin1String("keys"))
+        PressKeys(control, step.mid(2));
+    else if (action == QLatin1String("set"))
         SetText(control, step[2]);
     else if (action == QLatin1String("type"))
         QTest::keyClicks(KeyTarget(control), step[2]);
@@ -222,6 +226,29 @@ void tst_TableMakerDialog::buildsTable_data()
     QTest::newRow("a typed horizontal alignment goes to the current cell")
         << twoByTwo << Steps{{"select", "1", "1", "2", "2"}, {"type", "Combo1", "Center"}}
         << "Command1" << Table(plain, {{"<TD ALIGN=Center></TD>", empty}, {empty, empty}})
+        << QStringList();
+    // Shift+Right, Shift+Down select four cells; Tab goes on through the
+    // bars, "Cell Text:", "&Insert Image...", the spans, to "Horizontal Align:".
+    const QStringList fourCells{"Shift+Right", "Shift+Down"};
+    const QStringList toHorizontalAlign{"Tab", "Tab", "Tab", "Tab", "Tab", "Tab", "Tab"};
+    const QStringList chooseCenter{"Down", "Down", "Down"};
+    const QString centred = Table(plain, {{"<TD ALIGN=Center></TD>", "<TD ALIGN=Center></TD>"},
+                                          {"<TD ALIGN=Center></TD>", "<TD ALIGN=Center></TD>"}});
+    QTest::newRow("keys: Tab through the cell text keeps the selection")
+        << twoByTwo
+        << Steps{QStringList{"keys", "Grid1"} + fourCells + toHorizontalAlign + chooseCenter}
+        << "Command1" << centred << QStringList();
+    QTest::newRow("keys: Shift+Tab out of the cell text and back keeps the selection")
+        << twoByTwo
+        << Steps{QStringList{"keys", "Grid1"} + fourCells +
+                 QStringList{"Tab", "Tab", "Tab", "Shift+Tab", "Tab", "Shift+Backtab", "Tab"} +
+                 toHorizontalAlign.mid(3) + chooseCenter}
+        << "Command1" << centred << QStringList();
+    QTest::newRow("keys: a typed horizontal alignment left with Tab goes to the current cell")
+        << twoByTwo
+        << Steps{QStringList{"keys", "Grid1"} + fourCells + toHorizontalAlign +
+                 QStringList{"type:Center", "Tab"}}
+        << "Command1" << Table(plain, {{empty, empty}, {empty, "<TD ALIGN=Center></TD>"}})
         << QStringList();
     QTest::newRow("a typed vertical alignment fills the selection")
         << twoByTwo << Steps{{"select", "1", "2", "2", "2"}, {"type", "Combo2", "Top"}}

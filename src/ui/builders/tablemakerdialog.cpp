@@ -94,6 +94,22 @@ bool IsEnterKey(const QKeyEvent *key)
     return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
 }
 
+// Tab and Shift+Tab only move the focus on, and a modifier pressed alone
+// waits for the key it goes with: neither is typing.
+bool IsTypingKey(const QKeyEvent *key)
+{
+    switch (key->key()) {
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Meta: return false;
+    default: return true;
+    }
+}
+
 // The character a key press types, or nothing for a command key.
 QString TypedCharacter(const QKeyEvent *key)
 {
@@ -428,10 +444,12 @@ bool TableMakerDialog::HandleGridKey(QKeyEvent *key)
     return true;
 }
 
-// Any key first narrows the selection to the current cell; Enter then
-// moves down a row.
+// A typing key first narrows the selection to the current cell; Enter
+// then moves down a row.
 bool TableMakerDialog::HandleCellTextKey(QKeyEvent *key)
 {
+    if (!IsTypingKey(key))
+        return false;
     if (!SelectedCells().IsSingleCell())
         Grid->setCurrentCell(Grid->currentRow(), Grid->currentColumn());
     if (!IsEnterKey(key))
