@@ -18,8 +18,10 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QHeaderView>
+#include <QImage>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QTableWidget>
@@ -174,6 +176,8 @@ private slots:
     void tooManyRowsKeepsDialogOpen();
     void barsSizeEveryDataRowAndColumn_data();
     void barsSizeEveryDataRowAndColumn();
+    void gridAndBarsShowTheFocus_data();
+    void gridAndBarsShowTheFocus();
     void menuItemWritesTableIntoDocument();
 };
 
@@ -509,6 +513,36 @@ void tst_TableMakerDialog::barsSizeEveryDataRowAndColumn()
         QCOMPARE(grid->columnWidth(column), rows ? TwipsToPixelsX(2500) : TwipsToPixelsX(twips));
     QCOMPARE(grid->verticalHeader()->width(), headerWidth);
     QCOMPARE(grid->horizontalHeader()->height(), headerHeight);
+}
+
+void tst_TableMakerDialog::gridAndBarsShowTheFocus_data()
+{
+    QTest::addColumn<int>("tabs");
+    QTest::addColumn<QString>("focused");
+    QTest::newRow("grid") << 0 << "Grid1";
+    QTest::newRow("row height bar") << 1 << "VScroll1";
+    QTest::newRow("column width bar") << 2 << "HScroll1";
+    QTest::newRow("cell text") << 3 << "Text1";
+}
+
+// As drawn: a frame in the highlight colour just outside the grid or the
+// bar that has the focus, and around no other of the three.
+void tst_TableMakerDialog::gridAndBarsShowTheFocus()
+{
+    QFETCH(int, tabs);
+    QFETCH(QString, focused);
+    TableMakerDialog dialog(*m_context, m_editor.get());
+    dialog.show();
+    PressKeys(Child(&dialog, "Grid1"), QStringList(tabs, QStringLiteral("Tab")));
+    QCOMPARE(QApplication::focusWidget()->objectName(), focused);
+    const QImage drawn = dialog.grab().toImage();
+    const QColor highlight = dialog.palette().color(QPalette::Highlight);
+    for (const char *name : {"Grid1", "VScroll1", "HScroll1"}) {
+        const QRect around = Child(&dialog, name)->geometry().adjusted(-1, -1, 1, 1);
+        const bool marked = drawn.pixelColor(around.topLeft()) == highlight &&
+                            drawn.pixelColor(around.bottomRight()) == highlight;
+        QVERIFY2(marked == (focused == QLatin1String(name)), name);
+    }
 }
 
 // The menu item, in the whole program: the table goes into the active

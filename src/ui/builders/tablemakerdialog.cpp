@@ -10,6 +10,7 @@
 #include "program/appcontext.h"
 #include "program/programstate.h"
 #include "ui/colourswatch.h"
+#include "ui/focusmark.h"
 #include "ui/formkit.h"
 #include "ui/twips.h"
 
@@ -165,7 +166,7 @@ TableMakerDialog::TableMakerDialog(AppContext &context, Editor *activeEditor, QW
 }
 
 // The grid, with the bar that sets the rows' height beside it and the bar
-// that sets the columns' width below it.
+// that sets the columns' width below it; each is marked while it has the focus.
 QLayout *TableMakerDialog::BuildGrid()
 {
     Grid = Named(new QTableWidget(m_table.TableRows, m_table.TableColumns, this), "Grid1");
@@ -193,6 +194,9 @@ QLayout *TableMakerDialog::BuildGrid()
     ColumnWidthBar->setValue(350);
     for (QScrollBar *bar : {RowHeightBar, ColumnWidthBar})
         bar->setFocusPolicy(Qt::StrongFocus);
+    // Neither the grid nor a scroll bar shows the focus by itself.
+    for (QWidget *control : std::initializer_list<QWidget *>{Grid, RowHeightBar, ColumnWidthBar})
+        new FocusMark(control);
 
     auto *layout = new QGridLayout;
     layout->addWidget(Grid, 0, 0);
