@@ -167,7 +167,7 @@ bool ShowActive(QDialog *dialog)
 }
 
 // Brings the page that holds the control to the front, in every stack and
-// tab strip around it, and enables the control, so that it can be typed in.
+// tab strip around it, and enables the control, so that it can take keys.
 void BringIntoReach(QWidget *control)
 {
     for (QWidget *child = control; child->parentWidget(); child = child->parentWidget()) {
