@@ -76,6 +76,14 @@ const std::vector<ImageAlignment> &ImageAlignments()
     return alignments;
 }
 
+QStringList AlignmentItems(const std::vector<ImageAlignment> &alignments)
+{
+    QStringList items;
+    for (const ImageAlignment &alignment : alignments)
+        items << alignment.Item;
+    return items;
+}
+
 QString DirectoryPrefix(const QString &directory)
 {
     if (directory.isEmpty() || directory.endsWith(QLatin1Char('/')))

@@ -3,6 +3,7 @@
 #include "dialogs/tagoutcome.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <vector>
 
@@ -51,6 +52,9 @@ struct ImageAlignment {
 
 // The alignment list in its order, "None" first.
 const std::vector<ImageAlignment> &ImageAlignments();
+
+// The items of an alignment list, as the list shows them.
+QStringList AlignmentItems(const std::vector<ImageAlignment> &alignments);
 
 // The directory as the start of a path: empty stays empty, a trailing "\"
 // becomes "/", and a directory not ending in "/" gets one. Only the last

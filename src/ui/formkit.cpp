@@ -1,8 +1,10 @@
 #include "ui/formkit.h"
 
 #include "ui/enterkey.h"
+#include "ui/optionbutton.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -75,6 +77,32 @@ QToolButton *MakeHelpButton(const char *name, QWidget *parent)
 QCheckBox *MakeCheckBox(const char *name, const QString &caption, QWidget *parent)
 {
     return Named(new QCheckBox(caption, parent), name);
+}
+
+QComboBox *MakeComboBox(const char *name, QWidget *parent, ComboKind kind, const QStringList &items)
+{
+    auto *box = Named(new QComboBox(parent), name);
+    if (kind == ComboKind::Editable)
+        KeepTypedText(box);
+    box->addItems(items);
+    box->setCurrentIndex(-1);
+    return box;
+}
+
+// Qt's editable combo box completes typing from its list, ignoring letter
+// case, and when its text box loses the focus it sets the current item to
+// the one its text matches and emits activated(). Both are switched off.
+void KeepTypedText(QComboBox *box)
+{
+    box->setEditable(true);
+    box->setCompleter(nullptr);
+    box->setInsertPolicy(QComboBox::NoInsert);
+    QObject::disconnect(box->lineEdit(), &QLineEdit::editingFinished, box, nullptr);
+}
+
+QRadioButton *MakeOptionButton(const char *name, const QString &caption, QWidget *parent)
+{
+    return Named(new OptionButton(caption, parent), name);
 }
 
 QGroupBox *MakeFrame(const char *name, const QString &title, QWidget *parent)

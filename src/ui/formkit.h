@@ -1,13 +1,16 @@
 #pragma once
 
+#include <QStringList>
 #include <QStyle>
 
 class QCheckBox;
+class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
+class QRadioButton;
 class QToolButton;
 class QWidget;
 
@@ -58,6 +61,25 @@ QToolButton *MakePictureButton(const char *name, QStyle::StandardPixmap picture,
 QToolButton *MakeHelpButton(const char *name, QWidget *parent);
 
 QCheckBox *MakeCheckBox(const char *name, const QString &caption, QWidget *parent);
+
+// What a combo box takes: only an item of its list, or any typed text too.
+enum class ComboKind { DropDownList, Editable };
+
+// A combo box holding the items, with none chosen and nothing shown. See
+// KeepTypedText() for what an editable one does.
+QComboBox *MakeComboBox(const char *name, QWidget *parent, ComboKind kind,
+                        const QStringList &items = {});
+
+// Makes the box editable so that it keeps its text exactly as typed: it
+// completes nothing, never adds the text to its list and never takes it
+// for the item it matches. activated() then means an item picked from the
+// list (by mouse, arrow key or wheel), never typed text. MakeComboBox()
+// does this; a combo box class of its own calls it.
+void KeepTypedText(QComboBox *box);
+
+// An option button (see OptionButton): within its group the arrow keys
+// move to the next option and choose it.
+QRadioButton *MakeOptionButton(const char *name, const QString &caption, QWidget *parent);
 
 // A titled frame around a group of controls.
 QGroupBox *MakeFrame(const char *name, const QString &title, QWidget *parent);

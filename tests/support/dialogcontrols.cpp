@@ -1,8 +1,10 @@
 #include "support/dialogcontrols.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -33,6 +35,26 @@ void Press(QWidget *dialog, const QString &name)
     if (auto *button = qobject_cast<QPushButton *>(control))
         return button->click();
     QTest::keyClick(control, Qt::Key_Return);
+}
+
+void PressKeys(QWidget *control, const QStringList &keys)
+{
+    auto *list = qobject_cast<QComboBox *>(control);
+    QWidget *start = list && list->isEditable() ? list->lineEdit() : control;
+    start->window()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(start->window()));
+    start->setFocus(Qt::OtherFocusReason);
+    const QLatin1String typing("type:");
+    for (const QString &key : keys) {
+        QWidget *focused = QApplication::focusWidget() ? QApplication::focusWidget() : start;
+        if (key.startsWith(typing)) {
+            QTest::keyClicks(focused, key.mid(typing.size()));
+            continue;
+        }
+        const QKeySequence sequence(key);
+        QVERIFY2(sequence.count() == 1, qPrintable(key));
+        QTest::keyClick(focused, sequence[0].key(), sequence[0].keyboardModifiers());
+    }
 }
 
 QString FocusedName(QWidget *dialog)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 class QWidget;
 
@@ -14,6 +15,12 @@ void SetControl(QWidget *dialog, const QString &setting);
 // A click on a push button; Enter in any other control (an editable list
 // passes the key on to its text box).
 void Press(QWidget *dialog, const QString &name);
+
+// Keys pressed as a user presses them: `control` (an editable list: its
+// text box) gets the focus in its active window, then each key goes to the
+// control that has the focus by then. "type:TEXT" types the text; any other
+// entry is one key as a shortcut writes it ("Down", "Shift+Right", "Tab").
+void PressKeys(QWidget *control, const QStringList &keys);
 
 // The focused control's name; an editable list counts for its text box.
 QString FocusedName(QWidget *dialog);

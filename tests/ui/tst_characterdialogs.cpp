@@ -60,6 +60,8 @@ private slots:
     void formatWritesGeneratedTags_data();
     void formatWritesGeneratedTags();
     void formatCancelWritesNothing();
+    void formatTakesBoxTextAsTyped_data();
+    void formatTakesBoxTextAsTyped();
     void faceBoxListsEachFaceOnce();
     void swatchShowsChosenColourOnly();
     void clickOnGridWritesReference_data();
@@ -147,6 +149,42 @@ void tst_CharacterDialogs::formatCancelWritesNothing()
         Child<QPushButton>(dialog, "Command2")->click();
     }));
     QCOMPARE(m_editor->Text(), Text);
+}
+
+// Typed over with the keyboard and left with Tab, as a user does: the
+// comparisons with the list's items are exact, letter case included.
+void tst_CharacterDialogs::formatTakesBoxTextAsTyped_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("subscript in lower case") << "Combo2"
+                                             << "subscript" << Text;
+    QTest::newRow("Superscript") << "Combo2"
+                                 << "Superscript"
+                                 << "say <SUP>hello</SUP> now";
+    QTest::newRow("default in lower case") << "Combo1"
+                                           << "default"
+                                           << "say <FONT SIZE=default>hello</FONT> now";
+}
+
+void tst_CharacterDialogs::formatTakesBoxTextAsTyped()
+{
+    QFETCH(QString, box);
+    QFETCH(QString, typed);
+    QFETCH(QString, text);
+    QString shown;
+    QVERIFY(RunFormatCharacters([&](QDialog *dialog) {
+        QLineEdit *line = Child<QComboBox>(dialog, box.toLatin1().constData())->lineEdit();
+        line->setFocus(Qt::TabFocusReason);
+        line->selectAll();
+        QTest::keyClicks(line, typed);
+        QTest::keyClick(line, Qt::Key_Tab);
+        shown = line->text();
+        Child<QPushButton>(dialog, "Command3")->click();
+    }));
+    QCOMPARE(shown, typed);
+    QCOMPARE(m_editor->Text(), text);
 }
 
 // A face as a page names it: no foundry in brackets, each once, in order.

@@ -4,12 +4,15 @@
 #include "ui/enterkey.h"
 #include "ui/formkit.h"
 
+#include <QGroupBox>
 #include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QImage>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
@@ -50,6 +53,21 @@ struct Form {
     QLineEdit *Line() const { return Child<QLineEdit>(Dialog.get(), "Line"); }
     QPlainTextEdit *Lines() const { return Child<QPlainTextEdit>(Dialog.get(), "Lines"); }
     QPushButton *Ok() const { return Child<QPushButton>(Dialog.get(), "Ok"); }
+
+    // Option buttons A, B, C and D in a frame of their own, after the OK
+    // button in the tab order.
+    QList<QRadioButton *> AddOptions()
+    {
+        QGroupBox *frame = MakeFrame("Frame", QStringLiteral("Options"), Dialog.get());
+        auto *layout = new QHBoxLayout(frame);
+        QList<QRadioButton *> options;
+        for (const char *name : {"A", "B", "C", "D"}) {
+            options << MakeOptionButton(name, QLatin1String(name), frame);
+            layout->addWidget(options.last());
+        }
+        Add(frame);
+        return options;
+    }
 
     std::unique_ptr<CentredDialog> Dialog;
 };
@@ -98,6 +116,9 @@ private slots:
     void swatchCaptionReadsOnItsColour_data();
     void swatchCaptionReadsOnItsColour();
     void helpButtonPressesF1InItsWindow();
+    void arrowKeysChooseRoundTheGroup_data();
+    void arrowKeysChooseRoundTheGroup();
+    void tabLandsOnChosenOption();
     void dialogIsFixedCentredAndWithoutMinMax_data();
     void dialogIsFixedCentredAndWithoutMinMax();
 };
@@ -236,6 +257,57 @@ void tst_FormKit::helpButtonPressesF1InItsWindow()
     form.Dialog->installEventFilter(&watch);
     help->click();
     QCOMPARE(keys, QList<int>{Qt::Key_F1});
+}
+
+// Options A, B, C and D, with C disabled: the keys go round the group in
+// its order, over the disabled option, and choose where they land.
+void tst_FormKit::arrowKeysChooseRoundTheGroup_data()
+{
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("to");
+    QTest::newRow("Down") << 0 << int(Qt::Key_Down) << 1;
+    QTest::newRow("Right") << 0 << int(Qt::Key_Right) << 1;
+    QTest::newRow("Left") << 1 << int(Qt::Key_Left) << 0;
+    QTest::newRow("Down over a disabled option") << 1 << int(Qt::Key_Down) << 3;
+    QTest::newRow("Up over a disabled option") << 3 << int(Qt::Key_Up) << 1;
+    QTest::newRow("Down from the last") << 3 << int(Qt::Key_Down) << 0;
+    QTest::newRow("Up from the first") << 0 << int(Qt::Key_Up) << 3;
+}
+
+void tst_FormKit::arrowKeysChooseRoundTheGroup()
+{
+    QFETCH(int, from);
+    QFETCH(int, key);
+    QFETCH(int, to);
+    Form form;
+    const QList<QRadioButton *> options = form.AddOptions();
+    options[2]->setEnabled(false);
+    QSignalSpy chosen(options[to], &QAbstractButton::clicked);
+    QVERIFY(form.Show());
+    options[from]->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(options[from], Qt::Key(key));
+    QCOMPARE(QApplication::focusWidget(), options[to]);
+    QVERIFY(options[to]->isChecked());
+    QCOMPARE(chosen.count(), 1);
+}
+
+// However an option came to be chosen, Tab into the group lands on it:
+// here chosen before the form shows, as settings are loaded, and later by
+// the form itself.
+void tst_FormKit::tabLandsOnChosenOption()
+{
+    Form form;
+    const QList<QRadioButton *> options = form.AddOptions();
+    options[1]->setChecked(true);
+    QVERIFY(form.Show());
+    form.Ok()->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(form.Ok(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), options[1]);
+    options[3]->setChecked(true);
+    form.Ok()->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(form.Ok(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), options[3]);
 }
 
 void tst_FormKit::dialogIsFixedCentredAndWithoutMinMax_data()

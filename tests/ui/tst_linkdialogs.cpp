@@ -108,6 +108,8 @@ private slots:
     void advancedAttributesGoIntoImage();
     void mapBoxesExcludeEachOther();
     void typedLoopIsNotUsed();
+    void loopCountsOnlyPickedItems_data();
+    void loopCountsOnlyPickedItems();
     void imageDialogStartsWithoutAdvancedChoices();
     void menuItemLinksSelectedWord();
 };
@@ -536,6 +538,35 @@ void tst_LinkDialogs::typedLoopIsNotUsed()
     QVERIFY(watch.WasShown());
     QCOMPARE(m_state.Links.VideoAttributes,
              QStringLiteral(" DYNSRC=\"v.avi\" START=FILEOPEN,MOUSEOVER"));
+}
+
+// Keys in the Loop box, as PressKeys takes them: only an item picked from
+// the list, by arrow key here, sets the loop; typed text never does, even
+// when it matches an item.
+void tst_LinkDialogs::loopCountsOnlyPickedItems_data()
+{
+    QTest::addColumn<QStringList>("keys");
+    QTest::addColumn<QString>("loop");
+    QTest::newRow("typed, left with Tab") << QStringList{"type:3", "Tab"} << "";
+    QTest::newRow("typed in the other case, left with Tab")
+        << QStringList{"type:infinite loop", "Tab"} << "";
+    QTest::newRow("picked with the arrow key")
+        << QStringList{"Down", "Down", "Down", "Tab"} << " LOOP=3";
+    QTest::newRow("picked, then typed over") << QStringList{"Down", "type:5", "Tab"} << " LOOP=1";
+}
+
+void tst_LinkDialogs::loopCountsOnlyPickedItems()
+{
+    QFETCH(QStringList, keys);
+    QFETCH(QString, loop);
+    ModalWatch<AdvancedImageDialog> watch([&](AdvancedImageDialog *dialog) {
+        Child<QLineEdit>(dialog, "Text1")->setText(QStringLiteral("v.avi"));
+        PressKeys(Child(dialog, "Combo2"), keys);
+        Child<QPushButton>(dialog, "Command2")->click();
+    });
+    ShowAdvancedImage(*m_context, nullptr);
+    QVERIFY(watch.WasShown());
+    QCOMPARE(m_state.Links.VideoAttributes, QStringLiteral(" DYNSRC=\"v.avi\"") + loop);
 }
 
 void tst_LinkDialogs::imageDialogStartsWithoutAdvancedChoices()

@@ -94,6 +94,8 @@ private slots:
     void captions();
     void tabOrder_data();
     void tabOrder();
+    void typeChosenWithKeyboardAlone_data();
+    void typeChosenWithKeyboardAlone();
     void focusAfterPress_data();
     void focusAfterPress();
     void itemBoxTakesSelection_data();
@@ -367,6 +369,31 @@ void tst_ListDialogs::tabOrder()
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }
     QCOMPARE(visited, order + QStringList{"Text1"});
+}
+
+// The item typed, Tab into the types, arrow keys to the type, Tab to
+// "&Start a New List" and Space, as a user without a mouse does it.
+void tst_ListDialogs::typeChosenWithKeyboardAlone_data()
+{
+    QTest::addColumn<ListKind>("kind");
+    QTest::addColumn<QStringList>("keys");
+    QTest::addColumn<QString>("document");
+    QTest::newRow("Down, Down onto Square")
+        << ListKind::Bulleted << QStringList{"type:Apples", "Tab", "Down", "Down", "Tab", "Space"}
+        << QStringLiteral("\r\n<UL TYPE=square>\r\n     <LI> Apples\r\n");
+    QTest::newRow("Up onto Numbers (default)")
+        << ListKind::Numbered << QStringList{"type:One", "Tab", "Up", "Tab", "Tab", "Space"}
+        << QStringLiteral("\r\n<OL TYPE=1>\r\n     <LI> One\r\n");
+}
+
+void tst_ListDialogs::typeChosenWithKeyboardAlone()
+{
+    QFETCH(ListKind, kind);
+    QFETCH(QStringList, keys);
+    QFETCH(QString, document);
+    auto dialog = Open(kind);
+    PressKeys(Child(dialog.get(), "Text1"), keys);
+    QCOMPARE(m_editor->Text(), document);
 }
 
 // After Start or Add, taken or refused, the keyboard is in the item box;

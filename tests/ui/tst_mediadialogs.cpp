@@ -287,6 +287,7 @@ void tst_MediaDialogs::loopBoxTypedOrChosen_data()
     QTest::newRow("typed") << QStringList{"type:12"} << " LOOP=12";
     QTest::newRow("typed over a choice") << QStringList{"Down", "Down", "type:7"} << " LOOP=27";
     QTest::newRow("None typed") << QStringList{"type:None"} << " LOOP=None";
+    QTest::newRow("None typed, left with Tab") << QStringList{"type:None", "Tab"} << " LOOP=None";
     QTest::newRow("typed and emptied") << QStringList{"type:5", "Backspace"} << "";
     QTest::newRow("typed, then None chosen") << QStringList{"type:5", "Down"} << "";
 }
@@ -299,15 +300,7 @@ void tst_MediaDialogs::loopBoxTypedOrChosen()
                          QStringLiteral(" WIDTH=300>SEL</MARQUEE>");
     QVERIFY(Run(QStringLiteral("Marquee"), [&](QDialog *dialog) {
         SetControl(dialog, QStringLiteral("Text3=300"));
-        auto *box = Child<QComboBox>(dialog, "Combo3");
-        box->setFocus();
-        for (const QString &key : keys) {
-            if (key.startsWith(QLatin1String("type:")))
-                QTest::keyClicks(box->lineEdit(), key.mid(5));
-            else
-                QTest::keyClick(box->lineEdit(),
-                                key == QLatin1String("Down") ? Qt::Key_Down : Qt::Key_Backspace);
-        }
+        PressKeys(Child(dialog, "Combo3"), keys);
         Press(dialog, QStringLiteral("Command1"));
     }));
     QCOMPARE(m_editor->Text(), QStringLiteral("before ") + html + QStringLiteral(" after"));

@@ -3,6 +3,7 @@
 #include "program/appcontext.h"
 #include "program/programstate.h"
 #include "settings/settingsstore.h"
+#include "support/dialogcontrols.h"
 #include "support/dialogtest.h"
 #include "support/modaldialogs.h"
 #include "support/namedcontrols.h"
@@ -17,8 +18,10 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QHeaderView>
+#include <QImage>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QTableWidget>
@@ -36,6 +39,7 @@ const QString After = QStringLiteral(" B");
 // A step of the user's: an action, the control's name and its arguments.
 //   set NAME TEXT     the box shows TEXT (a check box or option: "1" checks it)
 //   type NAME TEXT    keys typed into the control
+//   keys NAME K...    keys pressed from the control on, as PressKeys takes them
 //   choose NAME TEXT  the list entry TEXT chosen
 //   enter NAME        Enter pressed in the control
 //   click NAME        the button pressed
@@ -129,7 +133,9 @@ void Apply(QWidget *dialog, ScriptedPlatform &os, const QStringList &step)
         return Child<QAbstractButton>(dialog, "Command3")->click();
     }
     QWidget *control = Control(dialog, step[1]);
-    if (action == QLatin1String("set"))
+    if (action == QLatin1String("keys"))
+        PressKeys(control, step.mid(2));
+    else if (action == QLatin1String("set"))
         SetText(control, step[2]);
     else if (action == QLatin1String("type"))
         QTest::keyClicks(KeyTarget(control), step[2]);
@@ -170,6 +176,8 @@ private slots:
     void tooManyRowsKeepsDialogOpen();
     void barsSizeEveryDataRowAndColumn_data();
     void barsSizeEveryDataRowAndColumn();
+    void gridAndBarsShowTheFocus_data();
+    void gridAndBarsShowTheFocus();
     void menuItemWritesTableIntoDocument();
 };
 
@@ -222,6 +230,29 @@ void tst_TableMakerDialog::buildsTable_data()
     QTest::newRow("a typed horizontal alignment goes to the current cell")
         << twoByTwo << Steps{{"select", "1", "1", "2", "2"}, {"type", "Combo1", "Center"}}
         << "Command1" << Table(plain, {{"<TD ALIGN=Center></TD>", empty}, {empty, empty}})
+        << QStringList();
+    // Shift+Right, Shift+Down select four cells; Tab goes on through the
+    // bars, "Cell Text:", "&Insert Image...", the spans, to "Horizontal Align:".
+    const QStringList fourCells{"Shift+Right", "Shift+Down"};
+    const QStringList toHorizontalAlign{"Tab", "Tab", "Tab", "Tab", "Tab", "Tab", "Tab"};
+    const QStringList chooseCenter{"Down", "Down", "Down"};
+    const QString centred = Table(plain, {{"<TD ALIGN=Center></TD>", "<TD ALIGN=Center></TD>"},
+                                          {"<TD ALIGN=Center></TD>", "<TD ALIGN=Center></TD>"}});
+    QTest::newRow("keys: Tab through the cell text keeps the selection")
+        << twoByTwo
+        << Steps{QStringList{"keys", "Grid1"} + fourCells + toHorizontalAlign + chooseCenter}
+        << "Command1" << centred << QStringList();
+    QTest::newRow("keys: Shift+Tab out of the cell text and back keeps the selection")
+        << twoByTwo
+        << Steps{QStringList{"keys", "Grid1"} + fourCells +
+                 QStringList{"Tab", "Tab", "Tab", "Shift+Tab", "Tab", "Shift+Backtab", "Tab"} +
+                 toHorizontalAlign.mid(3) + chooseCenter}
+        << "Command1" << centred << QStringList();
+    QTest::newRow("keys: a typed horizontal alignment left with Tab goes to the current cell")
+        << twoByTwo
+        << Steps{QStringList{"keys", "Grid1"} + fourCells + toHorizontalAlign +
+                 QStringList{"type:Center", "Tab"}}
+        << "Command1" << Table(plain, {{empty, empty}, {empty, "<TD ALIGN=Center></TD>"}})
         << QStringList();
     QTest::newRow("a typed vertical alignment fills the selection")
         << twoByTwo << Steps{{"select", "1", "2", "2", "2"}, {"type", "Combo2", "Top"}}
@@ -482,6 +513,36 @@ void tst_TableMakerDialog::barsSizeEveryDataRowAndColumn()
         QCOMPARE(grid->columnWidth(column), rows ? TwipsToPixelsX(2500) : TwipsToPixelsX(twips));
     QCOMPARE(grid->verticalHeader()->width(), headerWidth);
     QCOMPARE(grid->horizontalHeader()->height(), headerHeight);
+}
+
+void tst_TableMakerDialog::gridAndBarsShowTheFocus_data()
+{
+    QTest::addColumn<int>("tabs");
+    QTest::addColumn<QString>("focused");
+    QTest::newRow("grid") << 0 << "Grid1";
+    QTest::newRow("row height bar") << 1 << "VScroll1";
+    QTest::newRow("column width bar") << 2 << "HScroll1";
+    QTest::newRow("cell text") << 3 << "Text1";
+}
+
+// As drawn: a frame in the highlight colour just outside the grid or the
+// bar that has the focus, and around no other of the three.
+void tst_TableMakerDialog::gridAndBarsShowTheFocus()
+{
+    QFETCH(int, tabs);
+    QFETCH(QString, focused);
+    TableMakerDialog dialog(*m_context, m_editor.get());
+    dialog.show();
+    PressKeys(Child(&dialog, "Grid1"), QStringList(tabs, QStringLiteral("Tab")));
+    QCOMPARE(QApplication::focusWidget()->objectName(), focused);
+    const QImage drawn = dialog.grab().toImage();
+    const QColor highlight = dialog.palette().color(QPalette::Highlight);
+    for (const char *name : {"Grid1", "VScroll1", "HScroll1"}) {
+        const QRect around = Child(&dialog, name)->geometry().adjusted(-1, -1, 1, 1);
+        const bool marked = drawn.pixelColor(around.topLeft()) == highlight &&
+                            drawn.pixelColor(around.bottomRight()) == highlight;
+        QVERIFY2(marked == (focused == QLatin1String(name)), name);
+    }
 }
 
 // The menu item, in the whole program: the table goes into the active

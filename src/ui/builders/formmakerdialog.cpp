@@ -38,8 +38,8 @@ FormMakerDialog::FormMakerDialog(AppContext &context, Editor *activeEditor, QWid
 QLayout *FormMakerDialog::BuildFormStart()
 {
     MethodFrame = MakeFrame("Frame1", QStringLiteral("Form Method:"), this);
-    GetOption = Named(new QRadioButton(QStringLiteral("GET"), MethodFrame), "Option1");
-    PostOption = Named(new QRadioButton(QStringLiteral("POST"), MethodFrame), "Option2");
+    GetOption = MakeOptionButton("Option1", QStringLiteral("GET"), MethodFrame);
+    PostOption = MakeOptionButton("Option2", QStringLiteral("POST"), MethodFrame);
     m_methods = new QButtonGroup(this);
     m_methods->addButton(GetOption);
     m_methods->addButton(PostOption);
@@ -65,9 +65,7 @@ QLayout *FormMakerDialog::BuildFormStart()
 
 QLayout *FormMakerDialog::BuildTypeChoice()
 {
-    TypeBox = Named(new QComboBox(this), "Combo1");
-    TypeBox->addItems(FormElementTypes);
-    TypeBox->setCurrentIndex(-1);
+    TypeBox = MakeComboBox("Combo1", this, ComboKind::DropDownList, FormElementTypes);
     auto *layout = new QHBoxLayout;
     layout->addWidget(MakeCaption(QStringLiteral("Input Type:"), TypeBox));
     layout->addWidget(TypeBox);

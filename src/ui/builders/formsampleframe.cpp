@@ -1,5 +1,7 @@
 #include "ui/builders/formsampleframe.h"
 
+#include "ui/formkit.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -45,9 +47,10 @@ QPlainTextEdit *AddressBox()
 
 QComboBox *DessertList()
 {
-    auto *list = new QComboBox;
-    list->addItems({QStringLiteral("Chocolate Cake"), QStringLiteral("Apple Pie"),
-                    QStringLiteral("Oatmeal Cookies")});
+    QComboBox *list = MakeComboBox("SampleList", nullptr, ComboKind::DropDownList,
+                                   {QStringLiteral("Chocolate Cake"), QStringLiteral("Apple Pie"),
+                                    QStringLiteral("Oatmeal Cookies")});
+    list->setCurrentIndex(0);
     return list;
 }
 
@@ -58,9 +61,9 @@ QCheckBox *SampleCheck(const char *caption, bool checked)
     return check;
 }
 
-QRadioButton *SampleRadio(const char *caption, bool checked)
+QRadioButton *SampleRadio(const char *name, const char *caption, bool checked)
 {
-    auto *radio = new QRadioButton(QLatin1String(caption));
+    QRadioButton *radio = MakeOptionButton(name, QLatin1String(caption), nullptr);
     radio->setChecked(checked);
     return radio;
 }
@@ -78,7 +81,8 @@ QList<QWidget *> SamplePages()
         page("Checkbox", WhichQuestion,
              {SampleCheck("History", false), SampleCheck("Science", true)}),
         page("Radio", WhichQuestion,
-             {SampleRadio("Chocolate Cake", true), SampleRadio("Strawberry Ice Cream", false)}),
+             {SampleRadio("SampleOption1", "Chocolate Cake", true),
+              SampleRadio("SampleOption2", "Strawberry Ice Cream", false)}),
         page("Submit", "Press this button to submit this form!",
              {new QPushButton(QStringLiteral("Submit!"))}),
         page("Reset", "Click this to reset all form values to zero.",

@@ -42,13 +42,8 @@ QFrame *MakeNumberingPicture(QWidget *parent)
 
 QComboBox *MakeScrollbarsBox(QWidget *parent)
 {
-    auto *box = Named(new QComboBox(parent), "Combo2");
-    box->setEditable(true);
-    box->setInsertPolicy(QComboBox::NoInsert);
-    box->addItems({QStringLiteral("Auto"), QStringLiteral("No"), QStringLiteral("Yes")});
-    box->setCurrentIndex(-1);
-    box->setEditText(QString());
-    return box;
+    return MakeComboBox("Combo2", parent, ComboKind::Editable,
+                        {QStringLiteral("Auto"), QStringLiteral("No"), QStringLiteral("Yes")});
 }
 } // namespace
 

@@ -10,6 +10,7 @@
 #include "program/appcontext.h"
 #include "program/programstate.h"
 #include "ui/colourswatch.h"
+#include "ui/focusmark.h"
 #include "ui/formkit.h"
 #include "ui/twips.h"
 
@@ -72,17 +73,6 @@ std::array<const ColourField *, 5> ColourFields(const Dialog &dialog)
             &dialog.BorderColourDark, &dialog.FontColour};
 }
 
-QComboBox *MakeListBox(const char *name, const QStringList &entries, QWidget *parent)
-{
-    auto *box = Named(new QComboBox(parent), name);
-    box->setEditable(true);
-    box->setInsertPolicy(QComboBox::NoInsert);
-    box->addItems(entries);
-    box->setCurrentIndex(-1);
-    box->setEditText(QString());
-    return box;
-}
-
 // Puts new entries into the list and keeps the text it shows.
 void RefillList(QComboBox *box, const QStringList &entries)
 {
@@ -103,6 +93,22 @@ QStringList SortedFontNames()
 bool IsEnterKey(const QKeyEvent *key)
 {
     return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+}
+
+// Tab and Shift+Tab only move the focus on, and a modifier pressed alone
+// waits for the key it goes with: neither is typing.
+bool IsTypingKey(const QKeyEvent *key)
+{
+    switch (key->key()) {
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Meta: return false;
+    default: return true;
+    }
 }
 
 // The character a key press types, or nothing for a command key.
@@ -160,7 +166,7 @@ TableMakerDialog::TableMakerDialog(AppContext &context, Editor *activeEditor, QW
 }
 
 // The grid, with the bar that sets the rows' height beside it and the bar
-// that sets the columns' width below it.
+// that sets the columns' width below it; each is marked while it has the focus.
 QLayout *TableMakerDialog::BuildGrid()
 {
     Grid = Named(new QTableWidget(m_table.TableRows, m_table.TableColumns, this), "Grid1");
@@ -188,6 +194,9 @@ QLayout *TableMakerDialog::BuildGrid()
     ColumnWidthBar->setValue(350);
     for (QScrollBar *bar : {RowHeightBar, ColumnWidthBar})
         bar->setFocusPolicy(Qt::StrongFocus);
+    // Neither the grid nor a scroll bar shows the focus by itself.
+    for (QWidget *control : std::initializer_list<QWidget *>{Grid, RowHeightBar, ColumnWidthBar})
+        new FocusMark(control);
 
     auto *layout = new QGridLayout;
     layout->addWidget(Grid, 0, 0);
@@ -212,8 +221,8 @@ QLayout *TableMakerDialog::BuildCellProperties()
     auto *heading = MakeLabel("Label1", QStringLiteral("Cell Properties"), this);
     ColumnSpanBox = MakeTextBox("Text2", this);
     RowSpanBox = MakeTextBox("Text3", this);
-    HorizontalAlignBox = MakeListBox("Combo1", HorizontalAlignments, this);
-    VerticalAlignBox = MakeListBox("Combo2", VerticalAlignments, this);
+    HorizontalAlignBox = MakeComboBox("Combo1", this, ComboKind::Editable, HorizontalAlignments);
+    VerticalAlignBox = MakeComboBox("Combo2", this, ComboKind::Editable, VerticalAlignments);
     HeaderCheck = MakeCheckBox("Check1", QStringLiteral("Table Header"), this);
     auto *values = new QFormLayout;
     values->addRow(heading);
@@ -244,8 +253,9 @@ QGroupBox *TableMakerDialog::BuildCellColoursFrame()
 QGroupBox *TableMakerDialog::BuildFontFrame()
 {
     FontFrame = MakeFrame("Frame2", QStringLiteral("Font"), this);
-    FontNameBox = MakeListBox("Combo3", SortedFontNames(), FontFrame);
-    FontSizeBox = MakeListBox("Combo4", {"1", "2", "3", "4", "5", "6", "7"}, FontFrame);
+    FontNameBox = MakeComboBox("Combo3", FontFrame, ComboKind::Editable, SortedFontNames());
+    FontSizeBox =
+        MakeComboBox("Combo4", FontFrame, ComboKind::Editable, {"1", "2", "3", "4", "5", "6", "7"});
     auto *grid = new QGridLayout(FontFrame);
     grid->addWidget(MakeCaption(QStringLiteral("Name:"), FontNameBox), 0, 0);
     grid->addWidget(FontNameBox, 0, 1, 1, 2);
@@ -438,10 +448,12 @@ bool TableMakerDialog::HandleGridKey(QKeyEvent *key)
     return true;
 }
 
-// Any key first narrows the selection to the current cell; Enter then
-// moves down a row.
+// A typing key first narrows the selection to the current cell; Enter
+// then moves down a row.
 bool TableMakerDialog::HandleCellTextKey(QKeyEvent *key)
 {
+    if (!IsTypingKey(key))
+        return false;
     if (!SelectedCells().IsSingleCell())
         Grid->setCurrentCell(Grid->currentRow(), Grid->currentColumn());
     if (!IsEnterKey(key))

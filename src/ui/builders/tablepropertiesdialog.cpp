@@ -22,14 +22,10 @@
 namespace {
 QComboBox *MakePercentBox(const char *name, QWidget *parent)
 {
-    auto *box = Named(new QComboBox(parent), name);
-    box->setEditable(true);
-    box->setInsertPolicy(QComboBox::NoInsert);
+    QStringList percents;
     for (int percent = 10; percent <= 100; percent += 10)
-        box->addItem(QStringLiteral("%1%").arg(percent));
-    box->setCurrentIndex(-1);
-    box->setEditText(QString());
-    return box;
+        percents << QStringLiteral("%1%").arg(percent);
+    return MakeComboBox(name, parent, ComboKind::Editable, percents);
 }
 
 // The five entries that the attributes of an earlier table may still hold
@@ -95,9 +91,8 @@ QGroupBox *TablePropertiesDialog::BuildCaptionFrame()
 {
     CaptionFrame = MakeFrame("Frame1", QStringLiteral("Table Caption"), this);
     CaptionBox = MakeTextBox("Text3", CaptionFrame);
-    AlignTopOption = Named(new QRadioButton(QStringLiteral("Align Top"), CaptionFrame), "Option1");
-    AlignBottomOption =
-        Named(new QRadioButton(QStringLiteral("Align Bottom"), CaptionFrame), "Option2");
+    AlignTopOption = MakeOptionButton("Option1", QStringLiteral("Align Top"), CaptionFrame);
+    AlignBottomOption = MakeOptionButton("Option2", QStringLiteral("Align Bottom"), CaptionFrame);
     auto *options = new QHBoxLayout;
     options->addWidget(AlignTopOption);
     options->addWidget(AlignBottomOption);

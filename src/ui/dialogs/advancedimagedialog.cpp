@@ -21,17 +21,6 @@
 
 namespace {
 constexpr int HintWidth = 320;
-
-// An editable list whose typed text is never added to it; it starts empty.
-QComboBox *MakeChoiceList(const char *name, const QStringList &items, QWidget *parent)
-{
-    auto *list = Named(new QComboBox(parent), name);
-    list->setEditable(true);
-    list->setInsertPolicy(QComboBox::NoInsert);
-    list->addItems(items);
-    list->setCurrentIndex(-1);
-    return list;
-}
 } // namespace
 
 AdvancedImageDialog::AdvancedImageDialog(AppContext &context, QWidget *parent)
@@ -65,8 +54,8 @@ QGroupBox *AdvancedImageDialog::BuildVideoFrame()
     Hint->setWordWrap(true);
     Hint->setFixedWidth(HintWidth);
     Hint->setFixedHeight(Hint->heightForWidth(HintWidth));
-    LoopList = MakeChoiceList("Combo2", LoopItems(), VideoFrame);
-    StartList = MakeChoiceList("Combo1", StartItems(), VideoFrame);
+    LoopList = MakeComboBox("Combo2", VideoFrame, ComboKind::Editable, LoopItems());
+    StartList = MakeComboBox("Combo1", VideoFrame, ComboKind::Editable, StartItems());
     ControlsCheck = MakeCheckBox("SSCheck1", QStringLiteral("&VCR Controls"), VideoFrame);
 
     auto *clip = new QHBoxLayout;

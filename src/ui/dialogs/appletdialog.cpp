@@ -93,10 +93,8 @@ QLayout *AppletDialog::BuildFields()
     WidthBox = MakeTextBox("Text3", this);
     VerticalSpaceBox = MakeTextBox("Text6", this);
     HorizontalSpaceBox = MakeTextBox("Text7", this);
-    AlignList = Named(new QComboBox(this), "Combo1");
-    for (const ImageAlignment &alignment : AppletAlignments())
-        AlignList->addItem(alignment.Item);
-    AlignList->setCurrentIndex(-1);
+    AlignList =
+        MakeComboBox("Combo1", this, ComboKind::DropDownList, AlignmentItems(AppletAlignments()));
     NameBox->setMinimumWidth(320);
 
     auto *layout = new QVBoxLayout;

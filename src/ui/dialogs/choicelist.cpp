@@ -7,8 +7,5 @@
 
 QComboBox *MakeChoiceList(const char *name, const std::vector<ListChoice> &choices, QWidget *parent)
 {
-    auto *list = Named(new QComboBox(parent), name);
-    list->addItems(ChoiceItems(choices));
-    list->setCurrentIndex(-1);
-    return list;
+    return MakeComboBox(name, parent, ComboKind::DropDownList, ChoiceItems(choices));
 }

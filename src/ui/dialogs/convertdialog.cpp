@@ -24,11 +24,6 @@ const QString ExplanationText = QStringLiteral(
     "appropriate delimiting character if the table items are separated by spaces, tabs, "
     "commas.  For Lists, choose the \"Convert to List\" option button.");
 
-QRadioButton *MakeOption(const char *name, const QString &caption, QWidget *parent)
-{
-    return Named(new QRadioButton(caption, parent), name);
-}
-
 QButtonGroup *MakeOptionGroup(std::initializer_list<QRadioButton *> options, QObject *parent)
 {
     auto *group = new QButtonGroup(parent);
@@ -82,9 +77,9 @@ ConvertDialog::ConvertDialog(AppContext &context, Editor *activeEditor, QWidget 
 QGroupBox *ConvertDialog::BuildTableFrame()
 {
     TableFrame = MakeFrame("SSFrame1", QStringLiteral("Convert to Table"), this);
-    SpaceOption = MakeOption("Option1", QStringLiteral("Space Delimited"), TableFrame);
-    TabOption = MakeOption("Option2", QStringLiteral("Tab Delimited"), TableFrame);
-    CommaOption = MakeOption("Option3", QStringLiteral("Comma Delimited"), TableFrame);
+    SpaceOption = MakeOptionButton("Option1", QStringLiteral("Space Delimited"), TableFrame);
+    TabOption = MakeOptionButton("Option2", QStringLiteral("Tab Delimited"), TableFrame);
+    CommaOption = MakeOptionButton("Option3", QStringLiteral("Comma Delimited"), TableFrame);
     auto *grid = new QGridLayout(TableFrame);
     grid->addWidget(MakeBoldLabel("Label1", QStringLiteral("Example"), TableFrame), 0, 1);
     grid->addWidget(SpaceOption, 1, 0);
@@ -100,7 +95,8 @@ QGroupBox *ConvertDialog::BuildTableFrame()
 QGroupBox *ConvertDialog::BuildListFrame()
 {
     ListFrame = MakeFrame("SSFrame2", QStringLiteral("Convert to List"), this);
-    ListOption = MakeOption("Option4", QStringLiteral("Convert Selected Text to List"), ListFrame);
+    ListOption =
+        MakeOptionButton("Option4", QStringLiteral("Convert Selected Text to List"), ListFrame);
     auto *layout = new QVBoxLayout(ListFrame);
     layout->addWidget(ListOption);
     return ListFrame;

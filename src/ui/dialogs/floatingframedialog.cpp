@@ -66,11 +66,7 @@ QGroupBox *FloatingFrameDialog::BuildLayoutFrame()
     HorizontalSpaceBox = MakeTextBox("Text3", LayoutFrame);
     VerticalSpaceBox = MakeTextBox("Text4", LayoutFrame);
     ScrollBarsCheck = MakeCheckBox("Check1", QStringLiteral("Scroll bars?"), LayoutFrame);
-    AlignmentBox = Named(new QComboBox(LayoutFrame), "Combo2");
-    AlignmentBox->setEditable(true);
-    AlignmentBox->setInsertPolicy(QComboBox::NoInsert);
-    AlignmentBox->setCompleter(nullptr);
-    AlignmentBox->addItems(FrameAlignmentItems());
+    AlignmentBox = MakeComboBox("Combo2", LayoutFrame, ComboKind::Editable, FrameAlignmentItems());
     AlignmentBox->setEditText(NoFrameAlignment);
     FrameBorderCheck = MakeCheckBox("Check2", QStringLiteral("Frame Border:"), LayoutFrame);
     auto *layout = new QFormLayout(LayoutFrame);

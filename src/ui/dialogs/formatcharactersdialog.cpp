@@ -44,14 +44,11 @@ const StyleBox StyleBoxes[CharacterStyleCount] = {
 };
 constexpr int PhysicalStyleCount = 5;
 
-// An editable combo box holding the items, showing the first; Enter never
-// adds the typed text to the list.
+// An editable combo box holding the items, showing the first.
 QComboBox *MakeChoiceBox(const char *name, const QStringList &items, QWidget *parent)
 {
-    auto *box = Named(new QComboBox(parent), name);
-    box->setEditable(true);
-    box->setInsertPolicy(QComboBox::NoInsert);
-    box->addItems(items);
+    QComboBox *box = MakeComboBox(name, parent, ComboKind::Editable, items);
+    box->setCurrentIndex(0);
     return box;
 }
 
@@ -72,11 +69,7 @@ QStringList FontFaces()
 // The face box: the system's faces, nothing chosen.
 QComboBox *MakeFaceBox(QWidget *parent)
 {
-    const QStringList families = FontFaces();
-    QComboBox *box = MakeChoiceBox("Combo3", families, parent);
-    box->setCurrentIndex(-1);
-    box->setEditText(QString());
-    return box;
+    return MakeComboBox("Combo3", parent, ComboKind::Editable, FontFaces());
 }
 
 // A colour number: red in the low byte, blue in the third.

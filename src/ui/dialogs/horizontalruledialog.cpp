@@ -51,9 +51,9 @@ HorizontalRuleDialog::HorizontalRuleDialog(AppContext &context, Editor *activeEd
 QGroupBox *HorizontalRuleDialog::BuildAlignFrame()
 {
     AlignFrame = MakeFrame("SSFrame1", QStringLiteral("Align"), this);
-    LeftOption = Named(new QRadioButton(QStringLiteral("Left"), AlignFrame), "Option1");
-    RightOption = Named(new QRadioButton(QStringLiteral("Right"), AlignFrame), "Option2");
-    CenterOption = Named(new QRadioButton(QStringLiteral("Center"), AlignFrame), "Option3");
+    LeftOption = MakeOptionButton("Option1", QStringLiteral("Left"), AlignFrame);
+    RightOption = MakeOptionButton("Option2", QStringLiteral("Right"), AlignFrame);
+    CenterOption = MakeOptionButton("Option3", QStringLiteral("Center"), AlignFrame);
     auto *layout = new QHBoxLayout(AlignFrame);
     for (QRadioButton *option : {LeftOption, RightOption, CenterOption})
         layout->addWidget(option);

@@ -47,7 +47,7 @@ QPixmap ShapePicture(Outline outline)
 QRadioButton *MakeShapeButton(const char *name, Outline outline, const QString &shape,
                               QWidget *parent)
 {
-    auto *button = Named(new QRadioButton(parent), name);
+    QRadioButton *button = MakeOptionButton(name, QString(), parent);
     button->setIcon(ShapePicture(outline));
     button->setIconSize({PictureSize, PictureSize});
     button->setAccessibleName(shape);

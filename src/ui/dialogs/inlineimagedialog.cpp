@@ -108,10 +108,8 @@ QGroupBox *InlineImageDialog::BuildLayoutFrame()
     HorizontalSpaceBox = MakeNumberBox("Text5", LayoutFrame);
     VerticalSpaceBox = MakeNumberBox("Text4", LayoutFrame);
     BorderBox = MakeNumberBox("Text3", LayoutFrame);
-    AlignList = Named(new QComboBox(LayoutFrame), "Combo1");
-    for (const ImageAlignment &alignment : ImageAlignments())
-        AlignList->addItem(alignment.Item);
-    AlignList->setCurrentIndex(-1);
+    AlignList = MakeComboBox("Combo1", LayoutFrame, ComboKind::DropDownList,
+                             AlignmentItems(ImageAlignments()));
     auto *layout = new QFormLayout(LayoutFrame);
     layout->addRow(MakeCaption(QStringLiteral("Image Height:"), HeightBox), HeightBox);
     layout->addRow(MakeCaption(QStringLiteral("Image Width:"), WidthBox), WidthBox);

@@ -157,8 +157,9 @@ QLayout *ListDialog::BuildTypeFields()
     TypeFrame = MakeFrame("Frame3", QLatin1String(data.TypeFrame), this);
     auto *options = new QGridLayout(TypeFrame);
     for (int index = 0; index < data.TypeOptions.size(); ++index) {
-        auto *option = new QRadioButton(QLatin1String(data.TypeOptions[index].Caption), TypeFrame);
-        option->setObjectName(QStringLiteral("Option1(%1)").arg(index));
+        const QByteArray name = "Option1(" + QByteArray::number(index) + ')';
+        QRadioButton *option = MakeOptionButton(
+            name.constData(), QLatin1String(data.TypeOptions[index].Caption), TypeFrame);
         TypeButtons << option;
         options->addWidget(option, index % 3, index / 3);
     }

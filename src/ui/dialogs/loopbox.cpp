@@ -1,18 +1,16 @@
 #include "ui/dialogs/loopbox.h"
 
 #include "dialogs/looppiece.h"
+#include "ui/formkit.h"
 
 #include <QLineEdit>
 
 LoopBox::LoopBox(const char *name, QWidget *parent) : QComboBox(parent)
 {
     setObjectName(QLatin1String(name));
-    setEditable(true);
-    setInsertPolicy(QComboBox::NoInsert);
-    setCompleter(nullptr);
+    KeepTypedText(this);
     addItems(LoopBoxItems());
     setCurrentIndex(-1);
-    setEditText(QString());
     connect(lineEdit(), &QLineEdit::textEdited, this, [this] { m_typed = true; });
     connect(this, &QComboBox::activated, this, [this] { m_typed = false; });
 }

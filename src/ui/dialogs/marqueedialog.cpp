@@ -94,8 +94,8 @@ QLayout *MarqueeDialog::BuildListFields()
 QGroupBox *MarqueeDialog::BuildDirectionFrame()
 {
     DirectionFrame = MakeFrame("Frame1", QStringLiteral("Direction"), this);
-    LeftOption = Named(new QRadioButton(QStringLiteral("Left"), DirectionFrame), "SSOption1");
-    RightOption = Named(new QRadioButton(QStringLiteral("Right"), DirectionFrame), "SSOption2");
+    LeftOption = MakeOptionButton("SSOption1", QStringLiteral("Left"), DirectionFrame);
+    RightOption = MakeOptionButton("SSOption2", QStringLiteral("Right"), DirectionFrame);
     auto *layout = new QVBoxLayout(DirectionFrame);
     layout->addWidget(LeftOption);
     layout->addWidget(RightOption);

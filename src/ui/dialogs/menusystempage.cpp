@@ -44,7 +44,7 @@ MenuSystemPage::MenuSystemPage(QWidget *parent) : QWidget(parent)
     for (int row = 0; row < int(LevelOptions.size()); ++row) {
         const LevelOption &option = LevelOptionRows[row];
         LevelOptions[row] =
-            Named(new QRadioButton(QLatin1String(option.Caption), LevelFrame), option.Name);
+            MakeOptionButton(option.Name, QLatin1String(option.Caption), LevelFrame);
         const QByteArray label = "Label" + QByteArray::number(16 + row);
         Descriptions[row] =
             MakeLabel(label.constData(), QLatin1String(option.Description), LevelFrame);

@@ -138,8 +138,8 @@ QWidget *SettingsPage::MakeOnOffPair(const char *captionName, const QString &cap
 {
     auto *pair = new QWidget(this);
     QLabel *label = MakeLabel(captionName, caption, pair);
-    on = Named(new QRadioButton(QStringLiteral("On"), pair), onName);
-    off = Named(new QRadioButton(QStringLiteral("Off"), pair), offName);
+    on = MakeOptionButton(onName, QStringLiteral("On"), pair);
+    off = MakeOptionButton(offName, QStringLiteral("Off"), pair);
     auto *row = new QHBoxLayout(pair);
     row->setContentsMargins(0, 0, 0, 0);
     row->addWidget(label);

@@ -20,11 +20,10 @@ constexpr int LastFavourite = 15;
 
 QComboBox *MakeAddressBox(const char *name, const SettingsValues &settings, QWidget *parent)
 {
-    auto *box = Named(new QComboBox(parent), name);
-    box->setEditable(true);
-    box->setInsertPolicy(QComboBox::NoInsert);
+    QStringList favourites;
     for (int entry = FirstFavourite; entry <= LastFavourite; ++entry)
-        box->addItem(settings.FavoriteUrls[entry]);
+        favourites << settings.FavoriteUrls[entry];
+    QComboBox *box = MakeComboBox(name, parent, ComboKind::Editable, favourites);
     box->setEditText(AddressPrompt);
     box->setMinimumWidth(320);
     return box;

@@ -8,8 +8,8 @@
 DirectionBox::DirectionBox(QWidget *parent) : QGroupBox(QStringLiteral("Direction"), parent)
 {
     setObjectName(QStringLiteral("Frame1"));
-    UpOption = Named(new QRadioButton(QStringLiteral("&Up"), this), "Option1(0)");
-    DownOption = Named(new QRadioButton(QStringLiteral("&Down"), this), "Option1(1)");
+    UpOption = MakeOptionButton("Option1(0)", QStringLiteral("&Up"), this);
+    DownOption = MakeOptionButton("Option1(1)", QStringLiteral("&Down"), this);
     DownOption->setChecked(true);
     auto *layout = new QHBoxLayout(this);
     layout->addWidget(UpOption);
