@@ -6,10 +6,14 @@
 #include "settings/settingsstore.h"
 
 namespace {
-// A value outside the 16-bit range leaves the member as it was.
+// A value outside the 16-bit range leaves the member as it was; a row that
+// accepts only some numbers reads any other as its default.
 void ReadNumber(SettingsValues &values, const SettingsStore &store, const Setting &setting)
 {
-    if (const std::optional<int> number = ParseLenientInt16(StoredText(store, setting)))
+    std::optional<int> number = ParseLenientInt16(StoredText(store, setting));
+    if (setting.Accepts && !(number && setting.Accepts(*number)))
+        number = ParseLenientInt16(DefaultOf(setting));
+    if (number)
         values.*setting.Number = *number;
 }
 

@@ -109,7 +109,7 @@ void tst_Settings::emptyStoreGivesDefaults()
     SettingsValues values;
     MemoryEditor editor;
     values = LoadSettings(store, platform, values);
-    ApplyWorkingFont(&editor, values, store);
+    ApplyWorkingFont(&editor, values);
 
     QCOMPARE(values.WorkingFontName, QStringLiteral("MS Sans Serif"));
     QCOMPARE(values.WorkingFontSize, 10);
@@ -538,7 +538,7 @@ void tst_Settings::storedKeyReachesOnlyItsMember()
     QFETCH(QString, section);
     QFETCH(QString, key);
     const QString value =
-        IsNumberKey(section, key) ? QStringLiteral("1234") : QStringLiteral("value of ") + key;
+        IsNumberKey(section, key) ? QStringLiteral("123") : QStringLiteral("value of ") + key;
     SettingsStore store(IniFile(QStringLiteral("reach-") + QString::number(qHash(section + key))));
     store.Put(QStringLiteral("Menu"), QStringLiteral("MenuSystem"), QStringLiteral("custom"));
     ScriptedPlatform platform;
@@ -624,7 +624,8 @@ void tst_Settings::savedSettingsLoadBack()
 }
 
 // Numbers that do not parse and the switches of a level other than custom
-// keep the values the load started from.
+// keep the values the load started from; a font size out of its range
+// reads as the default.
 void tst_Settings::loadStartsFromCurrentValues()
 {
     SettingsStore store(IniFile(QStringLiteral("current")));
@@ -639,7 +640,7 @@ void tst_Settings::loadStartsFromCurrentValues()
     current.Browser = QStringLiteral("/replaced");
     ScriptedPlatform platform;
     const SettingsValues loaded = LoadSettings(store, platform, current);
-    QCOMPARE(loaded.WorkingFontSize, 12);
+    QCOMPARE(loaded.WorkingFontSize, 10);
     QCOMPARE(loaded.WindowLeft, 300);
     QCOMPARE(loaded.IEMenu, QStringLiteral("on"));
     QCOMPARE(loaded.Browser, QStringLiteral("c:\\"));
@@ -651,10 +652,19 @@ void tst_Settings::applyWorkingFont_data()
     QTest::addColumn<int>("editorSize");
     QTest::newRow("stored size") << "14" << 14;
     QTest::newRow("size with letters") << "16pt" << 16;
-    QTest::newRow("out of range keeps the editor's size") << "40000" << 9;
+    QTest::newRow("smallest") << "1" << 1;
+    QTest::newRow("largest") << "500" << 500;
+    QTest::newRow("above the largest reads as the default") << "501" << 10;
+    QTest::newRow("out of the 16-bit range reads as the default") << "40000" << 10;
+    QTest::newRow("huge reads as the default") << "99999999999999" << 10;
+    QTest::newRow("zero reads as the default") << "0" << 10;
+    QTest::newRow("rounded to zero reads as the default") << "0.4" << 10;
+    QTest::newRow("negative reads as the default") << "-12" << 10;
+    QTest::newRow("not a number reads as the default") << "points" << 10;
 }
 
-// The name always reaches the editor; the size only when the stored one parsed.
+// The name and the size always reach the editor; a stored size that is no
+// point size from 1 to 500 reads as the default, 10.
 void tst_Settings::applyWorkingFont()
 {
     QFETCH(QString, storedSize);
@@ -666,13 +676,14 @@ void tst_Settings::applyWorkingFont()
     SettingsValues current;
     current.WorkingFontSize = 11;
     const SettingsValues loaded = LoadSettings(store, platform, current);
+    QCOMPARE(loaded.WorkingFontSize, editorSize);
     MemoryEditor editor;
     editor.SetFontName(QStringLiteral("Arial"));
     editor.SetFontSize(9);
-    ApplyWorkingFont(&editor, loaded, store);
+    ApplyWorkingFont(&editor, loaded);
     QCOMPARE(editor.FontName(), QStringLiteral("Courier"));
     QCOMPARE(editor.FontSize(), editorSize);
-    ApplyWorkingFont(nullptr, loaded, store); // no editor: nothing to do
+    ApplyWorkingFont(nullptr, loaded); // no editor: nothing to do
 }
 
 QTEST_GUILESS_MAIN(tst_Settings)

@@ -79,6 +79,8 @@ private slots:
     void emptyStoreFillsThePages();
     void settingsOkWritesFields_data();
     void settingsOkWritesFields();
+    void settingsOkRefusesField_data();
+    void settingsOkRefusesField();
     void colouredTagsOffHidesItsBoxes();
     void cancelWritesNothing_data();
     void cancelWritesNothing();
@@ -242,14 +244,11 @@ void tst_OptionsDialog::settingsOkWritesFields_data()
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("stored");
     const QString program = QStringLiteral("/opt/my browser/run \"it\"; $HOME");
-    QTest::newRow("working folder") << "Text1"
-                                    << "/srv/pages/"
-                                    << "Directory/WorkingDirectory"
-                                    << "/srv/pages/";
-    QTest::newRow("image folder") << "Text2"
-                                  << "/srv/img"
-                                  << "Directory/ImageDirectory"
-                                  << "/srv/img";
+    const QString folder = m_dir.path() + QLatin1Char('/');
+    QTest::newRow("working folder") << "Text1" << folder << "Directory/WorkingDirectory"
+                                    << folder;
+    QTest::newRow("image folder") << "Text2" << m_dir.path() << "Directory/ImageDirectory"
+                                  << m_dir.path();
     QTest::newRow("font") << "Text3"
                           << "Courier New"
                           << "Font/FontName"
@@ -258,6 +257,8 @@ void tst_OptionsDialog::settingsOkWritesFields_data()
                           << "12"
                           << "Font/FontSize"
                           << "12";
+    QTest::newRow("smallest size") << "Text4" << "1" << "Font/FontSize" << "1";
+    QTest::newRow("largest size") << "Text4" << "500" << "Font/FontSize" << "500";
     QTest::newRow("browser 1") << "Text5" << program << "Apps/Browser" << program;
     QTest::newRow("browser 2") << "Text6" << program << "Apps/Browser2" << program;
     QTest::newRow("graphics") << "Text7" << program << "Apps/ImageMapper" << program;
@@ -289,6 +290,49 @@ void tst_OptionsDialog::settingsOkWritesFields()
     QCOMPARE(m_os.MessageTexts(), QStringList{RestartMessage});
     // The settings are loaded again after OK.
     QCOMPARE(m_state.Settings.DocumentStartBox, QStringLiteral("off"));
+}
+
+// A field that OK cannot take is named in a message; the dialog stays open
+// with that field focused, and nothing is stored.
+void tst_OptionsDialog::settingsOkRefusesField_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("message");
+    const QString sizeMessage = QStringLiteral("The font size must be a whole number from 1 to 500.");
+    for (const char *size : {"99999999999999", "0", "501", "-3", "12.5", "12pt", "twelve"})
+        QTest::newRow(qPrintable(QStringLiteral("size ") + QLatin1String(size)))
+            << "Text4" << size << "Font/FontSize" << sizeMessage;
+}
+
+void tst_OptionsDialog::settingsOkRefusesField()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+    QFETCH(QString, key);
+    QFETCH(QString, message);
+    QFile file(m_dir.filePath(QStringLiteral("a file")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    bool stayedOpen = false;
+    bool fieldFocused = false;
+    RunPreferences([&](OptionsDialog *dialog) {
+        auto *box = Child<QLineEdit>(dialog, qPrintable(field));
+        box->setText(typed);
+        Click(dialog, "Option2");
+        Click(dialog, "Command1");
+        stayedOpen = dialog->isVisible();
+        fieldFocused = dialog->focusWidget() == box;
+        Click(dialog, "Command2");
+    });
+    QCOMPARE(m_os.MessageTexts(), QStringList{message});
+    QVERIFY(stayedOpen);
+    QVERIFY(fieldFocused);
+    QCOMPARE(
+        m_store->Get(key.section(QLatin1Char('/'), 0, 0), key.section(QLatin1Char('/'), 1), Unset),
+        Unset);
+    QCOMPARE(Stored("Miscellaneous", "DocumentStartBox"), Unset);
 }
 
 void tst_OptionsDialog::colouredTagsOffHidesItsBoxes()
