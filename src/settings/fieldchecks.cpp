@@ -2,6 +2,10 @@
 
 #include "settings/fontsize.h"
 
+#include <QFileInfo>
+
+#include <utility>
+
 namespace {
 // Digits alone, blanks around them allowed.
 bool IsWholeFontSize(const QString &typed)
@@ -26,10 +30,29 @@ QString FontSizeProblem(const QString &typed)
 }
 } // namespace
 
+QString FolderProblem(const QString &folder)
+{
+    const QFileInfo typed(folder);
+    if (folder.isEmpty() || typed.isDir())
+        return {};
+    if (!typed.exists())
+        return QStringLiteral("The folder %1 does not exist.").arg(folder);
+    return QStringLiteral("%1 is not a folder.").arg(folder);
+}
+
 std::optional<FieldProblem> FirstFieldProblem(const SettingsPageFields &fields)
 {
-    const QString problem = FontSizeProblem(fields.FontSize);
-    if (!problem.isEmpty())
-        return FieldProblem{&SettingsPageFields::FontSize, problem};
+    using Fields = SettingsPageFields;
+    using Check = QString (*)(const QString &);
+    const std::pair<QString Fields::*, Check> checks[] = {
+        {&Fields::WorkingDirectory, &FolderProblem},
+        {&Fields::ImageDirectory, &FolderProblem},
+        {&Fields::FontSize, &FontSizeProblem},
+    };
+    for (const auto &[field, check] : checks) {
+        const QString problem = check(fields.*field);
+        if (!problem.isEmpty())
+            return FieldProblem{field, problem};
+    }
     return std::nullopt;
 }

@@ -13,7 +13,12 @@ struct FieldProblem {
     QString Message;
 };
 
-// The first field, top to bottom, whose text OK cannot save: a font size
-// that is not a whole number in the usable range. An empty field keeps the
-// stored value and is never refused.
+// Why a typed folder cannot be taken: it is not there, or it is no folder;
+// empty when it can. Empty text names no folder and is never refused.
+QString FolderProblem(const QString &folder);
+
+// The first field, top to bottom, whose text OK cannot save: a working or
+// image folder that FolderProblem refuses, or a font size that is not a
+// whole number in the usable range. An empty field keeps the stored value
+// and is never refused.
 std::optional<FieldProblem> FirstFieldProblem(const SettingsPageFields &fields);

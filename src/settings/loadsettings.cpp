@@ -1,6 +1,7 @@
 #include "settings/loadsettings.h"
 
 #include "core/platform.h"
+#include "settings/fieldchecks.h"
 #include "settings/lenientnumber.h"
 #include "settings/settingskeys.h"
 #include "settings/settingsstore.h"
@@ -17,6 +18,15 @@ void ReadNumber(SettingsValues &values, const SettingsStore &store, const Settin
         values.*setting.Number = *number;
 }
 
+// A stored folder that the Settings page would refuse, one that is gone or
+// no folder, reads as the default (the home folder); an empty one stays
+// empty and is reported.
+void ReadFolder(SettingsValues &values, const SettingsStore &store, const Setting &setting)
+{
+    const QString folder = StoredText(store, setting);
+    values.*setting.Text = FolderProblem(folder).isEmpty() ? folder : DefaultOf(setting);
+}
+
 void ReadNumbered(SettingsValues &values, const SettingsStore &store, const Setting &setting)
 {
     for (int number = setting.First; number <= setting.Last; ++number)
@@ -29,13 +39,13 @@ void ReadSetting(SettingsValues &values, const SettingsStore &store, const Setti
     switch (setting.Form) {
     case SettingForm::Number: ReadNumber(values, store, setting); return;
     case SettingForm::Numbered: ReadNumbered(values, store, setting); return;
+    case SettingForm::Folder: ReadFolder(values, store, setting); return;
     case SettingForm::CustomSwitch:
         // Exactly "custom": "Custom" leaves the switches as they were.
         if (values.UserLevel != QLatin1String("custom"))
             return;
         break;
     case SettingForm::Text:
-    case SettingForm::Folder:
     case SettingForm::MenuSwitch: break;
     }
     values.*setting.Text = StoredText(store, setting);

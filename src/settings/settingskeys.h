@@ -16,7 +16,8 @@ struct SettingsKey {
 // How LoadSettings reads a key into its member of SettingsValues.
 enum class SettingForm {
     Text,       // the stored text, or the default
-    Folder,     // the stored text, or the user's home folder with its trailing "/"
+    Folder,     // the stored folder, or the user's home folder with its trailing "/" when
+                // none is stored or the stored one is gone
     Number,     // the lenient 16-bit number; a value outside the range leaves the member as it
                 // was, and one that the row's Accepts refuses reads as the default
     MenuSwitch, // a menu switch of the custom level that is read for every level

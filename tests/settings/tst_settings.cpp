@@ -87,6 +87,8 @@ private slots:
     void customSwitchesAreReadOnlyForCustomLevel();
     void missingDirectoryMessages_data();
     void missingDirectoryMessages();
+    void storedFolderThatIsGoneReadsAsHome_data();
+    void storedFolderThatIsGoneReadsAsHome();
     void savePreferencesKeepsEmptyFields();
     void savePreferencesSwitches();
     void saveMenuLevel_data();
@@ -401,6 +403,35 @@ void tst_Settings::missingDirectoryMessages()
         QCOMPARE(message.Title, QStringLiteral("Tessaly 97 Shareware"));
 }
 
+void tst_Settings::storedFolderThatIsGoneReadsAsHome_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("loaded");
+    const QString home = QDir::homePath() + QLatin1Char('/');
+    const QString folder = m_dir.path() + QLatin1Char('/');
+    QTest::newRow("folder there") << folder << folder;
+    QTest::newRow("folder gone") << "/nonexistent/typed/" << home;
+    QTest::newRow("a file") << IniFile(QStringLiteral("plain file")) << home;
+    QTest::newRow("empty stays empty to be reported") << "" << "";
+}
+
+// Both folders: the start folders of the file pane and of the choosers.
+void tst_Settings::storedFolderThatIsGoneReadsAsHome()
+{
+    QFETCH(QString, stored);
+    QFETCH(QString, loaded);
+    QFile plainFile(IniFile(QStringLiteral("plain file")));
+    QVERIFY(plainFile.open(QIODevice::WriteOnly));
+    plainFile.close();
+    SettingsStore store(IniFile(QStringLiteral("folders-") + QTest::currentDataTag()));
+    store.Put(QStringLiteral("Directory"), QStringLiteral("WorkingDirectory"), stored);
+    store.Put(QStringLiteral("Directory"), QStringLiteral("ImageDirectory"), stored);
+    ScriptedPlatform platform;
+    const SettingsValues values = LoadSettings(store, platform);
+    QCOMPARE(values.WorkingDirectory, loaded);
+    QCOMPARE(values.ImageDirectory, loaded);
+}
+
 void tst_Settings::savePreferencesKeepsEmptyFields()
 {
     SettingsStore store(IniFile(QStringLiteral("prefs-empty")));
@@ -537,8 +568,11 @@ void tst_Settings::storedKeyReachesOnlyItsMember()
 {
     QFETCH(QString, section);
     QFETCH(QString, key);
-    const QString value =
-        IsNumberKey(section, key) ? QStringLiteral("123") : QStringLiteral("value of ") + key;
+    // A folder key reads only a folder that is there.
+    const QString value = IsNumberKey(section, key) ? QStringLiteral("123")
+                          : section == QLatin1String("Directory")
+                              ? m_dir.path()
+                              : QStringLiteral("value of ") + key;
     SettingsStore store(IniFile(QStringLiteral("reach-") + QString::number(qHash(section + key))));
     store.Put(QStringLiteral("Menu"), QStringLiteral("MenuSystem"), QStringLiteral("custom"));
     ScriptedPlatform platform;
@@ -582,8 +616,8 @@ void tst_Settings::savedSettingsLoadBack()
 {
     SettingsStore store(IniFile(QStringLiteral("saved")));
     SettingsPageFields fields;
-    fields.WorkingDirectory = QStringLiteral("/pages/");
-    fields.ImageDirectory = QStringLiteral("/pages/images/");
+    fields.WorkingDirectory = m_dir.path() + QLatin1Char('/');
+    fields.ImageDirectory = m_dir.path();
     fields.WorkingFont = QStringLiteral("Courier");
     fields.FontSize = QStringLiteral("14");
     fields.Browser1 = QStringLiteral("/usr/bin/firefox");

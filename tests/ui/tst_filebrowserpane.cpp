@@ -1,4 +1,5 @@
 #include "core/documenttable.h"
+#include "files/documentfiles.h"
 #include "shell/filebrowser.h"
 #include "support/testprogram.h"
 #include "ui/documentwindow.h"
@@ -44,6 +45,7 @@ private slots:
     void init();
     void cleanup();
     void listsWorkingFolderThroughPattern();
+    void goneWorkingFolderStartsAtHome();
     void doubleClickOpensPage_data();
     void doubleClickOpensPage();
     void doubleClickOnImageReplacesSelection();
@@ -103,6 +105,24 @@ void tst_FileBrowserPane::listsWorkingFolderThroughPattern()
     for (int row = 0; row < Pane()->Files->count(); ++row)
         listed.append(Pane()->Files->item(row)->text());
     QCOMPARE(listed, QStringList({"index.htm", "LOGO.GIF", "page.HTML", "photo.jpg"}));
+}
+
+// A stored working folder that is gone: the pane, the open and save
+// dialogs all start in the home folder, and nothing is said.
+void tst_FileBrowserPane::goneWorkingFolderStartsAtHome()
+{
+    TestProgram program(Path(QStringLiteral("gone.ini")));
+    program.StartUpIn(QStringLiteral("/nonexistent/typed/"));
+    FileBrowserPane *pane = program.Window.FileBrowser();
+    QCOMPARE(pane->Folders->Path(), QDir::cleanPath(QDir::homePath()));
+    QCOMPARE(pane->Files->Path(), pane->Folders->Path());
+    DocumentFiles files(program.Window.Context(), program.Window);
+    files.ShowOpenDialog();
+    files.SaveAs();
+    QCOMPARE(program.Os.FileDialogs.size(), 2);
+    for (const ScriptedPlatform::FileDialog &shown : program.Os.FileDialogs)
+        QCOMPARE(shown.Settings.InitDir, QDir::homePath() + QLatin1Char('/'));
+    QCOMPARE(program.Os.MessageTexts(), QStringList());
 }
 
 void tst_FileBrowserPane::doubleClickOpensPage_data()

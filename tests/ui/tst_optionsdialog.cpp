@@ -94,6 +94,7 @@ private slots:
     void cancelledCustomMenuKeepsStoredSwitches();
     void storedCustomLevelOpensWithoutAsking();
     void folderChooserReportsUnreadyDrive();
+    void folderChooserRefusesMissingFolder();
     void customLevelHidesFormMakerInNewWindows();
 };
 
@@ -304,6 +305,15 @@ void tst_OptionsDialog::settingsOkRefusesField_data()
     for (const char *size : {"99999999999999", "0", "501", "-3", "12.5", "12pt", "twelve"})
         QTest::newRow(qPrintable(QStringLiteral("size ") + QLatin1String(size)))
             << "Text4" << size << "Font/FontSize" << sizeMessage;
+    const QString missing = QStringLiteral("/nonexistent/typed");
+    const QString missingMessage = QStringLiteral("The folder /nonexistent/typed does not exist.");
+    QTest::newRow("missing working folder")
+        << "Text1" << missing << "Directory/WorkingDirectory" << missingMessage;
+    QTest::newRow("missing image folder")
+        << "Text2" << missing << "Directory/ImageDirectory" << missingMessage;
+    const QString file = m_dir.filePath(QStringLiteral("a file"));
+    QTest::newRow("working folder that is a file")
+        << "Text1" << file << "Directory/WorkingDirectory" << file + " is not a folder.";
 }
 
 void tst_OptionsDialog::settingsOkRefusesField()
@@ -561,9 +571,26 @@ void tst_OptionsDialog::folderChooserReportsUnreadyDrive()
     QCOMPARE(m_os.MessageTexts(), QStringList{QStringLiteral("Drive not ready.")});
     QCOMPARE(Child<FolderList>(&dialog, "Dir1")->Path(), before);
     QVERIFY(dialog.isVisible());
-    Child<QLineEdit>(&dialog, "Text1")->setText(QStringLiteral("/typed/folder"));
+    Child<QLineEdit>(&dialog, "Text1")->setText(m_dir.path());
     Click(&dialog, "Command1");
-    QCOMPARE(m_state.Preferences.ChosenFolder, QStringLiteral("/typed/folder"));
+    QCOMPARE(m_state.Preferences.ChosenFolder, m_dir.path());
+}
+
+// A typed folder that is not there is refused: the chooser says so and
+// stays open with the text in its box to mend.
+void tst_OptionsDialog::folderChooserRefusesMissingFolder()
+{
+    FolderChooserDialog dialog(m_state.Preferences, m_os);
+    dialog.show();
+    auto *path = Child<QLineEdit>(&dialog, "Text1");
+    path->setText(QStringLiteral("/nonexistent/typed"));
+    Click(&dialog, "Command1");
+    QCOMPARE(m_os.MessageTexts(),
+             QStringList{QStringLiteral("The folder /nonexistent/typed does not exist.")});
+    QVERIFY(dialog.isVisible());
+    QCOMPARE(dialog.focusWidget(), path);
+    QCOMPARE(path->text(), QStringLiteral("/nonexistent/typed"));
+    QCOMPARE(m_state.Preferences.ChosenFolder, QString());
 }
 
 // The whole program: a custom level without "Forms" leaves "&Form Maker..."
