@@ -95,6 +95,7 @@ private slots:
     void storedCustomLevelOpensWithoutAsking();
     void folderChooserReportsUnreadyDrive();
     void folderChooserRefusesMissingFolder();
+    void folderChooserReportsUnreadableFolder();
     void customLevelHidesFormMakerInNewWindows();
 };
 
@@ -591,6 +592,25 @@ void tst_OptionsDialog::folderChooserRefusesMissingFolder()
     QCOMPARE(dialog.focusWidget(), path);
     QCOMPARE(path->text(), QStringLiteral("/nonexistent/typed"));
     QCOMPARE(m_state.Preferences.ChosenFolder, QString());
+}
+
+// A folder of the list gone since it was listed: named in a message, and
+// the list stays where it was.
+void tst_OptionsDialog::folderChooserReportsUnreadableFolder()
+{
+    const QString gone = m_dir.filePath(QStringLiteral("gone"));
+    QVERIFY(QDir(m_dir.path()).mkdir(QStringLiteral("gone")));
+    FolderChooserDialog dialog(m_state.Preferences, m_os);
+    auto *folders = Child<FolderList>(&dialog, "Dir1");
+    QVERIFY(folders->SetPath(m_dir.path()));
+    const QList<QListWidgetItem *> entries =
+        folders->findItems(QStringLiteral("gone"), Qt::MatchEndsWith);
+    QCOMPARE(entries.size(), 1);
+    QVERIFY(QDir().rmdir(gone));
+    emit folders->itemDoubleClicked(entries.first());
+    QCOMPARE(m_os.MessageTexts(),
+             QStringList{QStringLiteral("The folder %1 cannot be read.").arg(gone)});
+    QCOMPARE(folders->Path(), QDir::cleanPath(m_dir.path()));
 }
 
 // The whole program: a custom level without "Forms" leaves "&Form Maker..."

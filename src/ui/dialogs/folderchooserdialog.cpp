@@ -47,6 +47,7 @@ FolderChooserDialog::FolderChooserDialog(PreferencesState &preferences, Platform
     connect(Folders, &FolderList::pathChanged, this,
             [this](const QString &path) { PathBox->setText(QDir::toNativeSeparators(path)); });
     connect(Drives, &DriveList::driveChanged, this, &FolderChooserDialog::ChangeDrive);
+    ReportRefusedFolders(*Folders, m_platform);
     connect(OkButton, &QPushButton::clicked, this, &FolderChooserDialog::Confirm);
     connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
 }
