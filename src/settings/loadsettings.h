@@ -17,7 +17,7 @@ inline const QString NoImageDirectoryMessage =
 // and the custom-level switches below another level keep their value from
 // `current`, a font size out of its range reads as the default, and a
 // working or image folder that is gone reads as the home folder. A zero
-// window size becomes the screen's; a missing working or image folder is
+// window size becomes the screen's; an empty working or image folder is
 // reported. The editor's font is the caller's to apply (ApplyWorkingFont).
 SettingsValues LoadSettings(const SettingsStore &store, Platform &platform,
                             SettingsValues current = {});

@@ -15,12 +15,12 @@ struct SettingsKey {
 
 // How LoadSettings reads a key into its member of SettingsValues.
 enum class SettingForm {
-    Text,       // the stored text, or the default
-    Folder,     // the stored folder, or the user's home folder with its trailing "/" when
-                // none is stored or the stored one is gone
-    Number,     // the lenient 16-bit number; a value outside the range leaves the member as it
-                // was, and one that the row's Accepts refuses reads as the default
-    MenuSwitch, // a menu switch of the custom level that is read for every level
+    Text,         // the stored text, or the default
+    Folder,       // the stored folder, or the user's home folder with its trailing "/" when
+                  // none is stored or the stored one is gone
+    Number,       // the lenient 16-bit number; a value outside the range leaves the member as it
+                  // was, and one that the row's Accepts refuses reads as the default
+    MenuSwitch,   // a menu switch of the custom level that is read for every level
     CustomSwitch, // a menu switch read only while the user level is exactly "custom"
     Numbered,     // a family of text keys, the key followed by each number from First to Last
 };

@@ -18,8 +18,7 @@ bool HasQuotes(const QString &typed)
 }
 } // namespace
 
-LiteralFileDialog::LiteralFileDialog(QWidget *parent, const QString &caption,
-                                     const QString &folder)
+LiteralFileDialog::LiteralFileDialog(QWidget *parent, const QString &caption, const QString &folder)
     : QFileDialog(parent, caption, folder)
 {
 }
@@ -59,8 +58,8 @@ void LiteralFileDialog::showEvent(QShowEvent *event)
 void LiteralFileDialog::TakeOverNameBox()
 {
     QLineEdit *box = NameBox();
-    m_qtCompletes = disconnect(box, SIGNAL(textChanged(QString)), this,
-                               SLOT(_q_autoCompleteFileName(QString)));
+    m_qtCompletes =
+        disconnect(box, SIGNAL(textChanged(QString)), this, SLOT(_q_autoCompleteFileName(QString)));
     const bool qtJudges =
         disconnect(box, SIGNAL(textChanged(QString)), this, SLOT(_q_updateOkButton()));
     connect(box, &QLineEdit::textChanged, this, &LiteralFileDialog::FollowTypedName);
@@ -162,8 +161,9 @@ bool LiteralFileDialog::MayReplace(const QFileInfo &file)
 {
     if (testOption(DontConfirmOverwrite))
         return true;
-    return QMessageBox::warning(
-               this, windowTitle(),
-               QFileDialog::tr("%1 already exists.\nDo you want to replace it?").arg(file.fileName()),
-               QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
+    return QMessageBox::warning(this, windowTitle(),
+                                QFileDialog::tr("%1 already exists.\nDo you want to replace it?")
+                                    .arg(file.fileName()),
+                                QMessageBox::Yes | QMessageBox::No,
+                                QMessageBox::No) == QMessageBox::Yes;
 }

@@ -412,7 +412,8 @@ void tst_Settings::storedFolderThatIsGoneReadsAsHome_data()
     QTest::newRow("folder there") << folder << folder;
     QTest::newRow("folder gone") << "/nonexistent/typed/" << home;
     QTest::newRow("a file") << IniFile(QStringLiteral("plain file")) << home;
-    QTest::newRow("empty stays empty to be reported") << "" << "";
+    QTest::newRow("empty stays empty to be reported") << ""
+                                                      << "";
 }
 
 // Both folders: the start folders of the file pane and of the choosers.

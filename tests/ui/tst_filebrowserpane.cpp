@@ -158,8 +158,7 @@ void tst_FileBrowserPane::unreadableFolderIsReported()
     if (removed) {
         QVERIFY(QDir().rmdir(locked));
     } else {
-        QVERIFY(QFile::setPermissions(m_dir->path(),
-                                      open | QFile::ReadOther | QFile::ExeOther));
+        QVERIFY(QFile::setPermissions(m_dir->path(), open | QFile::ReadOther | QFile::ExeOther));
         QVERIFY(QFile::setPermissions(locked, {}));
         GiveToOrdinaryUser(locked);
     }

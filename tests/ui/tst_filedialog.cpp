@@ -59,9 +59,9 @@ void TypeAndEnter(QFileDialog *dialog, const QString &typed)
 // table in its detail view.
 QAbstractItemView *FilesView(QFileDialog *dialog)
 {
-    return dialog->findChild<QAbstractItemView *>(
-        dialog->viewMode() == QFileDialog::Detail ? QStringLiteral("treeView")
-                                                  : QStringLiteral("listView"));
+    return dialog->findChild<QAbstractItemView *>(dialog->viewMode() == QFileDialog::Detail
+                                                      ? QStringLiteral("treeView")
+                                                      : QStringLiteral("listView"));
 }
 
 // The view's entry of that name, once the folder is read.
@@ -126,8 +126,8 @@ FileDialogResult tst_FileDialog::Show(FileDialogMode mode,
 
 void tst_FileDialog::init()
 {
-    for (const QString &name : QDir(m_dir.path()).entryList(QDir::Files | QDir::Dirs |
-                                                             QDir::NoDotAndDotDot))
+    for (const QString &name :
+         QDir(m_dir.path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot))
         QVERIFY(QFileInfo(Path(name)).isDir() ? QDir(Path(name)).removeRecursively()
                                               : QFile::remove(Path(name)));
 }
@@ -143,13 +143,15 @@ void tst_FileDialog::typedNameIsTakenLiterally_data()
     QTest::newRow("save, quotes, the quoted word a file too")
         << true << QStringList{"b"} << quoted << quoted;
     QTest::newRow("save, quotes, absolute") << true << QStringList() << Path(quoted) << quoted;
-    QTest::newRow("save, quotes only") << true << QStringList() << "\"x\"" << "\"x\"";
-    QTest::newRow("save, plain") << true << QStringList() << "plain.htm" << "plain.htm";
+    QTest::newRow("save, quotes only") << true << QStringList() << "\"x\""
+                                       << "\"x\"";
+    QTest::newRow("save, plain") << true << QStringList() << "plain.htm"
+                                 << "plain.htm";
     QTest::newRow("save, plain, absolute")
         << true << QStringList() << Path("plain.htm") << "plain.htm";
     QTest::newRow("open, quotes") << false << QStringList{quoted, "b"} << quoted << quoted;
-    QTest::newRow("open, quotes, absolute") << false << QStringList{quoted} << Path(quoted)
-                                            << quoted;
+    QTest::newRow("open, quotes, absolute")
+        << false << QStringList{quoted} << Path(quoted) << quoted;
     QTest::newRow("open, plain") << false << QStringList{"plain.htm"} << "plain.htm"
                                  << "plain.htm";
     QTest::newRow("open, plain, absolute")

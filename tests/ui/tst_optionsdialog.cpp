@@ -247,8 +247,7 @@ void tst_OptionsDialog::settingsOkWritesFields_data()
     QTest::addColumn<QString>("stored");
     const QString program = QStringLiteral("/opt/my browser/run \"it\"; $HOME");
     const QString folder = m_dir.path() + QLatin1Char('/');
-    QTest::newRow("working folder") << "Text1" << folder << "Directory/WorkingDirectory"
-                                    << folder;
+    QTest::newRow("working folder") << "Text1" << folder << "Directory/WorkingDirectory" << folder;
     QTest::newRow("image folder") << "Text2" << m_dir.path() << "Directory/ImageDirectory"
                                   << m_dir.path();
     QTest::newRow("font") << "Text3"
@@ -259,8 +258,14 @@ void tst_OptionsDialog::settingsOkWritesFields_data()
                           << "12"
                           << "Font/FontSize"
                           << "12";
-    QTest::newRow("smallest size") << "Text4" << "1" << "Font/FontSize" << "1";
-    QTest::newRow("largest size") << "Text4" << "500" << "Font/FontSize" << "500";
+    QTest::newRow("smallest size") << "Text4"
+                                   << "1"
+                                   << "Font/FontSize"
+                                   << "1";
+    QTest::newRow("largest size") << "Text4"
+                                  << "500"
+                                  << "Font/FontSize"
+                                  << "500";
     QTest::newRow("browser 1") << "Text5" << program << "Apps/Browser" << program;
     QTest::newRow("browser 2") << "Text6" << program << "Apps/Browser2" << program;
     QTest::newRow("graphics") << "Text7" << program << "Apps/ImageMapper" << program;
@@ -302,7 +307,8 @@ void tst_OptionsDialog::settingsOkRefusesField_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("message");
-    const QString sizeMessage = QStringLiteral("The font size must be a whole number from 1 to 500.");
+    const QString sizeMessage =
+        QStringLiteral("The font size must be a whole number from 1 to 500.");
     for (const char *size : {"99999999999999", "0", "501", "-3", "12.5", "12pt", "twelve"})
         QTest::newRow(qPrintable(QStringLiteral("size ") + QLatin1String(size)))
             << "Text4" << size << "Font/FontSize" << sizeMessage;
