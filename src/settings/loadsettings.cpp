@@ -1,16 +1,30 @@
 #include "settings/loadsettings.h"
 
 #include "core/platform.h"
+#include "settings/fieldchecks.h"
 #include "settings/lenientnumber.h"
 #include "settings/settingskeys.h"
 #include "settings/settingsstore.h"
 
 namespace {
-// A value outside the 16-bit range leaves the member as it was.
+// A value outside the 16-bit range leaves the member as it was; a row that
+// accepts only some numbers reads any other as its default.
 void ReadNumber(SettingsValues &values, const SettingsStore &store, const Setting &setting)
 {
-    if (const std::optional<int> number = ParseLenientInt16(StoredText(store, setting)))
+    std::optional<int> number = ParseLenientInt16(StoredText(store, setting));
+    if (setting.Accepts && !(number && setting.Accepts(*number)))
+        number = ParseLenientInt16(DefaultOf(setting));
+    if (number)
         values.*setting.Number = *number;
+}
+
+// A stored folder that the Settings page would refuse, one that is gone or
+// no folder, reads as the default (the home folder); an empty one stays
+// empty and is reported.
+void ReadFolder(SettingsValues &values, const SettingsStore &store, const Setting &setting)
+{
+    const QString folder = StoredText(store, setting);
+    values.*setting.Text = FolderProblem(folder).isEmpty() ? folder : DefaultOf(setting);
 }
 
 void ReadNumbered(SettingsValues &values, const SettingsStore &store, const Setting &setting)
@@ -25,13 +39,13 @@ void ReadSetting(SettingsValues &values, const SettingsStore &store, const Setti
     switch (setting.Form) {
     case SettingForm::Number: ReadNumber(values, store, setting); return;
     case SettingForm::Numbered: ReadNumbered(values, store, setting); return;
+    case SettingForm::Folder: ReadFolder(values, store, setting); return;
     case SettingForm::CustomSwitch:
         // Exactly "custom": "Custom" leaves the switches as they were.
         if (values.UserLevel != QLatin1String("custom"))
             return;
         break;
     case SettingForm::Text:
-    case SettingForm::Folder:
     case SettingForm::MenuSwitch: break;
     }
     values.*setting.Text = StoredText(store, setting);

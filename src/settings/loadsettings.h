@@ -15,8 +15,9 @@ inline const QString NoImageDirectoryMessage =
 // The program-wide values read from the store by the settings table,
 // starting from `current`: a number that does not parse as a 16-bit value
 // and the custom-level switches below another level keep their value from
-// `current`. A zero window size becomes the screen's; a missing working or
-// image folder is reported. The editor's font is the caller's to apply
-// (ApplyWorkingFont).
+// `current`, a font size out of its range reads as the default, and a
+// working or image folder that is gone reads as the home folder. A zero
+// window size becomes the screen's; an empty working or image folder is
+// reported. The editor's font is the caller's to apply (ApplyWorkingFont).
 SettingsValues LoadSettings(const SettingsStore &store, Platform &platform,
                             SettingsValues current = {});

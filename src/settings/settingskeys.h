@@ -1,5 +1,6 @@
 #pragma once
 
+#include "settings/fontsize.h"
 #include "settings/settingsvalues.h"
 
 #include <QString>
@@ -14,16 +15,19 @@ struct SettingsKey {
 
 // How LoadSettings reads a key into its member of SettingsValues.
 enum class SettingForm {
-    Text,       // the stored text, or the default
-    Folder,     // the stored text, or the user's home folder with its trailing "/"
-    Number,     // the lenient 16-bit number; a value outside the range leaves the member as it was
-    MenuSwitch, // a menu switch of the custom level that is read for every level
+    Text,         // the stored text, or the default
+    Folder,       // the stored folder, or the user's home folder with its trailing "/" when
+                  // none is stored or the stored one is gone
+    Number,       // the lenient 16-bit number; a value outside the range leaves the member as it
+                  // was, and one that the row's Accepts refuses reads as the default
+    MenuSwitch,   // a menu switch of the custom level that is read for every level
     CustomSwitch, // a menu switch read only while the user level is exactly "custom"
     Numbered,     // a family of text keys, the key followed by each number from First to Last
 };
 
 // One row of the settings table. A Numbered row names its member through
-// Element, which gives the value that holds a number of the family.
+// Element, which gives the value that holds a number of the family. A
+// Number row with Accepts holds only the numbers that it accepts.
 struct Setting {
     SettingsKey Where;
     SettingForm Form;
@@ -33,6 +37,7 @@ struct Setting {
     QString &(*Element)(SettingsValues &values, int number);
     int First;
     int Last;
+    bool (*Accepts)(int number) = nullptr;
 };
 
 // The stored default of the five program paths, also their "not set" marker.
@@ -56,9 +61,10 @@ constexpr Setting Folder(const char *key, QString SettingsValues::*member)
 }
 
 constexpr Setting Number(const char *section, const char *key, const char *defaultValue,
-                         int SettingsValues::*member)
+                         int SettingsValues::*member, bool (*accepts)(int) = nullptr)
 {
-    return {{section, key}, SettingForm::Number, defaultValue, nullptr, member, nullptr, 0, 0};
+    return {{section, key}, SettingForm::Number, defaultValue, nullptr, member, nullptr, 0, 0,
+            accepts};
 }
 
 constexpr Setting Switch(const char *key, QString SettingsValues::*member, SettingForm form)
@@ -91,7 +97,8 @@ inline QString &ToolboxInsertText(SettingsValues &values, int number)
 // level (MenuSystem) comes before the switches that depend on it.
 inline constexpr Setting SettingsTable[] = {
     settingrows::Text("Font", "FontName", "MS Sans Serif", &SettingsValues::WorkingFontName),
-    settingrows::Number("Font", "FontSize", "10", &SettingsValues::WorkingFontSize),
+    settingrows::Number("Font", "FontSize", "10", &SettingsValues::WorkingFontSize,
+                        &IsUsableFontSize),
     settingrows::Folder("WorkingDirectory", &SettingsValues::WorkingDirectory),
     settingrows::Folder("ImageDirectory", &SettingsValues::ImageDirectory),
     settingrows::Text("Apps", "Browser", UnsetProgramPathText, &SettingsValues::Browser),

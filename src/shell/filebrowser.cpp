@@ -1,7 +1,10 @@
 #include "shell/filebrowser.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+
+#include <dirent.h>
 
 namespace {
 bool EndsWithIgnoringCase(const QString &fileName, QLatin1String ending)
@@ -32,6 +35,23 @@ bool OpensAsWebPage(const QString &fileName)
 {
     return EndsWithIgnoringCase(fileName, QLatin1String("htm")) ||
            EndsWithIgnoringCase(fileName, QLatin1String("html"));
+}
+
+bool FolderCanBeListed(const QString &folder)
+{
+    const QFileInfo info(folder);
+    if (!info.isDir() || !info.isExecutable())
+        return false;
+    DIR *entries = ::opendir(QFile::encodeName(folder).constData());
+    if (!entries)
+        return false;
+    ::closedir(entries);
+    return true;
+}
+
+QString UnreadableFolderMessage(const QString &folder)
+{
+    return QStringLiteral("The folder %1 cannot be read.").arg(folder);
 }
 
 DriveFailure DriveFailureOf(const QString &root)

@@ -4,7 +4,7 @@
 
 // The rules of the file browser pane: which files it lists, what a
 // double-click or "&Open Web Page" does with the selected one, and what a
-// drive that cannot be read reports.
+// folder or drive that cannot be read reports.
 
 // The file list's pattern; the trailing blank belongs to it and is ignored
 // when matching.
@@ -26,6 +26,14 @@ FileBrowserAction DoubleClickAction(const QString &fileName);
 
 // "&Open Web Page" opens a name ending in "htm" or "html", in any case.
 bool OpensAsWebPage(const QString &fileName);
+
+// Whether a folder can be shown: it is a folder that may be entered and
+// whose entries can be read. Reading is tried, as the mode bits do not
+// tell what the file-system user that this thread acts as may do.
+bool FolderCanBeListed(const QString &folder);
+
+// Said when a folder of a folder list cannot be shown.
+QString UnreadableFolderMessage(const QString &folder);
 
 enum class DriveFailure { InputOutput, PermissionDenied, NotReady };
 

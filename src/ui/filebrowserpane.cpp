@@ -54,6 +54,7 @@ FileBrowserPane::FileBrowserPane(AppContext &context, WindowHost &host, QWidget 
 
     connect(Drives, &DriveList::driveChanged, this, &FileBrowserPane::ChangeDrive);
     connect(Folders, &FolderList::pathChanged, this, &FileBrowserPane::ShowFolderFiles);
+    ReportRefusedFolders(*Folders, m_context.Os);
     connect(Files, &QListWidget::itemDoubleClicked, this,
             [this](QListWidgetItem *item) { ActivateFile(item->text()); });
     connect(OpenWebPageButton, &QPushButton::clicked, this, &FileBrowserPane::OpenWebPage);

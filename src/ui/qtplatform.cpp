@@ -3,13 +3,13 @@
 #include "shell/helpfile.h"
 #include "ui/filedialogfilter.h"
 #include "ui/helpviewer.h"
+#include "ui/literalfiledialog.h"
 #include "ui/twips.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QColorDialog>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDialog>
 #include <QGuiApplication>
@@ -80,7 +80,7 @@ MessageAnswer QtPlatform::ShowMessage(const QString &text, MessageButtons button
 
 FileDialogResult QtPlatform::ShowFileDialog(FileDialogMode mode, const FileDialogSettings &settings)
 {
-    QFileDialog dialog(m_parent, settings.DialogTitle, settings.InitDir);
+    LiteralFileDialog dialog(m_parent, settings.DialogTitle, settings.InitDir);
     const bool save = mode == FileDialogMode::Save;
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
@@ -94,10 +94,12 @@ FileDialogResult QtPlatform::ShowFileDialog(FileDialogMode mode, const FileDialo
         dialog.selectFile(settings.FileName);
 
     FileDialogResult result;
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    dialog.exec();
+    const QString chosen = dialog.ChosenFile();
+    if (chosen.isEmpty())
         return result;
     result.Cancelled = false;
-    result.FileName = QDir::toNativeSeparators(dialog.selectedFiles().constFirst());
+    result.FileName = QDir::toNativeSeparators(chosen);
     result.FileTitle = QFileInfo(result.FileName).fileName();
     return result;
 }

@@ -44,7 +44,7 @@ void StartUp(AppContext &context, WindowHost &host, const QString &commandLine)
     ProgramState &state = context.State;
     state.Shell.StartupComplete = 0;
     state.Settings = LoadSettings(context.Store, context.Os, state.Settings);
-    ApplyWorkingFont(host.ActiveEditor(), state.Settings, context.Store);
+    ApplyWorkingFont(host.ActiveEditor(), state.Settings);
     // A question at start-up needs the window behind it, so the window is
     // shown first. A start without one shows the window once its first page
     // is in it: one layout and one paint, and no empty frame before it.
@@ -63,7 +63,7 @@ void StartUp(AppContext &context, WindowHost &host, const QString &commandLine)
     NewPages(context, host, DialogPageForms(context, host)).CreateStartupDocument(files);
     files.RefreshRecentMenus();
     state.Settings = LoadSettings(context.Store, context.Os, state.Settings);
-    ApplyWorkingFont(host.ActiveEditor(), state.Settings, context.Store);
+    ApplyWorkingFont(host.ActiveEditor(), state.Settings);
     if (!showFirst)
         host.PlaceAndShow();
     state.Shell.StartupComplete = 1;

@@ -90,6 +90,8 @@ private slots:
     void customSwitchesAreReadOnlyForCustomLevel();
     void missingDirectoryMessages_data();
     void missingDirectoryMessages();
+    void storedFolderThatIsGoneReadsAsHome_data();
+    void storedFolderThatIsGoneReadsAsHome();
     void savePreferencesKeepsEmptyFields();
     void savePreferencesSwitches();
     void saveMenuLevel_data();
@@ -112,7 +114,7 @@ void tst_Settings::emptyStoreGivesDefaults()
     SettingsValues values;
     MemoryEditor editor;
     values = LoadSettings(store, platform, values);
-    ApplyWorkingFont(&editor, values, store);
+    ApplyWorkingFont(&editor, values);
 
     QCOMPARE(values.WorkingFontName, QStringLiteral("MS Sans Serif"));
     QCOMPARE(values.WorkingFontSize, 10);
@@ -430,6 +432,36 @@ void tst_Settings::missingDirectoryMessages()
         QCOMPARE(message.Title, QStringLiteral("Tessaly 97 Shareware"));
 }
 
+void tst_Settings::storedFolderThatIsGoneReadsAsHome_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("loaded");
+    const QString home = QDir::homePath() + QLatin1Char('/');
+    const QString folder = m_dir.path() + QLatin1Char('/');
+    QTest::newRow("folder there") << folder << folder;
+    QTest::newRow("folder gone") << "/nonexistent/typed/" << home;
+    QTest::newRow("a file") << IniFile(QStringLiteral("plain file")) << home;
+    QTest::newRow("empty stays empty to be reported") << ""
+                                                      << "";
+}
+
+// Both folders: the start folders of the file pane and of the choosers.
+void tst_Settings::storedFolderThatIsGoneReadsAsHome()
+{
+    QFETCH(QString, stored);
+    QFETCH(QString, loaded);
+    QFile plainFile(IniFile(QStringLiteral("plain file")));
+    QVERIFY(plainFile.open(QIODevice::WriteOnly));
+    plainFile.close();
+    SettingsStore store(IniFile(QStringLiteral("folders-") + QTest::currentDataTag()));
+    store.Put(QStringLiteral("Directory"), QStringLiteral("WorkingDirectory"), stored);
+    store.Put(QStringLiteral("Directory"), QStringLiteral("ImageDirectory"), stored);
+    ScriptedPlatform platform;
+    const SettingsValues values = LoadSettings(store, platform);
+    QCOMPARE(values.WorkingDirectory, loaded);
+    QCOMPARE(values.ImageDirectory, loaded);
+}
+
 void tst_Settings::savePreferencesKeepsEmptyFields()
 {
     SettingsStore store(IniFile(QStringLiteral("prefs-empty")));
@@ -566,8 +598,11 @@ void tst_Settings::storedKeyReachesOnlyItsMember()
 {
     QFETCH(QString, section);
     QFETCH(QString, key);
-    const QString value =
-        IsNumberKey(section, key) ? QStringLiteral("1234") : QStringLiteral("value of ") + key;
+    // A folder key reads only a folder that is there.
+    const QString value = IsNumberKey(section, key) ? QStringLiteral("123")
+                          : section == QLatin1String("Directory")
+                              ? m_dir.path()
+                              : QStringLiteral("value of ") + key;
     SettingsStore store(IniFile(QStringLiteral("reach-") + QString::number(qHash(section + key))));
     store.Put(QStringLiteral("Menu"), QStringLiteral("MenuSystem"), QStringLiteral("custom"));
     ScriptedPlatform platform;
@@ -611,8 +646,8 @@ void tst_Settings::savedSettingsLoadBack()
 {
     SettingsStore store(IniFile(QStringLiteral("saved")));
     SettingsPageFields fields;
-    fields.WorkingDirectory = QStringLiteral("/pages/");
-    fields.ImageDirectory = QStringLiteral("/pages/images/");
+    fields.WorkingDirectory = m_dir.path() + QLatin1Char('/');
+    fields.ImageDirectory = m_dir.path();
     fields.WorkingFont = QStringLiteral("Courier");
     fields.FontSize = QStringLiteral("14");
     fields.Browser1 = QStringLiteral("/usr/bin/firefox");
@@ -653,7 +688,8 @@ void tst_Settings::savedSettingsLoadBack()
 }
 
 // Numbers that do not parse and the switches of a level other than custom
-// keep the values the load started from.
+// keep the values the load started from; a font size out of its range
+// reads as the default.
 void tst_Settings::loadStartsFromCurrentValues()
 {
     SettingsStore store(IniFile(QStringLiteral("current")));
@@ -668,7 +704,7 @@ void tst_Settings::loadStartsFromCurrentValues()
     current.Browser = QStringLiteral("/replaced");
     ScriptedPlatform platform;
     const SettingsValues loaded = LoadSettings(store, platform, current);
-    QCOMPARE(loaded.WorkingFontSize, 12);
+    QCOMPARE(loaded.WorkingFontSize, 10);
     QCOMPARE(loaded.WindowLeft, 300);
     QCOMPARE(loaded.IEMenu, QStringLiteral("on"));
     QCOMPARE(loaded.Browser, QStringLiteral("c:\\"));
@@ -680,10 +716,19 @@ void tst_Settings::applyWorkingFont_data()
     QTest::addColumn<int>("editorSize");
     QTest::newRow("stored size") << "14" << 14;
     QTest::newRow("size with letters") << "16pt" << 16;
-    QTest::newRow("out of range keeps the editor's size") << "40000" << 9;
+    QTest::newRow("smallest") << "1" << 1;
+    QTest::newRow("largest") << "500" << 500;
+    QTest::newRow("above the largest reads as the default") << "501" << 10;
+    QTest::newRow("out of the 16-bit range reads as the default") << "40000" << 10;
+    QTest::newRow("huge reads as the default") << "99999999999999" << 10;
+    QTest::newRow("zero reads as the default") << "0" << 10;
+    QTest::newRow("rounded to zero reads as the default") << "0.4" << 10;
+    QTest::newRow("negative reads as the default") << "-12" << 10;
+    QTest::newRow("not a number reads as the default") << "points" << 10;
 }
 
-// The name always reaches the editor; the size only when the stored one parsed.
+// The name and the size always reach the editor; a stored size that is no
+// point size from 1 to 500 reads as the default, 10.
 void tst_Settings::applyWorkingFont()
 {
     QFETCH(QString, storedSize);
@@ -695,13 +740,14 @@ void tst_Settings::applyWorkingFont()
     SettingsValues current;
     current.WorkingFontSize = 11;
     const SettingsValues loaded = LoadSettings(store, platform, current);
+    QCOMPARE(loaded.WorkingFontSize, editorSize);
     MemoryEditor editor;
     editor.SetFontName(QStringLiteral("Arial"));
     editor.SetFontSize(9);
-    ApplyWorkingFont(&editor, loaded, store);
+    ApplyWorkingFont(&editor, loaded);
     QCOMPARE(editor.FontName(), QStringLiteral("Courier"));
     QCOMPARE(editor.FontSize(), editorSize);
-    ApplyWorkingFont(nullptr, loaded, store); // no editor: nothing to do
+    ApplyWorkingFont(nullptr, loaded); // no editor: nothing to do
 }
 
 QTEST_GUILESS_MAIN(tst_Settings)

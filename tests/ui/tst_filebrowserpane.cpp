@@ -1,5 +1,7 @@
 #include "core/documenttable.h"
+#include "files/documentfiles.h"
 #include "shell/filebrowser.h"
+#include "support/ordinaryuser.h"
 #include "support/testprogram.h"
 #include "ui/documentwindow.h"
 #include "ui/filebrowserpane.h"
@@ -44,6 +46,9 @@ private slots:
     void init();
     void cleanup();
     void listsWorkingFolderThroughPattern();
+    void goneWorkingFolderStartsAtHome();
+    void unreadableFolderIsReported_data();
+    void unreadableFolderIsReported();
     void doubleClickOpensPage_data();
     void doubleClickOpensPage();
     void doubleClickOnImageReplacesSelection();
@@ -103,6 +108,79 @@ void tst_FileBrowserPane::listsWorkingFolderThroughPattern()
     for (int row = 0; row < Pane()->Files->count(); ++row)
         listed.append(Pane()->Files->item(row)->text());
     QCOMPARE(listed, QStringList({"index.htm", "LOGO.GIF", "page.HTML", "photo.jpg"}));
+}
+
+// A stored working folder that is gone: the pane, the open and save
+// dialogs all start in the home folder, and nothing is said.
+void tst_FileBrowserPane::goneWorkingFolderStartsAtHome()
+{
+    TestProgram program(Path(QStringLiteral("gone.ini")));
+    program.StartUpIn(QStringLiteral("/nonexistent/typed/"));
+    FileBrowserPane *pane = program.Window.FileBrowser();
+    QCOMPARE(pane->Folders->Path(), QDir::cleanPath(QDir::homePath()));
+    QCOMPARE(pane->Files->Path(), pane->Folders->Path());
+    DocumentFiles files(program.Window.Context(), program.Window);
+    files.ShowOpenDialog();
+    files.SaveAs();
+    QCOMPARE(program.Os.FileDialogs.size(), 2);
+    for (const ScriptedPlatform::FileDialog &shown : program.Os.FileDialogs)
+        QCOMPARE(shown.Settings.InitDir, QDir::homePath() + QLatin1Char('/'));
+    QCOMPARE(program.Os.MessageTexts(), QStringList());
+}
+
+void tst_FileBrowserPane::unreadableFolderIsReported_data()
+{
+    QTest::addColumn<bool>("removed");
+    QTest::addColumn<bool>("byEnter");
+    QTest::newRow("mode 000, Enter") << false << true;
+    QTest::newRow("mode 000, double-click") << false << false;
+    QTest::newRow("removed since listed, Enter") << true << true;
+}
+
+// A folder of the list that cannot be read is named in a message; the
+// lists stay on the folder they show, its entry highlighted.
+void tst_FileBrowserPane::unreadableFolderIsReported()
+{
+    QFETCH(bool, removed);
+    QFETCH(bool, byEnter);
+    const QString locked = Path(QStringLiteral("locked"));
+    QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("locked")));
+    Pane()->ShowFolder(m_dir->path());
+    FolderList *folders = Pane()->Folders;
+    const int listedRow = folders->currentRow();
+    QListWidgetItem *entry = nullptr;
+    for (int row = 0; row < folders->count(); ++row) {
+        if (folders->item(row)->data(Qt::UserRole).toString() == locked)
+            entry = folders->item(row);
+    }
+    QVERIFY(entry);
+    const QFile::Permissions open = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
+    if (removed) {
+        QVERIFY(QDir().rmdir(locked));
+    } else {
+        QVERIFY(QFile::setPermissions(m_dir->path(), open | QFile::ReadOther | QFile::ExeOther));
+        QVERIFY(QFile::setPermissions(locked, {}));
+        GiveToOrdinaryUser(locked);
+    }
+    {
+        AsOrdinaryUser ordinary;
+        if (!ordinary.Holds())
+            QSKIP("Running as root, and root could not give up its privileges: "
+                  "permissions are moot");
+        folders->setCurrentItem(entry);
+        if (byEnter)
+            QTest::keyClick(folders, Qt::Key_Return);
+        else
+            emit folders->itemDoubleClicked(entry);
+    }
+    if (!removed)
+        QVERIFY(QFile::setPermissions(locked, open));
+    QCOMPARE(m_program->Os.MessageTexts(),
+             QStringList{QStringLiteral("The folder %1 cannot be read.").arg(locked)});
+    QCOMPARE(folders->Path(), QDir::cleanPath(m_dir->path()));
+    QCOMPARE(folders->currentRow(), listedRow);
+    QCOMPARE(Pane()->Files->Path(), folders->Path());
+    QCOMPARE(Pane()->Files->count(), 4);
 }
 
 void tst_FileBrowserPane::doubleClickOpensPage_data()

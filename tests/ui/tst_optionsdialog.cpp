@@ -79,6 +79,8 @@ private slots:
     void emptyStoreFillsThePages();
     void settingsOkWritesFields_data();
     void settingsOkWritesFields();
+    void settingsOkRefusesField_data();
+    void settingsOkRefusesField();
     void colouredTagsOffHidesItsBoxes();
     void cancelWritesNothing_data();
     void cancelWritesNothing();
@@ -92,6 +94,8 @@ private slots:
     void cancelledCustomMenuKeepsStoredSwitches();
     void storedCustomLevelOpensWithoutAsking();
     void folderChooserReportsUnreadyDrive();
+    void folderChooserRefusesMissingFolder();
+    void folderChooserReportsUnreadableFolder();
     void customLevelHidesFormMakerInNewWindows();
 };
 
@@ -242,14 +246,10 @@ void tst_OptionsDialog::settingsOkWritesFields_data()
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("stored");
     const QString program = QStringLiteral("/opt/my browser/run \"it\"; $HOME");
-    QTest::newRow("working folder") << "Text1"
-                                    << "/srv/pages/"
-                                    << "Directory/WorkingDirectory"
-                                    << "/srv/pages/";
-    QTest::newRow("image folder") << "Text2"
-                                  << "/srv/img"
-                                  << "Directory/ImageDirectory"
-                                  << "/srv/img";
+    const QString folder = m_dir.path() + QLatin1Char('/');
+    QTest::newRow("working folder") << "Text1" << folder << "Directory/WorkingDirectory" << folder;
+    QTest::newRow("image folder") << "Text2" << m_dir.path() << "Directory/ImageDirectory"
+                                  << m_dir.path();
     QTest::newRow("font") << "Text3"
                           << "Courier New"
                           << "Font/FontName"
@@ -258,6 +258,14 @@ void tst_OptionsDialog::settingsOkWritesFields_data()
                           << "12"
                           << "Font/FontSize"
                           << "12";
+    QTest::newRow("smallest size") << "Text4"
+                                   << "1"
+                                   << "Font/FontSize"
+                                   << "1";
+    QTest::newRow("largest size") << "Text4"
+                                  << "500"
+                                  << "Font/FontSize"
+                                  << "500";
     QTest::newRow("browser 1") << "Text5" << program << "Apps/Browser" << program;
     QTest::newRow("browser 2") << "Text6" << program << "Apps/Browser2" << program;
     QTest::newRow("graphics") << "Text7" << program << "Apps/ImageMapper" << program;
@@ -289,6 +297,59 @@ void tst_OptionsDialog::settingsOkWritesFields()
     QCOMPARE(m_os.MessageTexts(), QStringList{RestartMessage});
     // The settings are loaded again after OK.
     QCOMPARE(m_state.Settings.DocumentStartBox, QStringLiteral("off"));
+}
+
+// A field that OK cannot take is named in a message; the dialog stays open
+// with that field focused, and nothing is stored.
+void tst_OptionsDialog::settingsOkRefusesField_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("message");
+    const QString sizeMessage =
+        QStringLiteral("The font size must be a whole number from 1 to 500.");
+    for (const char *size : {"99999999999999", "0", "501", "-3", "12.5", "12pt", "twelve"})
+        QTest::newRow(qPrintable(QStringLiteral("size ") + QLatin1String(size)))
+            << "Text4" << size << "Font/FontSize" << sizeMessage;
+    const QString missing = QStringLiteral("/nonexistent/typed");
+    const QString missingMessage = QStringLiteral("The folder /nonexistent/typed does not exist.");
+    QTest::newRow("missing working folder")
+        << "Text1" << missing << "Directory/WorkingDirectory" << missingMessage;
+    QTest::newRow("missing image folder")
+        << "Text2" << missing << "Directory/ImageDirectory" << missingMessage;
+    const QString file = m_dir.filePath(QStringLiteral("a file"));
+    QTest::newRow("working folder that is a file")
+        << "Text1" << file << "Directory/WorkingDirectory" << file + " is not a folder.";
+}
+
+void tst_OptionsDialog::settingsOkRefusesField()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+    QFETCH(QString, key);
+    QFETCH(QString, message);
+    QFile file(m_dir.filePath(QStringLiteral("a file")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    bool stayedOpen = false;
+    bool fieldFocused = false;
+    RunPreferences([&](OptionsDialog *dialog) {
+        auto *box = Child<QLineEdit>(dialog, qPrintable(field));
+        box->setText(typed);
+        Click(dialog, "Option2");
+        Click(dialog, "Command1");
+        stayedOpen = dialog->isVisible();
+        fieldFocused = dialog->focusWidget() == box;
+        Click(dialog, "Command2");
+    });
+    QCOMPARE(m_os.MessageTexts(), QStringList{message});
+    QVERIFY(stayedOpen);
+    QVERIFY(fieldFocused);
+    QCOMPARE(
+        m_store->Get(key.section(QLatin1Char('/'), 0, 0), key.section(QLatin1Char('/'), 1), Unset),
+        Unset);
+    QCOMPARE(Stored("Miscellaneous", "DocumentStartBox"), Unset);
 }
 
 void tst_OptionsDialog::colouredTagsOffHidesItsBoxes()
@@ -517,9 +578,45 @@ void tst_OptionsDialog::folderChooserReportsUnreadyDrive()
     QCOMPARE(m_os.MessageTexts(), QStringList{QStringLiteral("Drive not ready.")});
     QCOMPARE(Child<FolderList>(&dialog, "Dir1")->Path(), before);
     QVERIFY(dialog.isVisible());
-    Child<QLineEdit>(&dialog, "Text1")->setText(QStringLiteral("/typed/folder"));
+    Child<QLineEdit>(&dialog, "Text1")->setText(m_dir.path());
     Click(&dialog, "Command1");
-    QCOMPARE(m_state.Preferences.ChosenFolder, QStringLiteral("/typed/folder"));
+    QCOMPARE(m_state.Preferences.ChosenFolder, m_dir.path());
+}
+
+// A typed folder that is not there is refused: the chooser says so and
+// stays open with the text in its box to mend.
+void tst_OptionsDialog::folderChooserRefusesMissingFolder()
+{
+    FolderChooserDialog dialog(m_state.Preferences, m_os);
+    dialog.show();
+    auto *path = Child<QLineEdit>(&dialog, "Text1");
+    path->setText(QStringLiteral("/nonexistent/typed"));
+    Click(&dialog, "Command1");
+    QCOMPARE(m_os.MessageTexts(),
+             QStringList{QStringLiteral("The folder /nonexistent/typed does not exist.")});
+    QVERIFY(dialog.isVisible());
+    QCOMPARE(dialog.focusWidget(), path);
+    QCOMPARE(path->text(), QStringLiteral("/nonexistent/typed"));
+    QCOMPARE(m_state.Preferences.ChosenFolder, QString());
+}
+
+// A folder of the list gone since it was listed: named in a message, and
+// the list stays where it was.
+void tst_OptionsDialog::folderChooserReportsUnreadableFolder()
+{
+    const QString gone = m_dir.filePath(QStringLiteral("gone"));
+    QVERIFY(QDir(m_dir.path()).mkdir(QStringLiteral("gone")));
+    FolderChooserDialog dialog(m_state.Preferences, m_os);
+    auto *folders = Child<FolderList>(&dialog, "Dir1");
+    QVERIFY(folders->SetPath(m_dir.path()));
+    const QList<QListWidgetItem *> entries =
+        folders->findItems(QStringLiteral("gone"), Qt::MatchEndsWith);
+    QCOMPARE(entries.size(), 1);
+    QVERIFY(QDir().rmdir(gone));
+    emit folders->itemDoubleClicked(entries.first());
+    QCOMPARE(m_os.MessageTexts(),
+             QStringList{QStringLiteral("The folder %1 cannot be read.").arg(gone)});
+    QCOMPARE(folders->Path(), QDir::cleanPath(m_dir.path()));
 }
 
 // The whole program: a custom level without "Forms" leaves "&Form Maker..."

@@ -1,6 +1,7 @@
 #include "ui/dialogs/folderchooserdialog.h"
 
 #include "core/platform.h"
+#include "settings/fieldchecks.h"
 #include "settings/preferencesstate.h"
 #include "shell/filebrowser.h"
 #include "ui/formkit.h"
@@ -46,6 +47,7 @@ FolderChooserDialog::FolderChooserDialog(PreferencesState &preferences, Platform
     connect(Folders, &FolderList::pathChanged, this,
             [this](const QString &path) { PathBox->setText(QDir::toNativeSeparators(path)); });
     connect(Drives, &DriveList::driveChanged, this, &FolderChooserDialog::ChangeDrive);
+    ReportRefusedFolders(*Folders, m_platform);
     connect(OkButton, &QPushButton::clicked, this, &FolderChooserDialog::Confirm);
     connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
 }
@@ -63,8 +65,16 @@ void FolderChooserDialog::ChangeDrive(const QString &root)
     Drives->SetDrive(Folders->Path());
 }
 
+// A typed folder that is not there is named and left in the box to mend.
 void FolderChooserDialog::Confirm()
 {
+    const QString problem = FolderProblem(PathBox->text());
+    if (!problem.isEmpty()) {
+        m_platform.ShowMessage(problem, MessageButtons::Ok, MessageIcon::Warning);
+        PathBox->setFocus();
+        PathBox->selectAll();
+        return;
+    }
     m_preferences.ChosenFolder = PathBox->text();
     accept();
 }

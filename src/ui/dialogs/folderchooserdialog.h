@@ -11,7 +11,7 @@ struct PreferencesState;
 
 // "Choose Directory": a folder typed or picked in the folder list, whose
 // drive list moves the folder list to another volume. OK makes the path of
-// the text box ChosenFolder.
+// the text box ChosenFolder, once it names a folder that is there.
 class FolderChooserDialog : public CentredDialog {
     Q_OBJECT
 public:

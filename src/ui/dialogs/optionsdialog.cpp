@@ -1,8 +1,10 @@
 #include "ui/dialogs/optionsdialog.h"
 
+#include "core/platform.h"
 #include "program/appcontext.h"
 #include "program/programstate.h"
 #include "settings/favoriteurls.h"
+#include "settings/fieldchecks.h"
 #include "settings/loadsettings.h"
 #include "settings/preferencefields.h"
 #include "settings/workingfont.h"
@@ -25,7 +27,7 @@ void ReloadSettings(AppContext &context, Editor *activeEditor)
 {
     SettingsValues &values = context.State.Settings;
     values = LoadSettings(context.Store, context.Os, values);
-    ApplyWorkingFont(activeEditor, values, context.Store);
+    ApplyWorkingFont(activeEditor, values);
 }
 } // namespace
 
@@ -89,9 +91,16 @@ void OptionsDialog::CloseSaved(SavedPage page)
     accept();
 }
 
+// A field that cannot be saved is named and focused, and the dialog stays.
 void OptionsDialog::SaveSettings()
 {
-    SavePreferences(m_context.Store, Settings->Fields());
+    const SettingsPageFields fields = Settings->Fields();
+    if (const std::optional<FieldProblem> problem = FirstFieldProblem(fields)) {
+        m_context.Os.ShowMessage(problem->Message, MessageButtons::Ok, MessageIcon::Warning);
+        Settings->FocusField(problem->Field);
+        return;
+    }
+    SavePreferences(m_context.Store, fields);
     CloseSaved(SavedPage::Settings);
 }
 

@@ -235,6 +235,17 @@ void SettingsPage::SetFields(const SettingsPageFields &fields)
     ShowColourChecks();
 }
 
+void SettingsPage::FocusField(QString SettingsPageFields::*field)
+{
+    for (const TextField &row : TextFields) {
+        if (row.Value != field)
+            continue;
+        QLineEdit *box = this->*row.BoxMember;
+        box->setFocus();
+        box->selectAll();
+    }
+}
+
 // The colouring check boxes belong to "On" and show only while it is chosen.
 void SettingsPage::ShowColourChecks()
 {

@@ -49,6 +49,8 @@ public:
 
     SettingsPageFields Fields() const;
     void SetFields(const SettingsPageFields &fields);
+    // Puts the keyboard in the box of a text field, its text selected.
+    void FocusField(QString SettingsPageFields::*field);
 
 private:
     QLayout *BuildTextFields();

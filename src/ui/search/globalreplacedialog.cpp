@@ -83,6 +83,7 @@ GlobalReplaceDialog::GlobalReplaceDialog(AppContext &context, QWidget *parent)
     connect(Drives, &DriveList::driveChanged, this,
             [this](const QString &root) { ShowFolder(root); });
     connect(Folders, &FolderList::pathChanged, this, &GlobalReplaceDialog::ShowFolder);
+    ReportRefusedFolders(*Folders, m_context.Os);
     connect(ReplaceButton, &QPushButton::clicked, this, &GlobalReplaceDialog::ReplaceInChosenFiles);
     connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
 }

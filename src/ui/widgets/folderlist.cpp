@@ -1,5 +1,8 @@
 #include "ui/widgets/folderlist.h"
 
+#include "core/platform.h"
+#include "shell/filebrowser.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -13,8 +16,15 @@ FolderList::FolderList(QWidget *parent) : QListWidget(parent)
 
 void FolderList::OpenEntry(QListWidgetItem *item)
 {
-    if (item && SetPath(item->data(Qt::UserRole).toString()))
+    if (!item)
+        return;
+    const QString path = item->data(Qt::UserRole).toString();
+    if (SetPath(path)) {
         emit pathChanged(m_path);
+        return;
+    }
+    setCurrentRow(m_pathRow);
+    emit folderRefused(path);
 }
 
 void FolderList::keyPressEvent(QKeyEvent *event)
@@ -29,10 +39,9 @@ void FolderList::keyPressEvent(QKeyEvent *event)
 
 bool FolderList::SetPath(const QString &path)
 {
-    const QFileInfo folder(path);
-    if (!folder.isDir() || !folder.isReadable())
+    if (!FolderCanBeListed(path))
         return false;
-    m_path = QDir::cleanPath(folder.absoluteFilePath());
+    m_path = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
     Fill();
     return true;
 }
@@ -57,7 +66,8 @@ void FolderList::Fill()
         const QString name = depth == 0 ? chain[depth] : QFileInfo(chain[depth]).fileName();
         AddFolder(chain[depth], name, depth);
     }
-    setCurrentRow(int(chain.size()) - 1);
+    m_pathRow = int(chain.size()) - 1;
+    setCurrentRow(m_pathRow);
     const QDir current(m_path);
     for (const QString &name : current.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
         // The folder filter lets links to devices through; only real
@@ -65,4 +75,12 @@ void FolderList::Fill()
         if (QFileInfo(current.filePath(name)).isDir())
             AddFolder(current.filePath(name), name, int(chain.size()));
     }
+}
+
+void ReportRefusedFolders(FolderList &list, Platform &platform)
+{
+    QObject::connect(&list, &FolderList::folderRefused, &list, [&platform](const QString &folder) {
+        platform.ShowMessage(UnreadableFolderMessage(folder), MessageButtons::Ok,
+                             MessageIcon::Warning);
+    });
 }
