@@ -3,6 +3,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QCompleter>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -52,6 +53,11 @@ void TypeAndEnter(QFileDialog *dialog, const QString &typed)
     box->setFocus();
     box->clear();
     QTest::keyClicks(box, typed);
+    // The name box's completer may list matches once the folder is read,
+    // and Enter then takes the match instead of the name; the name is what
+    // these tests press Enter on.
+    if (QCompleter *completer = box->completer())
+        completer->popup()->hide();
     QTest::keyClick(box, Qt::Key_Return);
 }
 
