@@ -4,9 +4,9 @@
 #include "files/documentfiles.h"
 #include "program/programstate.h"
 #include "settings/settingsstore.h"
+#include "ui/editor/scintillaeditor.h"
+#include "ui/host/menubuilder.h"
 #include "ui/mainwindow.h"
-#include "ui/menubuilder.h"
-#include "ui/scintillaeditor.h"
 
 #include "silentplatform.h"
 

@@ -4,7 +4,7 @@
 #include "program/programstate.h"
 #include "search/findnext.h"
 #include "search/globalreplace.h"
-#include "ui/scintillaeditor.h"
+#include "ui/editor/scintillaeditor.h"
 
 #include "silentplatform.h"
 

@@ -3,7 +3,7 @@
 // message is answered with OK without showing.
 #pragma once
 
-#include "ui/qtplatform.h"
+#include "ui/platform/qtplatform.h"
 
 #include <QFileInfo>
 

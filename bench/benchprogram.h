@@ -12,9 +12,9 @@
 #include "files/documentfiles.h"
 #include "program/programstate.h"
 #include "settings/settingsstore.h"
-#include "ui/documentwindow.h"
+#include "ui/editor/scintillaeditor.h"
+#include "ui/host/documentwindow.h"
 #include "ui/mainwindow.h"
-#include "ui/scintillaeditor.h"
 #include "ui/startup.h"
 
 #include <QCoreApplication>

@@ -8,10 +8,10 @@
 #pragma once
 
 #include "core/menutree.h"
+#include "gui/twips.h"
 #include "shell/palettebuttons.h"
-#include "ui/menubuilder.h"
-#include "ui/svgicon.h"
-#include "ui/twips.h"
+#include "ui/host/menubuilder.h"
+#include "ui/palette/svgicon.h"
 
 #include <Qsci/qsciscintilla.h>
 

@@ -2,7 +2,7 @@
 #include "program/programstate.h"
 #include "settings/settingsstore.h"
 #include "ui/mainwindow.h"
-#include "ui/qtplatform.h"
+#include "ui/platform/qtplatform.h"
 #include "ui/startup.h"
 
 #include <QApplication>

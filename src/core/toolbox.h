@@ -10,7 +10,7 @@ struct TagState;
 
 // The floating toolbox: six group buttons across the top and, below them,
 // the tag buttons of the chosen group. This is what the toolbox holds and
-// does; the window itself is in ui/toolboxwindow.h.
+// does; the window itself is in ui/toolbox/toolboxwindow.h.
 
 enum class ToolboxGroup {
     Paragraph,

@@ -1,14 +1,14 @@
 // The palette picture baker: draws every picture of the palette band at the
 // pixel sizes the band shows it at, at single and double pixel density, and
 // writes them as a C++ source of pixel arrays with a table of them
-// (ui/bakedpicturetable.h). It runs at build time on the offscreen platform,
+// (ui/palette/bakedpicturetable.h). It runs at build time on the offscreen platform,
 // whose screen has 96 dots per inch.
 //
 // Usage: tessaly_bakepalette <output.cpp>
 
+#include "gui/svgpicture.h"
+#include "gui/twips.h"
 #include "shell/palettebuttons.h"
-#include "ui/svgpicture.h"
-#include "ui/twips.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -108,7 +108,7 @@ bool WriteSource(const QString &path)
         return false;
     QTextStream out(&file);
     out << "// Written by tessaly_bakepalette from resources/palette/*.svg; do not edit.\n\n"
-        << "#include \"ui/bakedpicturetable.h\"\n\nnamespace {\n";
+        << "#include \"ui/palette/bakedpicturetable.h\"\n\nnamespace {\n";
     const std::set<Picture> pictures = PicturesShown();
     for (const Picture &picture : pictures)
         WritePixels(out, picture);

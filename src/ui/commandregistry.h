@@ -2,8 +2,6 @@
 
 #include "core/commandtable.h"
 
-class Editor;
-class QWidget;
 class WindowHost;
 struct AppContext;
 
@@ -28,16 +26,6 @@ void RegisterExternalCommands(CommandTable &table, AppContext &context, WindowHo
 void RegisterHelpCommands(CommandTable &table, AppContext &context, WindowHost &host);
 void RegisterToolboxCommands(CommandTable &table, AppContext &context, WindowHost &host);
 void RegisterPreferenceCommands(CommandTable &table, AppContext &context, WindowHost &host);
-
-// A command that shows a dialog or a message box: once it is done, the
-// keyboard is back in the active document's editor.
-CommandTable::Command ThenFocusEditor(WindowHost &host, CommandTable::Command command);
-
-// A menu item that shows one tag dialog on the active editor, parented on
-// the main window; nothing happens without an editor.
-using ShowTagDialog = void (*)(AppContext &context, Editor *editor, QWidget *parent);
-void AddDialogCommand(CommandTable &table, AppContext &context, WindowHost &host, const char *name,
-                      ShowTagDialog show);
 
 // Every command of the program.
 void RegisterAllCommands(CommandTable &table, AppContext &context, WindowHost &host);

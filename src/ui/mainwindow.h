@@ -2,9 +2,9 @@
 
 #include "core/commandtable.h"
 #include "program/appcontext.h"
-#include "ui/documentmenus.h"
-#include "ui/documentwindows.h"
-#include "ui/windowhost.h"
+#include "ui/host/documentmenus.h"
+#include "ui/host/documentwindows.h"
+#include "ui/host/windowhost.h"
 
 #include <QList>
 #include <QMainWindow>

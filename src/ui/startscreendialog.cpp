@@ -2,7 +2,7 @@
 
 #include "shell/helpcontexts.h"
 #include "shell/helpfile.h"
-#include "ui/formkit.h"
+#include "ui/kit/formkit.h"
 
 #include <QCheckBox>
 #include <QGridLayout>

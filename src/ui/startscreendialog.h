@@ -1,7 +1,7 @@
 #pragma once
 
 #include "shell/startscreen.h"
-#include "ui/centreddialog.h"
+#include "ui/kit/centreddialog.h"
 
 class Platform;
 class QCheckBox;

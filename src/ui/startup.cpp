@@ -10,9 +10,9 @@
 #include "settings/workingfont.h"
 #include "shell/startscreen.h"
 #include "ui/builders/webwizardcommands.h"
-#include "ui/filecommands.h"
+#include "ui/files/filecommands.h"
+#include "ui/host/windowhost.h"
 #include "ui/startscreendialog.h"
-#include "ui/windowhost.h"
 
 #include <QDir>
 

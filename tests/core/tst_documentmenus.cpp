@@ -1,5 +1,5 @@
 #include "core/menutree.h"
-#include "ui/menubuilder.h"
+#include "ui/host/menubuilder.h"
 
 #include <QAction>
 #include <QFile>

@@ -1,8 +1,8 @@
 #include "support/modaldialogs.h"
 #include "support/namedcontrols.h"
 #include "support/testprogram.h"
-#include "ui/documentwindow.h"
-#include "ui/scintillaeditor.h"
+#include "ui/editor/scintillaeditor.h"
+#include "ui/host/documentwindow.h"
 
 #include <QAction>
 #include <QApplication>

@@ -7,13 +7,13 @@
 #include "support/modaldialogs.h"
 #include "support/scriptedplatform.h"
 #include "support/testprogram.h"
-#include "ui/documentwindow.h"
+#include "ui/editor/scintillaeditor.h"
+#include "ui/files/startchooserdialog.h"
+#include "ui/host/documentwindow.h"
+#include "ui/host/menubuilder.h"
+#include "ui/host/statusband.h"
 #include "ui/mainwindow.h"
-#include "ui/menubuilder.h"
-#include "ui/scintillaeditor.h"
-#include "ui/startchooserdialog.h"
 #include "ui/startscreendialog.h"
-#include "ui/statusband.h"
 
 #include <QAction>
 #include <QCheckBox>

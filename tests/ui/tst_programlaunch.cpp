@@ -4,7 +4,7 @@
 #include "shell/externalprograms.h"
 #include "support/recordingpanels.h"
 #include "support/scripteddocuments.h"
-#include "ui/qtplatform.h"
+#include "ui/platform/qtplatform.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,8 +2,8 @@
 
 #include "dialogs/dialoghelpers.h"
 #include "dialogs/dialogstate.h"
-#include "ui/colourswatch.h"
-#include "ui/formkit.h"
+#include "ui/kit/colourswatch.h"
+#include "ui/kit/formkit.h"
 
 #include <QColor>
 #include <QGridLayout>

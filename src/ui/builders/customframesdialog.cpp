@@ -6,7 +6,7 @@
 #include "program/programstate.h"
 #include "ui/builders/templatesketch.h"
 #include "ui/dialogs/tagdialogs.h"
-#include "ui/formkit.h"
+#include "ui/kit/formkit.h"
 
 #include <QComboBox>
 #include <QFormLayout>

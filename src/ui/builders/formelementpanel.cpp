@@ -3,7 +3,7 @@
 #include "builders/formelement.h"
 #include "builders/formmaker.h"
 #include "ui/builders/formsampleframe.h"
-#include "ui/formkit.h"
+#include "ui/kit/formkit.h"
 
 #include <QCheckBox>
 #include <QGridLayout>

@@ -3,8 +3,8 @@
 #include "program/appcontext.h"
 #include "program/programstate.h"
 #include "ui/builders/formelementpanel.h"
-#include "ui/formkit.h"
-#include "ui/windowhost.h"
+#include "ui/host/windowhost.h"
+#include "ui/kit/formkit.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>

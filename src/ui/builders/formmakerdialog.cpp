@@ -4,7 +4,7 @@
 #include "builders/formmaker.h"
 #include "program/appcontext.h"
 #include "ui/builders/formelementpanel.h"
-#include "ui/formkit.h"
+#include "ui/kit/formkit.h"
 
 #include <QButtonGroup>
 #include <QComboBox>

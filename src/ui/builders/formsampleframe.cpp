@@ -1,6 +1,6 @@
 #include "ui/builders/formsampleframe.h"
 
-#include "ui/formkit.h"
+#include "ui/kit/formkit.h"
 
 #include <QCheckBox>
 #include <QComboBox>

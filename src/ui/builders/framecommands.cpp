@@ -3,9 +3,10 @@
 #include "files/newpages.h"
 #include "ui/builders/frameschooserdialog.h"
 #include "ui/commandregistry.h"
-#include "ui/filecommands.h"
-#include "ui/toolbox.h"
-#include "ui/windowhost.h"
+#include "ui/files/filecommands.h"
+#include "ui/host/commandhelpers.h"
+#include "ui/host/windowhost.h"
+#include "ui/toolbox/toolbox.h"
 
 #include <memory>
 

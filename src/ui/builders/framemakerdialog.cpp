@@ -9,7 +9,7 @@
 #include "ui/builders/framelayoutpicture.h"
 #include "ui/builders/framepropertiesdialog.h"
 #include "ui/dialogs/tagdialogs.h"
-#include "ui/formkit.h"
+#include "ui/kit/formkit.h"
 
 #include <QCheckBox>
 #include <QGridLayout>

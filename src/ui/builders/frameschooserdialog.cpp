@@ -2,7 +2,7 @@
 
 #include "ui/builders/customframesdialog.h"
 #include "ui/builders/framemakerdialog.h"
-#include "ui/formkit.h"
+#include "ui/kit/formkit.h"
 
 #include <QLabel>
 #include <QPushButton>

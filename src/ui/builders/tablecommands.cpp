@@ -2,7 +2,8 @@
 #include "core/commandtable.h"
 #include "ui/builders/tablepropertiesdialog.h"
 #include "ui/commandregistry.h"
-#include "ui/windowhost.h"
+#include "ui/host/commandhelpers.h"
+#include "ui/host/windowhost.h"
 
 void RegisterTableCommands(CommandTable &table, AppContext &context, WindowHost &host)
 {

@@ -7,12 +7,12 @@
 #include "core/platform.h"
 #include "core/taginsertion.h"
 #include "core/undostep.h"
+#include "gui/twips.h"
 #include "program/appcontext.h"
 #include "program/programstate.h"
-#include "ui/colourswatch.h"
-#include "ui/focusmark.h"
-#include "ui/formkit.h"
-#include "ui/twips.h"
+#include "ui/kit/colourswatch.h"
+#include "ui/kit/focusmark.h"
+#include "ui/kit/formkit.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -3,7 +3,7 @@
 #include "builders/tablecells.h"
 #include "builders/tablestate.h"
 #include "ui/builders/colourfield.h"
-#include "ui/centreddialog.h"
+#include "ui/kit/centreddialog.h"
 
 class Editor;
 class QCheckBox;

@@ -4,8 +4,8 @@
 #include "program/appcontext.h"
 #include "program/programstate.h"
 #include "ui/builders/tablemakerdialog.h"
-#include "ui/colourswatch.h"
-#include "ui/formkit.h"
+#include "ui/kit/colourswatch.h"
+#include "ui/kit/formkit.h"
 
 #include <QCheckBox>
 #include <QComboBox>

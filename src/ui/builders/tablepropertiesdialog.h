@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ui/builders/colourfield.h"
-#include "ui/centreddialog.h"
+#include "ui/kit/centreddialog.h"
 
 #include <array>
 

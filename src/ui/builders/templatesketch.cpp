@@ -1,7 +1,7 @@
 #include "ui/builders/templatesketch.h"
 
 #include "builders/frametemplates.h"
-#include "ui/formkit.h"
+#include "ui/kit/formkit.h"
 
 #include <QLabel>
 

@@ -8,9 +8,10 @@
 #include "program/programstate.h"
 #include "ui/builders/webwizarddialog.h"
 #include "ui/commandregistry.h"
-#include "ui/documentwindow.h"
-#include "ui/toolbox.h"
-#include "ui/windowhost.h"
+#include "ui/host/commandhelpers.h"
+#include "ui/host/documentwindow.h"
+#include "ui/host/windowhost.h"
+#include "ui/toolbox/toolbox.h"
 
 #include <QMdiArea>
 

@@ -4,7 +4,7 @@
 #include "program/programstate.h"
 #include "ui/builders/webwizardpages.h"
 #include "ui/dialogs/tagdialogs.h"
-#include "ui/formkit.h"
+#include "ui/kit/formkit.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>

@@ -1,7 +1,7 @@
 #include "ui/dialogs/alignpreview.h"
 
 #include "ui/dialogs/tagdialogs.h"
-#include "ui/formkit.h"
+#include "ui/kit/formkit.h"
 
 #include <QFontMetrics>
 #include <QLabel>

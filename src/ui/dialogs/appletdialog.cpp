@@ -3,8 +3,8 @@
 #include "dialogs/applet.h"
 #include "ui/dialogs/alignpreview.h"
 #include "ui/dialogs/tagdialogs.h"
-#include "ui/enterkey.h"
-#include "ui/formkit.h"
+#include "ui/kit/enterkey.h"
+#include "ui/kit/formkit.h"
 
 #include <QComboBox>
 #include <QFormLayout>

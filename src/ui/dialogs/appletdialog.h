@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/centreddialog.h"
+#include "ui/kit/centreddialog.h"
 
 class AlignPreviewFrame;
 class Editor;

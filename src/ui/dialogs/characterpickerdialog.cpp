@@ -5,7 +5,7 @@
 #include "program/appcontext.h"
 #include "program/programstate.h"
 #include "ui/dialogs/charactergridpicture.h"
-#include "ui/formkit.h"
+#include "ui/kit/formkit.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,7 +1,7 @@
 #include "ui/dialogs/choicelist.h"
 
 #include "dialogs/mediatags.h"
-#include "ui/formkit.h"
+#include "ui/kit/formkit.h"
 
 #include <QComboBox>
 

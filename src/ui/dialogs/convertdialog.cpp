@@ -6,7 +6,7 @@
 #include "core/undostep.h"
 #include "program/appcontext.h"
 #include "ui/dialogs/tagdialogs.h"
-#include "ui/formkit.h"
+#include "ui/kit/formkit.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>

@@ -1,6 +1,6 @@
 #include "ui/dialogs/custommenudialog.h"
 
-#include "ui/formkit.h"
+#include "ui/kit/formkit.h"
 
 #include <QCheckBox>
 #include <QGridLayout>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "settings/custommenu.h"
-#include "ui/centreddialog.h"
+#include "ui/kit/centreddialog.h"
 
 #include <array>
 

@@ -5,8 +5,8 @@
 #include "program/appcontext.h"
 #include "ui/dialogs/choicelist.h"
 #include "ui/dialogs/tagdialogs.h"
-#include "ui/enterkey.h"
-#include "ui/formkit.h"
+#include "ui/kit/enterkey.h"
+#include "ui/kit/formkit.h"
 
 #include <QCheckBox>
 #include <QComboBox>

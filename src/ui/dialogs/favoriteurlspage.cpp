@@ -1,7 +1,7 @@
 #include "ui/dialogs/favoriteurlspage.h"
 
 #include "settings/favoriteurls.h"
-#include "ui/formkit.h"
+#include "ui/kit/formkit.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -4,9 +4,9 @@
 #include "settings/fieldchecks.h"
 #include "settings/preferencesstate.h"
 #include "shell/filebrowser.h"
-#include "ui/formkit.h"
-#include "ui/widgets/drivelist.h"
-#include "ui/widgets/folderlist.h"
+#include "ui/files/drivelist.h"
+#include "ui/files/folderlist.h"
+#include "ui/kit/formkit.h"
 
 #include <QDir>
 #include <QGridLayout>

@@ -4,8 +4,8 @@
 #include "dialogs/dialoghelpers.h"
 #include "program/appcontext.h"
 #include "program/programstate.h"
-#include "ui/colourswatch.h"
-#include "ui/formkit.h"
+#include "ui/kit/colourswatch.h"
+#include "ui/kit/formkit.h"
 
 #include <QCheckBox>
 #include <QComboBox>

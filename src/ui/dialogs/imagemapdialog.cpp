@@ -4,7 +4,7 @@
 #include "program/appcontext.h"
 #include "program/programstate.h"
 #include "ui/dialogs/tagdialogs.h"
-#include "ui/formkit.h"
+#include "ui/kit/formkit.h"
 
 #include <QComboBox>
 #include <QFormLayout>

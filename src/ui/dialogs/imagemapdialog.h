@@ -1,7 +1,7 @@
 #pragma once
 
 #include "dialogs/imagemap.h"
-#include "ui/centreddialog.h"
+#include "ui/kit/centreddialog.h"
 
 #include <array>
 

@@ -7,8 +7,8 @@
 #include "ui/dialogs/advancedimagedialog.h"
 #include "ui/dialogs/alignpreview.h"
 #include "ui/dialogs/tagdialogs.h"
-#include "ui/enterkey.h"
-#include "ui/formkit.h"
+#include "ui/kit/enterkey.h"
+#include "ui/kit/formkit.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -4,8 +4,8 @@
 #include "core/platform.h"
 #include "program/appcontext.h"
 #include "ui/dialogs/tagdialogs.h"
-#include "ui/enterkey.h"
-#include "ui/formkit.h"
+#include "ui/kit/enterkey.h"
+#include "ui/kit/formkit.h"
 
 #include <QGridLayout>
 #include <QGroupBox>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "dialogs/listworkflow.h"
-#include "ui/centreddialog.h"
+#include "ui/kit/centreddialog.h"
 
 #include <QList>
 

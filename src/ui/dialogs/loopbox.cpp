@@ -1,7 +1,7 @@
 #include "ui/dialogs/loopbox.h"
 
 #include "dialogs/looppiece.h"
-#include "ui/formkit.h"
+#include "ui/kit/formkit.h"
 
 #include <QLineEdit>
 

@@ -2,8 +2,8 @@
 
 #include "dialogs/anchors.h"
 #include "ui/dialogs/tagdialogs.h"
-#include "ui/enterkey.h"
-#include "ui/formkit.h"
+#include "ui/kit/enterkey.h"
+#include "ui/kit/formkit.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

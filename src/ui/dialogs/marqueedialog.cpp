@@ -8,7 +8,7 @@
 #include "ui/dialogs/choicelist.h"
 #include "ui/dialogs/loopbox.h"
 #include "ui/dialogs/tagdialogs.h"
-#include "ui/formkit.h"
+#include "ui/kit/formkit.h"
 
 #include <QComboBox>
 #include <QFormLayout>

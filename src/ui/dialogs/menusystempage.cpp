@@ -1,6 +1,6 @@
 #include "ui/dialogs/menusystempage.h"
 
-#include "ui/formkit.h"
+#include "ui/kit/formkit.h"
 
 #include <QGridLayout>
 #include <QGroupBox>

@@ -13,7 +13,7 @@
 #include "ui/dialogs/menusystempage.h"
 #include "ui/dialogs/settingspage.h"
 #include "ui/dialogs/toolboxpage.h"
-#include "ui/formkit.h"
+#include "ui/kit/formkit.h"
 
 #include <QLineEdit>
 #include <QPushButton>

@@ -4,10 +4,10 @@
 #include "dialogs/pageproperties.h"
 #include "program/appcontext.h"
 #include "program/programstate.h"
-#include "ui/colourswatch.h"
 #include "ui/dialogs/metatagsdialog.h"
-#include "ui/enterkey.h"
-#include "ui/formkit.h"
+#include "ui/kit/colourswatch.h"
+#include "ui/kit/enterkey.h"
+#include "ui/kit/formkit.h"
 
 #include <QCheckBox>
 #include <QFrame>

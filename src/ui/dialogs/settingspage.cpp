@@ -5,7 +5,7 @@
 #include "settings/programbrowse.h"
 #include "ui/dialogs/folderchooserdialog.h"
 #include "ui/dialogs/tagdialogs.h"
-#include "ui/formkit.h"
+#include "ui/kit/formkit.h"
 
 #include <QCheckBox>
 #include <QGridLayout>

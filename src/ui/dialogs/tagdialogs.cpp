@@ -6,7 +6,7 @@
 #include "program/appcontext.h"
 #include "program/programstate.h"
 #include "settings/settingsvalues.h"
-#include "ui/formkit.h"
+#include "ui/kit/formkit.h"
 
 #include <QComboBox>
 #include <QDialog>

@@ -1,6 +1,6 @@
 #include "ui/dialogs/toolboxpage.h"
 
-#include "ui/formkit.h"
+#include "ui/kit/formkit.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

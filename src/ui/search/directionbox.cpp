@@ -1,6 +1,6 @@
 #include "ui/search/directionbox.h"
 
-#include "ui/formkit.h"
+#include "ui/kit/formkit.h"
 
 #include <QHBoxLayout>
 #include <QRadioButton>

@@ -1,8 +1,8 @@
 #include "ui/search/finddialog.h"
 
 #include "search/searchfields.h"
-#include "ui/enterkey.h"
-#include "ui/formkit.h"
+#include "ui/kit/enterkey.h"
+#include "ui/kit/formkit.h"
 #include "ui/search/directionbox.h"
 
 #include <QCheckBox>

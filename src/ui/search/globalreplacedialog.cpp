@@ -2,11 +2,11 @@
 
 #include "program/programstate.h"
 #include "search/globalreplace.h"
-#include "ui/formkit.h"
+#include "ui/files/drivelist.h"
+#include "ui/files/filelist.h"
+#include "ui/files/folderlist.h"
+#include "ui/kit/formkit.h"
 #include "ui/search/replaceprogress.h"
-#include "ui/widgets/drivelist.h"
-#include "ui/widgets/filelist.h"
-#include "ui/widgets/folderlist.h"
 
 #include <QBoxLayout>
 #include <QCheckBox>

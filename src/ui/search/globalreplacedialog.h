@@ -1,7 +1,7 @@
 #pragma once
 
 #include "program/appcontext.h"
-#include "ui/centreddialog.h"
+#include "ui/kit/centreddialog.h"
 
 class DriveList;
 class FileList;

@@ -8,13 +8,14 @@
 #include "program/programstate.h"
 #include "search/findnext.h"
 #include "ui/commandregistry.h"
-#include "ui/documentwindow.h"
-#include "ui/scintillaeditor.h"
+#include "ui/editor/scintillaeditor.h"
+#include "ui/host/commandhelpers.h"
+#include "ui/host/documentwindow.h"
+#include "ui/host/windowhost.h"
 #include "ui/search/directionbox.h"
 #include "ui/search/finddialog.h"
 #include "ui/search/globalreplacedialog.h"
 #include "ui/search/replacedialog.h"
-#include "ui/windowhost.h"
 
 #include <QCheckBox>
 #include <QLineEdit>

@@ -1,0 +1,140 @@
+#pragma once
+
+#include "core/editor.h"
+#include "ui/editor/characterindex.h"
+#include "ui/editor/pendingstyles.h"
+#include "ui/editor/showncolours.h"
+
+#include <Qsci/qsciscintilla.h>
+
+#include <QHash>
+#include <QTimer>
+
+// The document's edit control: QScintilla in 8-bit mode for a Latin-1
+// document and in UTF-8 mode for a UTF-8 one, holding the document's bytes
+// exactly (lone CR, lone LF, NUL and 0x80..0xFF included). Enter inserts
+// CR LF. In a Latin-1 document, characters that one byte cannot hold,
+// whether typed, pasted, dropped or inserted, arrive as numeric character
+// references. Positions are characters; the control's own character index
+// turns them into its byte positions.
+// Colour goes through Scintilla styles, which are display only and never
+// on the undo stack. Selections are plain streams of text: rectangular and
+// multiple selection are off, from the keys and the mouse alike.
+class ScintillaEditor : public QsciScintilla, public Editor {
+    Q_OBJECT
+public:
+    explicit ScintillaEditor(QWidget *parent = nullptr);
+
+    void SetEncoding(const DocumentEncoding &encoding) override;
+    QString Text() const override;
+    void CopyBytesInto(QByteArray &bytes) const override;
+    int TextLength() const override;
+    int ByteLength() const override;
+    void SetText(const QString &text) override;
+    int SelStart() const override;
+    void SetSelStart(int position) override;
+    int SelLength() const override;
+    void SetSelLength(int length) override;
+    QString SelText() const override;
+    void SetSelText(const QString &text) override;
+    void InsertFileBytes(const QByteArray &bytes) override;
+
+    void SetSelColor(const Rgb &colour) override;
+    void SetRangeColor(int start, int length, const Rgb &colour) override;
+    void SetRangeColors(const QList<PaintedRange> &ranges) override;
+    void SetTextColours(const QByteArray &colours, const QList<Rgb> &palette) override;
+    void SetSelFontName(const QString &name) override;
+    void SetSelFontSize(int points) override;
+    void SetSelBold(bool bold) override;
+    void SetFontName(const QString &name) override;
+    void SetFontSize(int points) override;
+    void SetRightMargin(int width) override;
+    void SetVisible(bool visible) override;
+    void SetFocus() override;
+
+    bool CanUndo() const override;
+    void Undo() override;
+    void BeginUndoStep() override;
+    void EndUndoStep() override;
+    void ReleaseButton() override;
+    int FindText(const QString &needle, int start, bool down, bool matchCase) const override;
+
+    // The display colour at a position (what a test reads back).
+    Rgb ColorAt(int position) const;
+
+signals:
+    void editorMouseDown();
+    void editorMouseUp();
+    void editorClicked();
+    void editorKeyUp();
+    void editorGotFocus();
+    // A key press of character code 2 that no menu item took.
+    void editMenuRequested();
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
+    void inputMethodEvent(QInputMethodEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    QByteArray fromMimeData(const QMimeData *source, bool &rectangular) const override;
+    QMimeData *toMimeData(const QByteArray &text, bool rectangular) const override;
+
+private:
+    // A stretch of the text: where it starts and how many characters.
+    struct Stretch {
+        int Start = 0;
+        int Length = 0;
+        bool operator==(const Stretch &o) const { return Start == o.Start && Length == o.Length; }
+    };
+    static Stretch Clipped(int start, int length, int textLength);
+    static Stretch SpanOf(const QList<PaintedRange> &ranges, int textLength);
+    QByteArray StylesIn(const Stretch &stretch) const;
+    void LayStyles(QByteArray &styles, int offset, const QList<PaintedRange> &ranges,
+                   int textLength);
+
+    void FreeKeysForMenus();
+    void UseStreamSelectionOnly();
+    void WrapInIdleTime();
+    void KeepLayoutsOfShownLinesOnly();
+    int StyleForColor(const Rgb &colour);
+    void ApplyFontToStyles();
+    void ApplyFontToStyle(int style);
+    void ReplaceSelectionBytes(const QByteArray &bytes);
+    Stretch InBytes(const Stretch &stretch) const;
+    const char *RangePointer(const Stretch &bytes) const;
+    void StyleBytes(const Stretch &stretch, const QByteArray &styles);
+    void SendStyles(int byteStart, const QByteArray &byteStyles) const;
+    void StyleShownBytesNow(const QByteArray &byteColours, const ShownColours::Span &span,
+                            const PendingStyles::StyleTable &styleOf);
+    void StylePendingUpTo(int byteEnd) const;
+    void StylePendingInIdleTime();
+    void FlushPendingStyles() const;
+    int EndOfShownBytes() const;
+    PendingStyles::StyleTable StyleTableOf(const QList<Rgb> &palette);
+    void NoteModified(int position, int modification, int length);
+    int FindCharactersIn(const QString &needle, int start, bool down, bool matchCase) const;
+    QString TextOf(const QByteArray &bytes) const;
+    QByteArray BytesOf(const QString &text) const;
+    QByteArray Bytes() const;
+    const char *CharacterPointer() const;
+    int ClampPosition(int position) const;
+    long Send(unsigned int message, long wParam = 0, long lParam = 0) const;
+
+    CharacterIndex m_characters{*this};
+    QHash<quint32, int> m_styleOfColor;
+    ShownColours m_shownColours;
+    // Styles of a large pass that lie beyond the screen go in on demand
+    // (when the control is about to draw or print them, or anything reads
+    // them) and in the control's idle time, a stretch at a time.
+    mutable PendingStyles m_pendingStyles;
+    QTimer m_idleStyling;
+    mutable bool m_styling = false;
+    QString m_fontName;
+    int m_fontSize = 10;
+    bool m_bold = false;
+    int m_rightMargin = 0;
+    bool m_pressed = false;
+};

@@ -1,0 +1,986 @@
+#include "core/editcommands.h"
+#include "core/memoryeditor.h"
+#include "core/taginsertion.h"
+#include "core/tagstate.h"
+#include "ui/editor/scintillaeditor.h"
+
+#include <Qsci/qscicommandset.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QDropEvent>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QKeySequence>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QSet>
+#include <QSignalSpy>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include <memory>
+#include <optional>
+
+namespace {
+
+// Document text from a byte literal, NUL bytes included.
+template <int N>
+QString Bytes(const char (&bytes)[N])
+{
+    return QString::fromLatin1(bytes, N - 1);
+}
+
+QString HighBytes()
+{
+    QString text;
+    for (int byte = 0x80; byte <= 0xFF; ++byte)
+        text += QChar(byte);
+    return text;
+}
+
+const QString kEuro = QStringLiteral("\u20AC");
+const QString kGrin = QStringLiteral("\U0001F600");
+// Each editor in a Latin-1 document and in a UTF-8 one.
+const char *const kKinds[] = {"memory", "scintilla", "memory utf-8", "scintilla utf-8"};
+
+bool IsUtf8Kind(const QString &kind)
+{
+    return kind.endsWith(QLatin1String("utf-8"));
+}
+
+// An editor of either kind, plus the colour read-back that the Editor
+// interface does not offer.
+class EditorUnderTest {
+public:
+    explicit EditorUnderTest(const QString &kind)
+    {
+        if (kind.startsWith(QLatin1String("scintilla")))
+            m_scintilla = std::make_unique<ScintillaEditor>();
+        else
+            m_memory = std::make_unique<MemoryEditor>();
+        if (IsUtf8Kind(kind))
+            operator->()->SetEncoding({TextEncoding::Utf8, false});
+    }
+    Editor *operator->() const
+    {
+        return m_scintilla ? static_cast<Editor *>(m_scintilla.get()) : m_memory.get();
+    }
+    Rgb ColorAt(int position) const
+    {
+        return m_scintilla ? m_scintilla->ColorAt(position) : m_memory->ColorAt(position);
+    }
+    void Select(int start, int length) const
+    {
+        operator->()->SetSelStart(start);
+        operator->()->SetSelLength(length);
+    }
+
+private:
+    std::unique_ptr<MemoryEditor> m_memory;
+    std::unique_ptr<ScintillaEditor> m_scintilla;
+};
+
+// One contract case: SetText, select, optionally SetSelText, then what the
+// editor must hold.
+struct ContractCase {
+    const char *Name;
+    QString Text;
+    int Start = 0;
+    int Length = 0;
+    bool Replace = false;
+    QString Inserted;
+    QString ExpectedText;
+    int ExpectedStart = 0;
+    int ExpectedLength = 0;
+    // Where a UTF-8 document differs: it holds the characters themselves,
+    // so the text and the caret after it are these.
+    std::optional<QString> Utf8ExpectedText;
+    int Utf8ExpectedStart = 0;
+};
+
+ContractCase WithUtf8(ContractCase c, const QString &expected, int caret)
+{
+    c.Utf8ExpectedText = expected;
+    c.Utf8ExpectedStart = caret;
+    return c;
+}
+
+ContractCase Stored(const char *name, const QString &text, const QString &stored)
+{
+    return {name, text, 0, 0, false, {}, stored, 0, 0, std::nullopt, 0};
+}
+
+ContractCase Kept(const char *name, const QString &text)
+{
+    return Stored(name, text, text);
+}
+
+ContractCase Selected(const char *name, const QString &text, int start, int length,
+                      int expectedStart, int expectedLength)
+{
+    return {name, text,          start,          length,       false, {},
+            text, expectedStart, expectedLength, std::nullopt, 0};
+}
+
+// The caret is expected after the inserted text, with nothing selected.
+ContractCase Replaced(const char *name, const QString &text, int start, int length,
+                      const QString &inserted, const QString &expected, int caret)
+{
+    return {name, text, start, length, true, inserted, expected, caret, 0, std::nullopt, 0};
+}
+
+QList<ContractCase> ContractCases()
+{
+    return {
+        Kept("CR LF kept", Bytes("a\r\nb")),
+        Kept("lone LF kept", Bytes("a\nb")),
+        Kept("lone CR kept", Bytes("a\rb")),
+        Kept("CR CR LF kept", Bytes("a\r\r\nb")),
+        Kept("bytes 0x80 to 0xFF kept", HighBytes()),
+        Kept("NUL in the middle kept", Bytes("a\0b")),
+        Kept("empty document", QString()),
+        WithUtf8(Stored("euro sign stored as reference", kEuro, QStringLiteral("&#8364;")), kEuro,
+                 0),
+        WithUtf8(Stored("non-BMP character stored as reference", "x" + kGrin,
+                        QStringLiteral("x&#128512;")),
+                 "x" + kGrin, 0),
+        Selected("caret beyond the end goes to the end", "abc", 10, 0, 3, 0),
+        Selected("caret before the start goes to the start", "abc", -4, 0, 0, 0),
+        Selected("range selected", "abcdef", 1, 3, 1, 3),
+        Selected("range clipped at the end", "abc", 1, 10, 1, 2),
+        Selected("length after a caret beyond the end", "abc", 10, 5, 3, 0),
+        Selected("negative length selects nothing", "abc", 1, -2, 1, 0),
+        Selected("CR LF selected as two bytes", Bytes("a\r\nb"), 1, 2, 1, 2),
+        Selected("caret between CR and LF", Bytes("a\r\nb"), 2, 0, 2, 0),
+        Selected("NUL selected", Bytes("a\0b"), 1, 2, 1, 2),
+        Selected("high bytes counted one each", HighBytes(), 100, 28, 100, 28),
+        Replaced("insert at the caret", "ab", 1, 0, "X", "aXb", 2),
+        Replaced("replace the selection", "abcd", 1, 2, "XYZ", "aXYZd", 4),
+        Replaced("delete the selection", "abcd", 1, 2, "", "ad", 1),
+        Replaced("insert beyond the end appends", "ab", 9, 0, "c", "abc", 3),
+        WithUtf8(Replaced("insert euro sign as reference", "ab", 1, 0, kEuro, "a&#8364;b", 8),
+                 "a" + kEuro + "b", 2),
+        WithUtf8(
+            Replaced("insert non-BMP character as reference", "ab", 1, 0, kGrin, "a&#128512;b", 10),
+            "a" + kGrin + "b", 3),
+        Replaced("insert lone CR unchanged", "ab", 1, 0, Bytes("\r"), Bytes("a\rb"), 2),
+        Replaced("insert NUL", "ab", 1, 0, Bytes("\0"), Bytes("a\0b"), 2),
+        Replaced("insert high bytes", "ab", 2, 0, Bytes("\xe9\xff"), Bytes("ab\xe9\xff"), 4),
+        Replaced("insert between CR and LF", Bytes("a\r\nb"), 2, 0, "x", Bytes("a\rx\nb"), 3),
+        Replaced("replace across CR LF", Bytes("a\r\nb"), 0, 3, Bytes("\n"), Bytes("\nb"), 1),
+    };
+}
+
+void AddKindColumn()
+{
+    QTest::addColumn<QString>("kind");
+    for (const char *kind : kKinds)
+        QTest::newRow(kind) << QString::fromLatin1(kind);
+}
+
+// The keys the menus use: QScintilla must leave every one of them alone.
+void AddMenuKeyRows()
+{
+    QTest::addColumn<QKeySequence>("key");
+    const QKeyCombination keys[] = {
+        Qt::CTRL | Qt::Key_B,
+        Qt::CTRL | Qt::Key_I,
+        Qt::CTRL | Qt::Key_U,
+        Qt::CTRL | Qt::Key_P,
+        Qt::CTRL | Qt::Key_H,
+        Qt::CTRL | Qt::Key_K,
+        Qt::CTRL | Qt::Key_L,
+        Qt::CTRL | Qt::Key_T,
+        Qt::CTRL | Qt::Key_D,
+        Qt::CTRL | Qt::Key_R,
+        Qt::CTRL | Qt::Key_E,
+        Qt::CTRL | Qt::Key_S,
+        Qt::CTRL | Qt::Key_F,
+        Qt::Key_F2,
+        Qt::Key_F3,
+        Qt::Key_F4,
+        Qt::Key_F5,
+        Qt::Key_F6,
+        Qt::Key_F7,
+        Qt::Key_F8,
+        Qt::SHIFT | Qt::Key_F1,
+        Qt::SHIFT | Qt::Key_F2,
+        Qt::SHIFT | Qt::Key_F3,
+        Qt::SHIFT | Qt::Key_F4,
+        Qt::SHIFT | Qt::Key_F5,
+        Qt::SHIFT | Qt::Key_F6,
+        Qt::CTRL | Qt::Key_F1,
+        Qt::CTRL | Qt::SHIFT | Qt::Key_F1,
+    };
+    for (QKeyCombination key : keys)
+        QTest::newRow(QKeySequence(key).toString().toLatin1()) << QKeySequence(key);
+}
+
+// Counts the presses of one key that reach a widget.
+class KeyPressCounter : public QObject {
+public:
+    explicit KeyPressCounter(QKeyCombination key) : m_key(key) {}
+    int Count = 0;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::KeyPress &&
+            static_cast<QKeyEvent *>(event)->keyCombination() == m_key)
+            ++Count;
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QKeyCombination m_key;
+};
+
+// Where a byte position is drawn, in viewport coordinates.
+QPoint PointOf(const ScintillaEditor &editor, int position)
+{
+    const int x =
+        int(editor.SendScintilla(QsciScintillaBase::SCI_POINTXFROMPOSITION, 0UL, long(position)));
+    const int y =
+        int(editor.SendScintilla(QsciScintillaBase::SCI_POINTYFROMPOSITION, 0UL, long(position)));
+    const int height = int(editor.SendScintilla(QsciScintillaBase::SCI_TEXTHEIGHT, 0UL));
+    return QPoint(x + 1, y + height / 2);
+}
+
+QByteArray StyleFont(const ScintillaEditor &editor, int style)
+{
+    char name[128] = {};
+    editor.SendScintilla(QsciScintillaBase::SCI_STYLEGETFONT, static_cast<unsigned long>(style),
+                         static_cast<void *>(name));
+    return QByteArray(name);
+}
+
+void TypeText(QWidget *widget, const QString &text)
+{
+    QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, text, Qt::NoModifier);
+}
+
+} // namespace
+
+class tst_EditorContract : public QObject {
+    Q_OBJECT
+
+private slots:
+    // The contract, against both editors.
+    void contract_data();
+    void contract();
+    void colourIsDisplayOnly_data() { AddKindColumn(); }
+    void colourIsDisplayOnly();
+    void rangeColourLeavesSelection_data() { AddKindColumn(); }
+    void rangeColourLeavesSelection();
+    void copyBytesIntoGivesTheText_data();
+    void copyBytesIntoGivesTheText();
+    void undoSnapshotRestoresTheTextExactly_data();
+    void undoSnapshotRestoresTheTextExactly();
+    void setTextForgetsUndoAndCaret_data() { AddKindColumn(); }
+    void setTextForgetsUndoAndCaret();
+    void undoStepsBackOneChangeAtATime_data() { AddKindColumn(); }
+    void undoStepsBackOneChangeAtATime();
+    void undoStepTakesBackItsChangesTogether_data() { AddKindColumn(); }
+    void undoStepTakesBackItsChangesTogether();
+
+    // What only the real control can show.
+    void arrivingText_data();
+    void arrivingText();
+    void enterInsertsCrLf();
+    void copyPutsBytesAsLatin1();
+    void typingIsUndoable();
+    void typingAfterAnInsertionIsAStepOfItsOwn();
+    void keysSelectStreamsOnly_data();
+    void keysSelectStreamsOnly();
+    void modifiedDragSelectsAStream_data();
+    void modifiedDragSelectsAStream();
+    void menuKeyIsLeftToTheMenus_data() { AddMenuKeyRows(); }
+    void menuKeyIsLeftToTheMenus();
+    void neighbouringKeysStayBound();
+    void mouseAndKeySignals();
+    void releaseButtonEndsDragWithoutMouseUp();
+    void releaseButtonWithoutPressChangesNothing();
+    void focusAndVisibility();
+    void fontReachesEveryStyle();
+    void manyColoursKeepTheirStyles();
+    void coloursSurviveTypingAndPainting();
+};
+
+void tst_EditorContract::contract_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("length");
+    QTest::addColumn<bool>("replace");
+    QTest::addColumn<QString>("inserted");
+    QTest::addColumn<QString>("expectedText");
+    QTest::addColumn<int>("expectedStart");
+    QTest::addColumn<int>("expectedLength");
+    const QList<ContractCase> cases = ContractCases();
+    for (const char *kind : kKinds) {
+        const bool utf8 = IsUtf8Kind(QString::fromLatin1(kind));
+        for (const ContractCase &c : cases) {
+            const bool differs = utf8 && c.Utf8ExpectedText;
+            QTest::addRow("%s: %s", kind, c.Name)
+                << QString::fromLatin1(kind) << c.Text << c.Start << c.Length << c.Replace
+                << c.Inserted << (differs ? *c.Utf8ExpectedText : c.ExpectedText)
+                << (differs ? c.Utf8ExpectedStart : c.ExpectedStart) << c.ExpectedLength;
+        }
+    }
+}
+
+void tst_EditorContract::contract()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, text);
+    QFETCH(int, start);
+    QFETCH(int, length);
+    QFETCH(bool, replace);
+    QFETCH(QString, inserted);
+    QFETCH(QString, expectedText);
+    QFETCH(int, expectedStart);
+    QFETCH(int, expectedLength);
+
+    EditorUnderTest editor(kind);
+    editor->SetText(text);
+    editor.Select(start, length);
+    if (replace)
+        editor->SetSelText(inserted);
+
+    QCOMPARE(editor->Text(), expectedText);
+    QCOMPARE(editor->TextLength(), int(expectedText.size()));
+    QCOMPARE(editor->SelStart(), expectedStart);
+    QCOMPARE(editor->SelLength(), expectedLength);
+    QCOMPARE(editor->SelText(), expectedText.mid(expectedStart, expectedLength));
+}
+
+void tst_EditorContract::colourIsDisplayOnly()
+{
+    QFETCH(QString, kind);
+    const Rgb red{200, 0, 0};
+    const Rgb blue{0, 0, 200};
+    EditorUnderTest editor(kind);
+    editor->SetText("abcdef");
+    const Rgb plain = editor.ColorAt(0);
+    QVERIFY(plain != red && plain != blue);
+
+    editor.Select(1, 2);
+    editor->SetSelColor(red);
+    editor.Select(2, 3);
+    editor->SetSelColor(blue);
+
+    const QList<Rgb> expected{plain, red, blue, blue, blue, plain};
+    for (int i = 0; i < expected.size(); ++i)
+        QVERIFY2(editor.ColorAt(i) == expected[i], qPrintable(QString::number(i)));
+    QCOMPARE(editor->Text(), QStringLiteral("abcdef"));
+    QVERIFY(!editor->CanUndo());
+    QCOMPARE(editor->SelStart(), 2);
+    QCOMPARE(editor->SelLength(), 3);
+
+    // Inserted text is uncoloured; the text after it keeps its colour.
+    editor->SetSelStart(3);
+    editor->SetSelText("x");
+    QVERIFY(editor.ColorAt(3) == plain);
+    QVERIFY(editor.ColorAt(4) == blue);
+}
+
+// A start before the text counts as 0 and the length is clipped at the end,
+// as with the selection, which itself is not touched.
+void tst_EditorContract::rangeColourLeavesSelection()
+{
+    QFETCH(QString, kind);
+    const Rgb red{200, 0, 0};
+    const Rgb blue{0, 0, 200};
+    EditorUnderTest editor(kind);
+    editor->SetText("abcdefgh");
+    const Rgb plain = editor.ColorAt(0);
+    editor.Select(1, 2);
+
+    editor->SetRangeColor(-2, 1, red);
+    editor->SetRangeColor(3, 2, blue);
+    editor->SetRangeColor(6, 10, red);
+    editor->SetRangeColor(5, 0, red);
+    editor->SetRangeColor(5, -1, red);
+
+    const QList<Rgb> expected{red, plain, plain, blue, blue, plain, red, red};
+    for (int i = 0; i < expected.size(); ++i)
+        QVERIFY2(editor.ColorAt(i) == expected[i], qPrintable(QString::number(i)));
+    QCOMPARE(editor->SelStart(), 1);
+    QCOMPARE(editor->SelLength(), 2);
+    QCOMPARE(editor->Text(), QStringLiteral("abcdefgh"));
+    QVERIFY(!editor->CanUndo());
+}
+
+// The copy is the text in the bytes of its encoding whatever the array held
+// before, and an array shared with another is left alone in the other.
+void tst_EditorContract::copyBytesIntoGivesTheText_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QByteArray>("before");
+    const QByteArray longer(50000, 'x');
+    const QString wide = QStringLiteral("\uFEFFa\u20AC b \U0001F600 c");
+    for (const char *kind : kKinds) {
+        const QString k = QString::fromLatin1(kind);
+        QTest::addRow("%s: into an empty array", kind) << k << Bytes("a\0b\r\nc") << QByteArray();
+        QTest::addRow("%s: into a longer array", kind) << k << QStringLiteral("short") << longer;
+        QTest::addRow("%s: into a shorter array", kind)
+            << k << QString::fromLatin1(longer) << QByteArray("ab");
+        QTest::addRow("%s: every high byte", kind) << k << HighBytes() << QByteArray("ab");
+        QTest::addRow("%s: characters beyond one byte", kind) << k << wide << QByteArray("ab");
+        QTest::addRow("%s: empty text", kind) << k << QString() << QByteArray("ab");
+    }
+}
+
+void tst_EditorContract::copyBytesIntoGivesTheText()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, text);
+    QFETCH(QByteArray, before);
+    EditorUnderTest editor(kind);
+    editor->SetText(text);
+    QByteArray copy = before;
+    const QByteArray shared = copy;
+
+    editor->CopyBytesInto(copy);
+
+    QCOMPARE(DecodedText(copy, {editor->Encoding().Kind, false}), editor->Text());
+    QCOMPARE(copy.size(), qsizetype(editor->ByteLength()));
+    QCOMPARE(shared, before);
+}
+
+// A tag inserted, the whole text then rewritten (the history is lost), and
+// Undo: the snapshot brings back the page as it was, character for
+// character, with the caret where it stood.
+void tst_EditorContract::undoSnapshotRestoresTheTextExactly_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("text");
+    for (const char *kind : kKinds) {
+        const QString k = QString::fromLatin1(kind);
+        QTest::addRow("%s: every high byte", kind) << k << HighBytes();
+        QTest::addRow("%s: NUL, lone CR and LF", kind) << k << Bytes("a\0b\rc\nd\r\n");
+        QTest::addRow("%s: characters beyond one byte", kind)
+            << k << QStringLiteral("\uFEFF") + kEuro + QStringLiteral(" caf\u00E9 ") + kGrin;
+    }
+}
+
+void tst_EditorContract::undoSnapshotRestoresTheTextExactly()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, text);
+    EditorUnderTest editor(kind);
+    editor->SetText(text);
+    const QString page = editor->Text();
+    editor->SetSelStart(2);
+    TagState tags;
+    tags.OpenTag = QStringLiteral("<HR>");
+    InsertOpenTag(tags, editor.operator->());
+    editor->SetText(QStringLiteral("rewritten"));
+
+    UndoEdit(tags, editor.operator->());
+
+    QCOMPARE(editor->Text(), page);
+    QCOMPARE(editor->SelStart(), 2);
+}
+
+void tst_EditorContract::setTextForgetsUndoAndCaret()
+{
+    QFETCH(QString, kind);
+    EditorUnderTest editor(kind);
+    editor->SetText("abcd");
+    QVERIFY(!editor->CanUndo());
+
+    editor.Select(1, 2);
+    editor->SetSelText("X");
+    QVERIFY(editor->CanUndo());
+    editor->Undo();
+    QCOMPARE(editor->Text(), QStringLiteral("abcd"));
+
+    editor.Select(1, 2);
+    editor->SetSelText("Y");
+    const quint64 history = editor->UndoHistoryId();
+    editor->SetText("new text");
+    QVERIFY(!editor->CanUndo());
+    QVERIFY(editor->UndoHistoryId() != history);
+    QCOMPARE(editor->SelStart(), 0);
+    QCOMPARE(editor->SelLength(), 0);
+}
+
+// Undo goes back one replacement at a time, down to the text SetText put
+// there, and no further; the history stays the same one meanwhile.
+void tst_EditorContract::undoStepsBackOneChangeAtATime()
+{
+    QFETCH(QString, kind);
+    EditorUnderTest editor(kind);
+    editor->SetText("abcd");
+    const quint64 history = editor->UndoHistoryId();
+    editor.Select(1, 2);
+    editor->SetSelText("X");
+    editor.Select(3, 0);
+    editor->SetSelText("YZ");
+    QCOMPARE(editor->Text(), QStringLiteral("aXdYZ"));
+
+    editor->Undo();
+    QCOMPARE(editor->Text(), QStringLiteral("aXd"));
+    QCOMPARE(editor->SelStart(), 3);
+    QVERIFY(editor->CanUndo());
+    editor->Undo();
+    QCOMPARE(editor->Text(), QStringLiteral("abcd"));
+    QVERIFY(!editor->CanUndo());
+    editor->Undo();
+    QCOMPARE(editor->Text(), QStringLiteral("abcd"));
+    QCOMPARE(editor->UndoHistoryId(), history);
+}
+
+// Changes made inside one bracket, nested ones included, come back with one
+// Undo; the change after the bracket is a step of its own.
+void tst_EditorContract::undoStepTakesBackItsChangesTogether()
+{
+    QFETCH(QString, kind);
+    EditorUnderTest editor(kind);
+    editor->SetText("one two three");
+    editor->BeginUndoStep();
+    editor.Select(0, 3);
+    editor->SetSelText("1");
+    editor->BeginUndoStep();
+    editor.Select(2, 3);
+    editor->SetSelText("2");
+    editor->EndUndoStep();
+    editor.Select(4, 5);
+    editor->SetSelText("3");
+    editor->EndUndoStep();
+    editor.Select(5, 0);
+    editor->SetSelText("!");
+    QCOMPARE(editor->Text(), QStringLiteral("1 2 3!"));
+
+    editor->Undo();
+    QCOMPARE(editor->Text(), QStringLiteral("1 2 3"));
+    editor->Undo();
+    QCOMPARE(editor->Text(), QStringLiteral("one two three"));
+    QVERIFY(!editor->CanUndo());
+}
+
+void tst_EditorContract::arrivingText_data()
+{
+    QTest::addColumn<QString>("route");
+    QTest::addColumn<bool>("utf8");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("expected");
+    const struct {
+        const char *name;
+        QString text;
+        QString expected;
+    } texts[] = {
+        {"e acute", Bytes("\xe9"), Bytes("\xe9")},
+        {"euro sign", kEuro, "&#8364;"},
+        {"non-BMP character", kGrin, "&#128512;"},
+        {"mixed", "a" + kEuro + Bytes("\xe9") + kGrin, Bytes("a&#8364;\xe9&#128512;")},
+    };
+    // A UTF-8 document takes every character as it arrives.
+    for (const char *route : {"typed", "input method", "pasted", "dropped"}) {
+        for (const auto &t : texts) {
+            QTest::addRow("%s %s", route, t.name)
+                << QString::fromLatin1(route) << false << t.text << t.expected;
+            QTest::addRow("utf-8 %s %s", route, t.name)
+                << QString::fromLatin1(route) << true << t.text << t.text;
+        }
+    }
+}
+
+void tst_EditorContract::arrivingText()
+{
+    QFETCH(QString, route);
+    QFETCH(bool, utf8);
+    QFETCH(QString, text);
+    QFETCH(QString, expected);
+    ScintillaEditor editor;
+    if (utf8)
+        editor.SetEncoding({TextEncoding::Utf8, false});
+    if (route == "typed") {
+        TypeText(&editor, text);
+    } else if (route == "input method") {
+        QInputMethodEvent event;
+        event.setCommitString(text);
+        QApplication::sendEvent(&editor, &event);
+    } else if (route == "pasted") {
+        QApplication::clipboard()->setText(text);
+        editor.paste();
+    } else {
+        QMimeData mime;
+        mime.setText(text);
+        const QPoint at(5, 5);
+        QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(editor.viewport(), &enter);
+        QDropEvent drop(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(editor.viewport(), &drop);
+    }
+    QCOMPARE(editor.Text(), expected);
+}
+
+void tst_EditorContract::enterInsertsCrLf()
+{
+    ScintillaEditor editor;
+    editor.SetText("ab");
+    editor.SetSelStart(1);
+    QTest::keyClick(&editor, Qt::Key_Return);
+    QCOMPARE(editor.Text(), Bytes("a\r\nb"));
+    QCOMPARE(editor.SelStart(), 3);
+}
+
+void tst_EditorContract::copyPutsBytesAsLatin1()
+{
+    ScintillaEditor editor;
+    editor.SetText(Bytes("\xe9 \xff"));
+    editor.SetSelLength(3);
+    editor.copy();
+    QCOMPARE(QApplication::clipboard()->text(), QString::fromUtf8("\u00e9 \u00ff"));
+}
+
+void tst_EditorContract::typingIsUndoable()
+{
+    ScintillaEditor editor;
+    editor.SetText("ab");
+    editor.SetSelStart(2);
+    QTest::keyClicks(&editor, "cd");
+    QCOMPARE(editor.Text(), QStringLiteral("abcd"));
+    QVERIFY(editor.CanUndo());
+    while (editor.CanUndo())
+        editor.Undo();
+    QCOMPARE(editor.Text(), QStringLiteral("ab"));
+}
+
+// Typing goes on from a program insertion without joining its undo step.
+void tst_EditorContract::typingAfterAnInsertionIsAStepOfItsOwn()
+{
+    ScintillaEditor editor;
+    editor.SetText("ab");
+    editor.SetSelStart(1);
+    editor.SetSelText("<BR>");
+    QTest::keyClicks(&editor, "cd");
+    QCOMPARE(editor.Text(), QStringLiteral("a<BR>cdb"));
+    editor.Undo();
+    QCOMPARE(editor.Text(), QStringLiteral("a<BR>b"));
+    editor.Undo();
+    QCOMPARE(editor.Text(), QStringLiteral("ab"));
+}
+
+// The keys that used to make a rectangle extend a stream, and what a
+// command then removes is exactly the text shown selected. A plain arrow
+// afterwards moves the caret again instead of extending.
+void tst_EditorContract::keysSelectStreamsOnly_data()
+{
+    QTest::addColumn<int>("caret");
+    QTest::addColumn<QList<int>>("keys");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<QString>("selected");
+    // In "abc\r\ndef\r\nghi"; 1 is after the "a", 7 after the "de".
+    QTest::newRow("Alt+Shift+Right") << 1 << QList<int>{Qt::Key_Right} << 1 << "b";
+    QTest::newRow("Alt+Shift+Down") << 1 << QList<int>{Qt::Key_Down} << 1 << Bytes("bc\r\nd");
+    QTest::newRow("Alt+Shift+Right, then Down")
+        << 1 << QList<int>{Qt::Key_Right, Qt::Key_Down} << 1 << Bytes("bc\r\nde");
+    QTest::newRow("Alt+Shift+Left") << 7 << QList<int>{Qt::Key_Left} << 6 << "e";
+    QTest::newRow("Alt+Shift+Up") << 7 << QList<int>{Qt::Key_Up} << 2 << Bytes("c\r\nde");
+    QTest::newRow("Alt+Shift+Home") << 7 << QList<int>{Qt::Key_Home} << 5 << "de";
+    QTest::newRow("Alt+Shift+End") << 1 << QList<int>{Qt::Key_End} << 1 << "bc";
+}
+
+void tst_EditorContract::keysSelectStreamsOnly()
+{
+    QFETCH(int, caret);
+    QFETCH(QList<int>, keys);
+    QFETCH(int, start);
+    QFETCH(QString, selected);
+    ScintillaEditor editor;
+    editor.SetText(Bytes("abc\r\ndef\r\nghi"));
+    editor.SetSelStart(caret);
+    for (int key : keys)
+        QTest::keyClick(&editor, Qt::Key(key), Qt::AltModifier | Qt::ShiftModifier);
+
+    QCOMPARE(editor.SendScintilla(QsciScintillaBase::SCI_GETSELECTIONMODE),
+             long(QsciScintillaBase::SC_SEL_STREAM));
+    QCOMPARE(editor.SendScintilla(QsciScintillaBase::SCI_GETSELECTIONS), 1L);
+    QCOMPARE(editor.SelStart(), start);
+    QCOMPARE(editor.SelText(), selected);
+    QTest::keyClick(&editor, Qt::Key_Delete);
+    QCOMPARE(editor.Text(), Bytes("abc\r\ndef\r\nghi").remove(start, selected.size()));
+
+    editor.SetSelStart(1);
+    QTest::keyClick(&editor, Qt::Key_Left);
+    QCOMPARE(editor.SelStart(), 0);
+    QCOMPARE(editor.SelLength(), 0);
+}
+
+// Dragging with Alt or Ctrl held selects like a plain drag, from the press
+// to the release, not a rectangle; a click with Ctrl adds no second
+// selection.
+void tst_EditorContract::modifiedDragSelectsAStream_data()
+{
+    QTest::addColumn<Qt::KeyboardModifiers>("keys");
+    QTest::newRow("Alt+drag") << Qt::KeyboardModifiers(Qt::AltModifier);
+    QTest::newRow("Ctrl+drag") << Qt::KeyboardModifiers(Qt::ControlModifier);
+    QTest::newRow("Ctrl+Alt+drag") << (Qt::ControlModifier | Qt::AltModifier);
+}
+
+void tst_EditorContract::modifiedDragSelectsAStream()
+{
+    QFETCH(Qt::KeyboardModifiers, keys);
+    ScintillaEditor editor;
+    editor.SetText(Bytes("abc\r\ndef\r\nghi"));
+    editor.resize(300, 200);
+    editor.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&editor));
+    QWidget *viewport = editor.viewport();
+    const QPoint from = PointOf(editor, 1);
+    const QPoint to = PointOf(editor, 7); // line 2, after "de"
+    QTest::mousePress(viewport, Qt::LeftButton, keys, from);
+    QMouseEvent move(QEvent::MouseMove, to, viewport->mapToGlobal(to), Qt::NoButton, Qt::LeftButton,
+                     keys);
+    QApplication::sendEvent(viewport, &move);
+    QTest::mouseRelease(viewport, Qt::LeftButton, keys, to);
+
+    QCOMPARE(editor.SendScintilla(QsciScintillaBase::SCI_GETSELECTIONMODE),
+             long(QsciScintillaBase::SC_SEL_STREAM));
+    QCOMPARE(editor.SendScintilla(QsciScintillaBase::SCI_GETSELECTIONS), 1L);
+    QCOMPARE(editor.SelText(), Bytes("bc\r\nde"));
+
+    QTest::mouseClick(viewport, Qt::LeftButton, Qt::ControlModifier, PointOf(editor, 10));
+    QCOMPARE(editor.SendScintilla(QsciScintillaBase::SCI_GETSELECTIONS), 1L);
+}
+
+void tst_EditorContract::menuKeyIsLeftToTheMenus()
+{
+    QFETCH(QKeySequence, key);
+    const QKeyCombination combination = key[0];
+    QWidget window;
+    auto *editor = new ScintillaEditor(&window);
+    (new QVBoxLayout(&window))->addWidget(editor);
+    editor->SetText("text");
+    QVERIFY(!editor->standardCommands()->boundTo(combination.toCombined()));
+
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    editor->setFocus();
+
+    // With no action for it, the press passes the control untouched; Ctrl+B
+    // (character code 2) asks for the Edit menu instead.
+    const bool codeTwo = combination == QKeyCombination(Qt::ControlModifier, Qt::Key_B);
+    KeyPressCounter counter(combination);
+    window.installEventFilter(&counter);
+    QSignalSpy editMenu(editor, &ScintillaEditor::editMenuRequested);
+    QTest::keyClick(editor, combination.key(), combination.keyboardModifiers());
+    QCOMPARE(counter.Count, codeTwo ? 0 : 1);
+    QCOMPARE(editMenu.count(), codeTwo ? 1 : 0);
+    QCOMPARE(editor->Text(), QStringLiteral("text"));
+
+    // With an action, the action gets it.
+    QAction action(&window);
+    action.setShortcut(key);
+    window.addAction(&action);
+    QSignalSpy triggered(&action, &QAction::triggered);
+    QTest::keyClick(editor, combination.key(), combination.keyboardModifiers());
+    QCOMPARE(triggered.count(), 1);
+    QCOMPARE(editor->Text(), QStringLiteral("text"));
+}
+
+void tst_EditorContract::neighbouringKeysStayBound()
+{
+    ScintillaEditor editor;
+    for (QKeyCombination key : {Qt::CTRL | Qt::SHIFT | Qt::Key_U, Qt::CTRL | Qt::SHIFT | Qt::Key_L,
+                                Qt::CTRL | Qt::SHIFT | Qt::Key_T, Qt::CTRL | Qt::Key_Z})
+        QVERIFY2(editor.standardCommands()->boundTo(key.toCombined()),
+                 qPrintable(QKeySequence(key).toString()));
+
+    // Ctrl+Shift+U still upper-cases, so clearing Ctrl+U left it in place.
+    editor.SetText("abc");
+    editor.SetSelLength(3);
+    QTest::keyClick(&editor, Qt::Key_U, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(editor.Text(), QStringLiteral("ABC"));
+}
+
+void tst_EditorContract::mouseAndKeySignals()
+{
+    ScintillaEditor editor;
+    QStringList events;
+    connect(&editor, &ScintillaEditor::editorMouseDown, this, [&] { events << "down"; });
+    connect(&editor, &ScintillaEditor::editorMouseUp, this, [&] { events << "up"; });
+    connect(&editor, &ScintillaEditor::editorClicked, this, [&] { events << "clicked"; });
+    connect(&editor, &ScintillaEditor::editorKeyUp, this, [&] { events << "key up"; });
+    editor.SetText("some text");
+    editor.resize(300, 200);
+    editor.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&editor));
+
+    QTest::mouseClick(editor.viewport(), Qt::LeftButton, {}, PointOf(editor, 2));
+    QCOMPARE(events, QStringList({"down", "up", "clicked"}));
+    QCOMPARE(editor.SelStart(), 2);
+
+    events.clear();
+    TypeText(&editor, "x");
+    QCOMPARE(events, QStringList({"key up"}));
+}
+
+void tst_EditorContract::releaseButtonEndsDragWithoutMouseUp()
+{
+    ScintillaEditor editor;
+    editor.SetText("abcdefgh");
+    editor.resize(300, 200);
+    editor.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&editor));
+    QSignalSpy mouseUp(&editor, &ScintillaEditor::editorMouseUp);
+
+    // A press and a move drag-select...
+    QTest::mousePress(editor.viewport(), Qt::LeftButton, {}, PointOf(editor, 0));
+    QTest::mouseMove(editor.viewport(), PointOf(editor, 5));
+    QCOMPARE(editor.SelLength(), 5);
+    QTest::mouseRelease(editor.viewport(), Qt::LeftButton, {}, PointOf(editor, 5));
+    mouseUp.clear();
+
+    // ...but not once the button has been released for the control.
+    QTest::mousePress(editor.viewport(), Qt::LeftButton, {}, PointOf(editor, 0));
+    editor.ReleaseButton();
+    QTest::mouseMove(editor.viewport(), PointOf(editor, 5));
+    QCOMPARE(editor.SelLength(), 0);
+    QCOMPARE(mouseUp.count(), 0);
+    QTest::mouseRelease(editor.viewport(), Qt::LeftButton, {}, PointOf(editor, 5));
+}
+
+void tst_EditorContract::releaseButtonWithoutPressChangesNothing()
+{
+    ScintillaEditor editor;
+    QSignalSpy mouseUp(&editor, &ScintillaEditor::editorMouseUp);
+    QSignalSpy clicked(&editor, &ScintillaEditor::editorClicked);
+    editor.SetText("abcdefgh");
+    editor.SetSelStart(3);
+    editor.SetSelLength(2);
+    editor.ReleaseButton();
+    QCOMPARE(editor.SelStart(), 3);
+    QCOMPARE(editor.SelLength(), 2);
+    QCOMPARE(mouseUp.count(), 0);
+    QCOMPARE(clicked.count(), 0);
+}
+
+void tst_EditorContract::focusAndVisibility()
+{
+    QWidget window;
+    auto *other = new QLineEdit(&window);
+    auto *editor = new ScintillaEditor(&window);
+    auto *layout = new QVBoxLayout(&window);
+    layout->addWidget(other);
+    layout->addWidget(editor);
+    QSignalSpy gotFocus(editor, &ScintillaEditor::editorGotFocus);
+    other->setFocus();
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QVERIFY(other->hasFocus());
+
+    editor->SetFocus();
+    QVERIFY(editor->hasFocus());
+    QVERIFY(editor->SendScintilla(QsciScintillaBase::SCI_GETFOCUS)); // the caret shows
+    QCOMPARE(gotFocus.count(), 1);
+
+    editor->SetVisible(false);
+    QVERIFY(!editor->isVisible());
+    editor->SetVisible(true);
+    QVERIFY(editor->isVisible());
+}
+
+void tst_EditorContract::fontReachesEveryStyle()
+{
+    ScintillaEditor editor;
+    editor.SetText("abcd");
+    editor.SetSelLength(1);
+    editor.SetSelColor({10, 20, 30});
+    const int earlyStyle = int(editor.SendScintilla(QsciScintillaBase::SCI_GETSTYLEAT, 0UL));
+    editor.SetFontName("Courier");
+    editor.SetFontSize(14);
+    editor.SetSelStart(1);
+    editor.SetSelLength(1);
+    editor.SetSelColor({40, 50, 60});
+    const int lateStyle = int(editor.SendScintilla(QsciScintillaBase::SCI_GETSTYLEAT, 1UL));
+    const QList<int> styles{QsciScintillaBase::STYLE_DEFAULT, 0, earlyStyle, lateStyle};
+    QCOMPARE(QSet<int>(styles.begin(), styles.end()).size(), 4);
+
+    auto check = [&](const QByteArray &name, int size, bool bold) {
+        QCOMPARE(editor.font().family(), QString::fromLatin1(name));
+        QCOMPARE(editor.font().pointSize(), size);
+        QCOMPARE(editor.font().bold(), bold);
+        for (int style : styles) {
+            const QByteArray where = "style " + QByteArray::number(style);
+            QVERIFY2(StyleFont(editor, style) == name, where);
+            QVERIFY2(editor.SendScintilla(QsciScintillaBase::SCI_STYLEGETSIZE, ulong(style)) ==
+                         size,
+                     where);
+            QVERIFY2(editor.SendScintilla(QsciScintillaBase::SCI_STYLEGETBOLD, ulong(style)) ==
+                         bold,
+                     where);
+        }
+    };
+    check("Courier", 14, false);
+    editor.SetSelBold(true);
+    check("Courier", 14, true);
+    if (QTest::currentTestFailed())
+        return;
+    editor.SetSelFontName("Serif");
+    editor.SetSelFontSize(9);
+    check("Serif", 9, true);
+}
+
+void tst_EditorContract::manyColoursKeepTheirStyles()
+{
+    const int count = 200;
+    ScintillaEditor editor;
+    editor.SetText(QString(count, 'x'));
+    QList<long> predefined;
+    for (int style = QsciScintillaBase::STYLE_DEFAULT;
+         style <= QsciScintillaBase::STYLE_LASTPREDEFINED; ++style)
+        predefined << editor.SendScintilla(QsciScintillaBase::SCI_STYLEGETFORE, ulong(style));
+
+    for (int i = 0; i < count; ++i) {
+        editor.SetSelStart(i);
+        editor.SetSelLength(1);
+        editor.SetSelColor({i, 255 - i, 7});
+    }
+    for (int i = 0; i < count; ++i)
+        QVERIFY2(editor.ColorAt(i) == Rgb({i, 255 - i, 7}), qPrintable(QString::number(i)));
+    for (int style = QsciScintillaBase::STYLE_DEFAULT;
+         style <= QsciScintillaBase::STYLE_LASTPREDEFINED; ++style)
+        QCOMPARE(editor.SendScintilla(QsciScintillaBase::SCI_STYLEGETFORE, ulong(style)),
+                 predefined[style - QsciScintillaBase::STYLE_DEFAULT]);
+}
+
+void tst_EditorContract::coloursSurviveTypingAndPainting()
+{
+    const Rgb red{200, 0, 0};
+    const Rgb blue{0, 0, 200};
+    ScintillaEditor editor;
+    editor.SetText("abcdefgh");
+    const Rgb plain = editor.ColorAt(0);
+    editor.resize(300, 200);
+    editor.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&editor));
+
+    // Coloured out of order, then typed into between the two ranges.
+    editor.SetSelStart(4);
+    editor.SetSelLength(2);
+    editor.SetSelColor(red);
+    editor.SetSelStart(0);
+    editor.SetSelLength(2);
+    editor.SetSelColor(blue);
+    editor.SetSelStart(3);
+    TypeText(&editor, "x");
+    editor.viewport()->repaint();
+
+    const QList<Rgb> expected{blue, blue, plain, plain, plain, red, red, plain, plain};
+    QCOMPARE(editor.Text(), QStringLiteral("abcxdefgh"));
+    for (int i = 0; i < expected.size(); ++i)
+        QVERIFY2(editor.ColorAt(i) == expected[i], qPrintable(QString::number(i)));
+}
+
+QTEST_MAIN(tst_EditorContract)
+#include "tst_editorcontract.moc"

@@ -1,0 +1,362 @@
+#include "colour/tagscan.h"
+#include "ui/editor/scintillaeditor.h"
+
+#include <QTest>
+
+#include <functional>
+#include <memory>
+
+// What only the real edit control shows: a whole colouring pass painted in
+// one go colours every character as painting range by range does, a pass
+// after an edit colours the page as a pass over the fresh page does, and
+// text put in in bulk shows wrapped once the event loop has run.
+class tst_ScintillaEditor : public QObject {
+    Q_OBJECT
+
+private slots:
+    void allRangesAtOnceColourAsOneByOne_data();
+    void allRangesAtOnceColourAsOneByOne();
+    void passAfterAChangeColoursAsOnAFreshPage_data();
+    void passAfterAChangeColoursAsOnAFreshPage();
+    void bulkTextWrapsOnceTheEventLoopRuns_data();
+    void bulkTextWrapsOnceTheEventLoopRuns();
+    void largePassColoursAsStyledAtOnce_data();
+    void largePassColoursAsStyledAtOnce();
+    void largePassReachesTheControlUnasked_data();
+    void largePassReachesTheControlUnasked();
+};
+
+namespace {
+
+const Rgb kOld{1, 2, 3};
+const Rgb kRed{255, 0, 0};
+const Rgb kBlue{0, 0, 255};
+
+const QString kTablePage = QStringLiteral(
+    "<HTML>\r\n<HEAD><TITLE>Prices</TITLE></HEAD>\r\n<BODY BGCOLOR=\"#FFFFFF\">\r\n"
+    "<TABLE BORDER=\"1\"><TR><TD ALIGN=\"RIGHT\">1</TD><td>one</td></TR>\r\n"
+    "<tr><TH WIDTH=\"50>broken</TH></tr></TABLE>\r\n<P>Text & more</P></BODY></HTML>\r\n");
+
+QList<PaintedRange> FullPass(const QString &text)
+{
+    QList<PaintedRange> ranges{{0, int(text.size()), kPlainColour}};
+    return ranges + ScanTags(text, TagScanOptions()).Ranges;
+}
+
+// The text in the old colour, with two characters selected.
+std::unique_ptr<ScintillaEditor> EditorHolding(const QString &text)
+{
+    auto editor = std::make_unique<ScintillaEditor>();
+    editor->SetText(text);
+    editor->SetRangeColor(0, int(text.size()), kOld);
+    editor->SetSelStart(3);
+    editor->SetSelLength(2);
+    return editor;
+}
+
+// The first position where the two editors show different colours, or -1.
+int FirstDifference(const ScintillaEditor &one, const ScintillaEditor &other)
+{
+    for (int position = 0; position < one.TextLength(); ++position) {
+        if (one.ColorAt(position) != other.ColorAt(position))
+            return position;
+    }
+    return -1;
+}
+
+// The lines the control shows, wrapped ones counted once per piece.
+long ShownLines(const ScintillaEditor &editor)
+{
+    const long lines = editor.SendScintilla(QsciScintillaBase::SCI_GETLINECOUNT);
+    return editor.SendScintilla(QsciScintillaBase::SCI_VISIBLEFROMDOCLINE, lines - 1) +
+           editor.SendScintilla(QsciScintillaBase::SCI_WRAPCOUNT, lines - 1);
+}
+
+QString LongLines(int lines)
+{
+    QString text;
+    for (int line = 0; line < lines; ++line)
+        text += QStringLiteral("<P ALIGN=\"LEFT\">a line of words </P>").repeated(10) +
+                QStringLiteral("\r\n");
+    return text;
+}
+
+enum class BulkEdit { SetText, ReplaceEverything, InsertAtCaret };
+
+// A change between two colouring passes.
+using Change = std::function<void(ScintillaEditor &)>;
+
+Change Typed(int at, const QString &text)
+{
+    return [at, text](ScintillaEditor &editor) {
+        editor.SetSelStart(at);
+        editor.SetSelText(text);
+    };
+}
+
+Change Deleted(int at, int length)
+{
+    return [at, length](ScintillaEditor &editor) {
+        editor.SetSelStart(at);
+        editor.SetSelLength(length);
+        editor.SetSelText(QString());
+    };
+}
+
+// The whole colouring pass, as F2 hands it to the editor.
+void ColourPass(ScintillaEditor &editor)
+{
+    editor.SetTextColours(ScanTagColours(editor.Text(), TagScanOptions()).Colours, kTagPalette);
+}
+
+DocumentEncoding Utf8()
+{
+    return {TextEncoding::Utf8, false};
+}
+
+// A page far larger than one screen, so that most of a pass over it is
+// styled later than the pass itself.
+QString LargePage(const QString &prefix = QString())
+{
+    return prefix + kTablePage.repeated(400000 / int(kTablePage.size()));
+}
+
+// A shown editor holding the page, coloured by a whole pass.
+std::unique_ptr<ScintillaEditor> ColouredEditor(const DocumentEncoding &encoding,
+                                                const QString &page)
+{
+    auto editor = std::make_unique<ScintillaEditor>();
+    editor->resize(400, 300);
+    editor->show();
+    editor->SetEncoding(encoding);
+    editor->SetText(page);
+    ColourPass(*editor);
+    return editor;
+}
+
+// The control's colours are 0xBBGGRR.
+Rgb FromControl(long bgr)
+{
+    return Rgb{int(bgr & 0xFF), int(bgr >> 8 & 0xFF), int(bgr >> 16 & 0xFF)};
+}
+
+// The colour of a byte as the control holds it, without asking the editor
+// (which would first hand the control every style still to go in).
+Rgb StyledColourAt(const ScintillaEditor &editor, int byte)
+{
+    const long style = editor.SendScintilla(QsciScintillaBase::SCI_GETSTYLEAT, byte) & 0xFF;
+    return FromControl(editor.SendScintilla(QsciScintillaBase::SCI_STYLEGETFORE, style));
+}
+
+// The first byte from `from` on where the control holds another colour than
+// the editor reports (with every style in), or -1.
+int FirstUnstyled(const ScintillaEditor &editor, const ScintillaEditor &reference, int from)
+{
+    for (int byte = from; byte < editor.TextLength(); ++byte) {
+        if (StyledColourAt(editor, byte) != reference.ColorAt(byte))
+            return byte;
+    }
+    return -1;
+}
+
+} // namespace
+
+void tst_ScintillaEditor::allRangesAtOnceColourAsOneByOne_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QList<PaintedRange>>("ranges");
+    QTest::newRow("full pass over a table page") << kTablePage << FullPass(kTablePage);
+    QTest::newRow("quick pass leaves the gaps as they were")
+        << kTablePage << QuickScanTags(kTablePage);
+    QTest::newRow("a later range wins where ranges overlap")
+        << QStringLiteral("0123456789")
+        << QList<PaintedRange>{{1, 6, kRed}, {3, 2, kBlue}, {4, 4, kRed}, {0, 2, kBlue}};
+    QTest::newRow("ranges reaching out of the text are clipped")
+        << QStringLiteral("0123456789")
+        << QList<PaintedRange>{{-3, 5, kRed}, {8, 100, kBlue}, {4, 0, kRed}, {2, -1, kBlue}};
+    QTest::newRow("only ranges outside the text")
+        << QStringLiteral("0123456789") << QList<PaintedRange>{{10, 3, kRed}};
+    QTest::newRow("no ranges") << QStringLiteral("0123456789") << QList<PaintedRange>{};
+}
+
+void tst_ScintillaEditor::allRangesAtOnceColourAsOneByOne()
+{
+    QFETCH(QString, text);
+    QFETCH(QList<PaintedRange>, ranges);
+    const auto oneByOne = EditorHolding(text);
+    for (const PaintedRange &range : ranges)
+        oneByOne->SetRangeColor(range.Start, range.Length, range.Colour);
+    const auto atOnce = EditorHolding(text);
+
+    atOnce->SetRangeColors(ranges);
+
+    QCOMPARE(FirstDifference(*atOnce, *oneByOne), -1);
+    QCOMPARE(atOnce->Text(), text);
+    QCOMPARE(atOnce->SelStart(), 3);
+    QCOMPARE(atOnce->SelLength(), 2);
+    QVERIFY(!atOnce->CanUndo());
+}
+
+void tst_ScintillaEditor::passAfterAChangeColoursAsOnAFreshPage_data()
+{
+    QTest::addColumn<DocumentEncoding>("encoding");
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<Change>("change");
+    const DocumentEncoding latin1;
+    const QString accented =
+        QStringLiteral("<P TITLE=\"\u00e9t\u00e9\">\u00e0 la page</P>") + kTablePage;
+    QTest::newRow("nothing changed") << latin1 << kTablePage << Change([](ScintillaEditor &) {});
+    QTest::newRow("a tag typed in the middle") << latin1 << kTablePage << Typed(80, "<B>x</B>");
+    QTest::newRow("an opening quote typed into a tag")
+        << latin1 << kTablePage << Typed(int(kTablePage.indexOf("BORDER")), "\"");
+    QTest::newRow("a tag's closing > deleted")
+        << latin1 << kTablePage << Deleted(int(kTablePage.indexOf("<TR>")) + 3, 1);
+    QTest::newRow("the first character deleted") << latin1 << kTablePage << Deleted(0, 1);
+    QTest::newRow("text typed at the end") << latin1 << kTablePage << Typed(9999, "<I>end");
+    QTest::newRow("an edit undone") << latin1 << kTablePage << Change([](ScintillaEditor &editor) {
+        Typed(40, "<TD>")(editor);
+        editor.Undo();
+    });
+    QTest::newRow("a range painted over")
+        << latin1 << kTablePage
+        << Change([](ScintillaEditor &editor) { editor.SetRangeColor(30, 60, kRed); });
+    QTest::newRow("the whole text replaced")
+        << latin1 << kTablePage
+        << Change([](ScintillaEditor &editor) { editor.SetText(kTablePage.mid(50)); });
+    QTest::newRow("UTF-8: a character of two bytes typed into a value")
+        << Utf8() << accented << Typed(12, QStringLiteral("\u00fc"));
+    QTest::newRow("UTF-8: a character of two bytes deleted")
+        << Utf8() << accented << Deleted(11, 1);
+}
+
+void tst_ScintillaEditor::passAfterAChangeColoursAsOnAFreshPage()
+{
+    QFETCH(DocumentEncoding, encoding);
+    QFETCH(QString, page);
+    QFETCH(Change, change);
+    ScintillaEditor edited;
+    edited.SetEncoding(encoding);
+    edited.SetText(page);
+    ColourPass(edited);
+    change(edited);
+
+    ColourPass(edited);
+
+    ScintillaEditor fresh;
+    fresh.SetEncoding(encoding);
+    fresh.SetText(edited.Text());
+    fresh.SetRangeColor(0, fresh.TextLength(), kOld);
+    ColourPass(fresh);
+    QCOMPARE(FirstDifference(edited, fresh), -1);
+}
+
+void tst_ScintillaEditor::bulkTextWrapsOnceTheEventLoopRuns_data()
+{
+    QTest::addColumn<BulkEdit>("edit");
+    QTest::newRow("SetText") << BulkEdit::SetText;
+    QTest::newRow("SetSelText over the whole text") << BulkEdit::ReplaceEverything;
+    QTest::newRow("SetSelText at the caret") << BulkEdit::InsertAtCaret;
+}
+
+void tst_ScintillaEditor::bulkTextWrapsOnceTheEventLoopRuns()
+{
+    QFETCH(BulkEdit, edit);
+    const QString text = LongLines(200);
+    ScintillaEditor editor;
+    editor.resize(400, 300);
+    editor.show();
+    editor.SetText(QStringLiteral("first\r\n"));
+    editor.SetSelStart(edit == BulkEdit::InsertAtCaret ? 7 : 0);
+    editor.SetSelLength(edit == BulkEdit::ReplaceEverything ? 7 : 0);
+
+    if (edit == BulkEdit::SetText)
+        editor.SetText(text);
+    else
+        editor.SetSelText(text);
+
+    const QString expected =
+        edit == BulkEdit::InsertAtCaret ? QStringLiteral("first\r\n") + text : text;
+    QCOMPARE(editor.Text(), expected);
+    const long lines = editor.SendScintilla(QsciScintillaBase::SCI_GETLINECOUNT);
+    QTRY_VERIFY(ShownLines(editor) >= 3 * (lines - 1));
+}
+
+// A change made at once after a pass over a large page, while most of its
+// styles are still to go in, leaves the same colours as the change made
+// after every style is in.
+void tst_ScintillaEditor::largePassColoursAsStyledAtOnce_data()
+{
+    QTest::addColumn<DocumentEncoding>("encoding");
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<Change>("change");
+    const DocumentEncoding latin1;
+    const QString page = LargePage();
+    QTest::newRow("nothing changed") << latin1 << page << Change([](ScintillaEditor &) {});
+    QTest::newRow("typed before the styles to come") << latin1 << page << Typed(10, "<B>x</B>");
+    QTest::newRow("typed among the styles to come") << latin1 << page << Typed(300000, "<B>x</B>");
+    QTest::newRow("deleted across the start of the styles to come")
+        << latin1 << page << Deleted(50000, 40000);
+    QTest::newRow("deleted among the styles to come") << latin1 << page << Deleted(200000, 999);
+    QTest::newRow("an edit undone") << latin1 << page << Change([](ScintillaEditor &editor) {
+        Typed(250000, "<TD>")(editor);
+        editor.Undo();
+    });
+    QTest::newRow("a range painted over among them")
+        << latin1 << page
+        << Change([](ScintillaEditor &editor) { editor.SetRangeColor(300000, 600, kRed); });
+    QTest::newRow("a second pass after an edit")
+        << latin1 << page << Change([](ScintillaEditor &editor) {
+               Typed(150000, "\"")(editor);
+               ColourPass(editor);
+           });
+    QTest::newRow("the whole text replaced")
+        << latin1 << page << Change([](ScintillaEditor &editor) { editor.SetText(kTablePage); });
+    QTest::newRow("UTF-8: typed among the styles to come")
+        << Utf8() << LargePage(QStringLiteral("<P TITLE=\"\u00e9t\u00e9\">\u00e0</P>"))
+        << Typed(300000, QStringLiteral("\u00fc<B>"));
+}
+
+void tst_ScintillaEditor::largePassColoursAsStyledAtOnce()
+{
+    QFETCH(DocumentEncoding, encoding);
+    QFETCH(QString, page);
+    QFETCH(Change, change);
+    const auto reference = ColouredEditor(encoding, page);
+    reference->ColorAt(0); // every style in
+    change(*reference);
+
+    const auto edited = ColouredEditor(encoding, page);
+    change(*edited);
+
+    QCOMPARE(edited->Text(), reference->Text());
+    QCOMPARE(FirstDifference(*edited, *reference), -1);
+}
+
+// The styles still to go in reach the control by themselves: in its idle
+// time, and at once for what it draws.
+void tst_ScintillaEditor::largePassReachesTheControlUnasked_data()
+{
+    QTest::addColumn<bool>("scrollToEnd");
+    QTest::newRow("in the idle time") << false;
+    QTest::newRow("the end scrolled into view and drawn") << true;
+}
+
+void tst_ScintillaEditor::largePassReachesTheControlUnasked()
+{
+    QFETCH(bool, scrollToEnd);
+    const QString page = LargePage();
+    const auto reference = ColouredEditor({}, page);
+    reference->ColorAt(0);
+    const auto editor = ColouredEditor({}, page);
+
+    if (scrollToEnd) {
+        editor->SendScintilla(QsciScintillaBase::SCI_DOCUMENTEND);
+        editor->repaint();
+        QCOMPARE(FirstUnstyled(*editor, *reference, int(page.size()) - 2000), -1);
+    } else {
+        QTRY_COMPARE(FirstUnstyled(*editor, *reference, 0), -1);
+    }
+}
+
+QTEST_MAIN(tst_ScintillaEditor)
+#include "tst_scintillaeditor.moc"

@@ -1,0 +1,235 @@
+#include "core/documentevents.h"
+#include "support/modaldialogs.h"
+#include "support/testprogram.h"
+#include "ui/dialogs/pagepropertiesdialog.h"
+#include "ui/editor/scintillaeditor.h"
+#include "ui/host/documentwindow.h"
+#include "ui/host/statusband.h"
+#include "ui/search/replacedialog.h"
+#include "ui/search/searchcommands.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+// What marks a document window's document as changed, so that closing it
+// asks whether to save, and what the status panels show meanwhile, in a
+// whole program.
+class tst_DocumentWindow : public QObject {
+    Q_OBJECT
+
+public:
+    // A change that a table row makes.
+    using Change = void (tst_DocumentWindow::*)();
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<TestProgram> m_program;
+
+    DocumentWindow *Active() const { return m_program->Window.ActiveDocumentWindow(); }
+    ScintillaEditor *Editor() const { return Active()->RichTextBox1; }
+    bool Modified() const { return Active()->Record().Modified; }
+    QString Panel(StatusPanel panel) const { return m_program->Window.Status()->PanelText(panel); }
+    QString Path(const QString &name) const { return m_dir->filePath(name); }
+    void Trigger(const char *item) const { Active()->MenuItem(QLatin1String(item))->trigger(); }
+    bool CloseAsksToSave();
+
+    // The changes of the table rows.
+    void Type() { QTest::keyClicks(Editor(), QStringLiteral("typed")); }
+    void BoldByShortcutItem() { Trigger("Bold"); }
+    void Paste();
+    void ReplaceAll();
+    void InsertFile();
+    void EditPageProperties();
+    void MoveCaretAndSelect();
+    void RefreshColours() { Trigger("mnuColorize"); }
+
+private slots:
+    void init();
+    void cleanup();
+    void changesMarkTheDocument_data();
+    void changesMarkTheDocument();
+    void saveClearsTheMarkForGood();
+    void openedFileStaysUnmarked();
+    void panelsEmptyWithoutDocument();
+    void panelsFollowTheActivatedDocument();
+};
+
+Q_DECLARE_METATYPE(tst_DocumentWindow::Change)
+
+void tst_DocumentWindow::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    m_program = std::make_unique<TestProgram>(Path(QStringLiteral("store.ini")));
+    m_program->StartUpIn(m_dir->path() + QLatin1Char('/'));
+    QVERIFY(Active());
+}
+
+void tst_DocumentWindow::cleanup()
+{
+    m_program.reset();
+    m_dir.reset();
+}
+
+// Close with Cancel queued as the answer: true when the save question
+// came (and the window stayed open), false when the window just closed.
+bool tst_DocumentWindow::CloseAsksToSave()
+{
+    ScriptedPlatform &os = m_program->Os;
+    os.Messages.clear();
+    os.Answers.enqueue(MessageAnswer::Cancel);
+    Trigger("FileClose");
+    const bool asked = os.MessageTexts().contains(QStringLiteral(
+        "The text in [Untitled:1] has changed.\r\nDo you want to save the changes?"));
+    os.Answers.clear();
+    return asked;
+}
+
+void tst_DocumentWindow::Paste()
+{
+    m_program->Os.Clipboard = QStringLiteral("pasted");
+    Trigger("paste");
+}
+
+void tst_DocumentWindow::ReplaceAll()
+{
+    Editor()->SetSelStart(0);
+    Trigger("mnuReplace");
+    ReplaceDialog *replace = m_program->Window.findChild<SearchCommands *>()->Replace();
+    replace->SearchBox->setText(QStringLiteral("HTML"));
+    replace->ReplacementBox->setText(QStringLiteral("html"));
+    replace->ReplaceAllButton->click();
+}
+
+void tst_DocumentWindow::InsertFile()
+{
+    QFile file(Path(QStringLiteral("part.htm")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("<HR>");
+    file.close();
+    m_program->Os.ChosenFiles.enqueue(file.fileName());
+    Trigger("FileInsert");
+}
+
+void tst_DocumentWindow::EditPageProperties()
+{
+    ModalWatch<PagePropertiesDialog> watch([](PagePropertiesDialog *dialog) {
+        dialog->TitleBox->setText(QStringLiteral("A title"));
+        dialog->OkButton->click();
+    });
+    Trigger("mnuPageProps");
+    QVERIFY(watch.WasShown());
+}
+
+void tst_DocumentWindow::MoveCaretAndSelect()
+{
+    Editor()->SetSelStart(2);
+    QTest::keyClick(Editor(), Qt::Key_Right, Qt::ShiftModifier);
+}
+
+void tst_DocumentWindow::changesMarkTheDocument_data()
+{
+    QTest::addColumn<Change>("change");
+    QTest::addColumn<bool>("marks");
+    QTest::newRow("typing without any mouse release") << Change(&tst_DocumentWindow::Type) << true;
+    QTest::newRow("Ctrl+B through its menu item")
+        << Change(&tst_DocumentWindow::BoldByShortcutItem) << true;
+    QTest::newRow("paste") << Change(&tst_DocumentWindow::Paste) << true;
+    QTest::newRow("Replace All") << Change(&tst_DocumentWindow::ReplaceAll) << true;
+    QTest::newRow("Insert File") << Change(&tst_DocumentWindow::InsertFile) << true;
+    QTest::newRow("page properties edit")
+        << Change(&tst_DocumentWindow::EditPageProperties) << true;
+    QTest::newRow("moving the caret and selecting: no change")
+        << Change(&tst_DocumentWindow::MoveCaretAndSelect) << false;
+    QTest::newRow("refreshing the colours: no change")
+        << Change(&tst_DocumentWindow::RefreshColours) << false;
+}
+
+// Each change of the text marks the document and updates the size panel;
+// the new page starts unmarked.
+void tst_DocumentWindow::changesMarkTheDocument()
+{
+    QFETCH(Change, change);
+    QFETCH(bool, marks);
+    QVERIFY(!Modified());
+    const QString before = Editor()->Text();
+
+    (this->*change)();
+
+    QCOMPARE(Editor()->Text() != before, marks);
+    QCOMPARE(Modified(), marks);
+    QCOMPARE(Panel(StatusPanel::Panel3D6), DocumentSizePanelText(Editor()->TextLength()));
+    QCOMPARE(CloseAsksToSave(), marks);
+}
+
+// A save clears the mark, and nothing arriving later sets it again.
+void tst_DocumentWindow::saveClearsTheMarkForGood()
+{
+    Type();
+    QVERIFY(Modified());
+    m_program->Os.ChosenFiles.enqueue(Path(QStringLiteral("saved.htm")));
+    Trigger("FileSave");
+    QCoreApplication::processEvents();
+    QVERIFY(!Modified());
+    Type();
+    QVERIFY(Modified());
+}
+
+// Opening fills the editor and then clears the mark: nothing the filling
+// set off afterwards marks it again.
+void tst_DocumentWindow::openedFileStaysUnmarked()
+{
+    QFile file(Path(QStringLiteral("page.htm")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("<P ALIGN=\"left\">x</P>");
+    file.close();
+    m_program->Os.ChosenFiles.enqueue(file.fileName());
+    Trigger("FileOpen");
+    QCOMPARE(Active()->windowTitle(), file.fileName());
+    QCoreApplication::processEvents();
+    QVERIFY(!Modified());
+    QCOMPARE(Panel(StatusPanel::Panel3D6), QStringLiteral(" 21 bytes"));
+}
+
+// The caret and size panels describe the open document, and nothing once
+// the last window has closed.
+void tst_DocumentWindow::panelsEmptyWithoutDocument()
+{
+    Type();
+    QVERIFY(!Panel(StatusPanel::Panel3D6).isEmpty());
+    QVERIFY(!Panel(StatusPanel::SSPanel1).isEmpty());
+    m_program->Os.Answers.enqueue(MessageAnswer::No);
+    Trigger("FileClose");
+    QVERIFY(!Active());
+    QCOMPARE(Panel(StatusPanel::Panel3D6), QString());
+    QCOMPARE(Panel(StatusPanel::SSPanel1), QString());
+}
+
+// Closing one of two windows shows the other's size and caret at once.
+void tst_DocumentWindow::panelsFollowTheActivatedDocument()
+{
+    Type();
+    const QString firstSize = Panel(StatusPanel::Panel3D6);
+    const QString firstCaret = Panel(StatusPanel::SSPanel1);
+    ModalWatch<PagePropertiesDialog> cancel([](PagePropertiesDialog *dialog) { dialog->reject(); });
+    Trigger("mnuNewFile");
+    QVERIFY(cancel.WasShown());
+    QVERIFY(Active()->Slot() != 1);
+    Editor()->SetText(QStringLiteral("short"));
+    QVERIFY(Panel(StatusPanel::SSPanel1) != firstCaret);
+    QVERIFY(Panel(StatusPanel::Panel3D6) != firstSize);
+    m_program->State.Documents.Record(Active()->Slot()).Modified = false;
+    Trigger("FileClose");
+    QCOMPARE(Active()->Slot(), 1);
+    QCOMPARE(Panel(StatusPanel::Panel3D6), firstSize);
+    QCOMPARE(Panel(StatusPanel::SSPanel1), firstCaret);
+}
+
+QTEST_MAIN(tst_DocumentWindow)
+#include "tst_documentwindow.moc"

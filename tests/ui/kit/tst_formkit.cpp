@@ -1,0 +1,352 @@
+#include "support/namedcontrols.h"
+#include "ui/kit/centreddialog.h"
+#include "ui/kit/colourswatch.h"
+#include "ui/kit/enterkey.h"
+#include "ui/kit/formkit.h"
+
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QImage>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QTest>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <memory>
+
+namespace {
+enum class ButtonKind { Push, Picture, Swatch };
+enum class BoxKind { SingleLine, MultiLine };
+
+// A dialog with a single-line box, a multi-line box and an OK button, in
+// that tab order; its own tests add what they need.
+struct Form {
+    Form() : Dialog(std::make_unique<CentredDialog>())
+    {
+        auto *layout = new QVBoxLayout(Dialog.get());
+        layout->addWidget(MakeTextBox("Line", Dialog.get()));
+        layout->addWidget(MakeMultiLineBox("Lines", Dialog.get()));
+        layout->addWidget(MakeButton("Ok", QStringLiteral("&OK"), Dialog.get()));
+    }
+
+    QWidget *Add(QWidget *control)
+    {
+        Dialog->layout()->addWidget(control);
+        return control;
+    }
+
+    // Shown and active, so that controls can have the keyboard focus.
+    bool Show()
+    {
+        Dialog->show();
+        Dialog->activateWindow();
+        return QTest::qWaitForWindowActive(Dialog.get());
+    }
+
+    QLineEdit *Line() const { return Child<QLineEdit>(Dialog.get(), "Line"); }
+    QPlainTextEdit *Lines() const { return Child<QPlainTextEdit>(Dialog.get(), "Lines"); }
+    QPushButton *Ok() const { return Child<QPushButton>(Dialog.get(), "Ok"); }
+
+    // Option buttons A, B, C and D in a frame of their own, after the OK
+    // button in the tab order.
+    QList<QRadioButton *> AddOptions()
+    {
+        QGroupBox *frame = MakeFrame("Frame", QStringLiteral("Options"), Dialog.get());
+        auto *layout = new QHBoxLayout(frame);
+        QList<QRadioButton *> options;
+        for (const char *name : {"A", "B", "C", "D"}) {
+            options << MakeOptionButton(name, QLatin1String(name), frame);
+            layout->addWidget(options.last());
+        }
+        Add(frame);
+        return options;
+    }
+
+    std::unique_ptr<CentredDialog> Dialog;
+};
+
+QAbstractButton *MakeButtonOfKind(ButtonKind kind, QWidget *parent)
+{
+    switch (kind) {
+    case ButtonKind::Push: return MakeButton("Pressed", QStringLiteral("&Press"), parent);
+    case ButtonKind::Picture: return MakePictureButton("Pressed", QStyle::SP_DirOpenIcon, parent);
+    case ButtonKind::Swatch: break;
+    }
+    return new ColourSwatch("Pressed", QStringLiteral("Select"), parent);
+}
+
+// Whether the inside of the picture, off its outline and focus frame, has a
+// pixel close to the colour: a stroke of the caption drawn in it.
+bool HasInsidePixelNear(const QImage &picture, const QColor &colour)
+{
+    for (int y = 5; y < picture.height() - 5; ++y) {
+        for (int x = 5; x < picture.width() - 5; ++x) {
+            const QColor pixel = picture.pixelColor(x, y);
+            if (qAbs(pixel.red() - colour.red()) + qAbs(pixel.green() - colour.green()) +
+                    qAbs(pixel.blue() - colour.blue()) <
+                120)
+                return true;
+        }
+    }
+    return false;
+}
+} // namespace
+
+Q_DECLARE_METATYPE(ButtonKind)
+Q_DECLARE_METATYPE(BoxKind)
+Q_DECLARE_METATYPE(CentredDialog::Modality)
+
+class tst_FormKit : public QObject {
+    Q_OBJECT
+
+private slots:
+    void enterPressesFocusedButton_data();
+    void enterPressesFocusedButton();
+    void enterInBoxPressesOkOnlyInOkFields_data();
+    void enterInBoxPressesOkOnlyInOkFields();
+    void swatchIsReachedByTabAndPressedByKey_data();
+    void swatchIsReachedByTabAndPressedByKey();
+    void swatchCaptionReadsOnItsColour_data();
+    void swatchCaptionReadsOnItsColour();
+    void helpButtonPressesF1InItsWindow();
+    void arrowKeysChooseRoundTheGroup_data();
+    void arrowKeysChooseRoundTheGroup();
+    void tabLandsOnChosenOption();
+    void dialogIsFixedCentredAndWithoutMinMax_data();
+    void dialogIsFixedCentredAndWithoutMinMax();
+};
+
+// Qt's own push button ignores Enter unless it is a default button; the
+// kit's buttons are never default, yet Enter presses them when focused.
+void tst_FormKit::enterPressesFocusedButton_data()
+{
+    QTest::addColumn<ButtonKind>("kind");
+    QTest::addColumn<int>("key");
+    QTest::newRow("push button, Return") << ButtonKind::Push << int(Qt::Key_Return);
+    QTest::newRow("push button, keypad Enter") << ButtonKind::Push << int(Qt::Key_Enter);
+    QTest::newRow("picture button, Return") << ButtonKind::Picture << int(Qt::Key_Return);
+    QTest::newRow("colour swatch, Return") << ButtonKind::Swatch << int(Qt::Key_Return);
+}
+
+void tst_FormKit::enterPressesFocusedButton()
+{
+    QFETCH(ButtonKind, kind);
+    QFETCH(int, key);
+    Form form;
+    auto *button =
+        static_cast<QAbstractButton *>(form.Add(MakeButtonOfKind(kind, form.Dialog.get())));
+    QSignalSpy pressed(button, &QAbstractButton::clicked);
+    QSignalSpy ok(form.Ok(), &QAbstractButton::clicked);
+    QVERIFY(form.Show());
+    button->setFocus();
+    QVERIFY(button->hasFocus());
+    QTest::keyClick(button, Qt::Key(key));
+    QCOMPARE(pressed.count(), 1);
+    QCOMPARE(ok.count(), 0);
+    QVERIFY(form.Dialog->isVisible());
+}
+
+void tst_FormKit::enterInBoxPressesOkOnlyInOkFields_data()
+{
+    QTest::addColumn<BoxKind>("box");
+    QTest::addColumn<bool>("okField");
+    QTest::addColumn<bool>("okEnabled");
+    QTest::addColumn<int>("presses");
+    QTest::newRow("single-line OK field") << BoxKind::SingleLine << true << true << 1;
+    QTest::newRow("multi-line OK field") << BoxKind::MultiLine << true << true << 1;
+    QTest::newRow("OK field, OK disabled") << BoxKind::SingleLine << true << false << 0;
+    QTest::newRow("single-line other box") << BoxKind::SingleLine << false << true << 0;
+    QTest::newRow("multi-line other box") << BoxKind::MultiLine << false << true << 0;
+}
+
+void tst_FormKit::enterInBoxPressesOkOnlyInOkFields()
+{
+    QFETCH(BoxKind, box);
+    QFETCH(bool, okField);
+    QFETCH(bool, okEnabled);
+    QFETCH(int, presses);
+    Form form;
+    QWidget *typedIn =
+        box == BoxKind::SingleLine ? static_cast<QWidget *>(form.Line()) : form.Lines();
+    if (okField)
+        MakeOkFields(form.Ok(), {typedIn});
+    form.Ok()->setEnabled(okEnabled);
+    QSignalSpy ok(form.Ok(), &QAbstractButton::clicked);
+    QVERIFY(form.Show());
+    typedIn->setFocus();
+    QTest::keyClick(typedIn, Qt::Key_Return);
+    QCOMPARE(ok.count(), presses);
+    // An OK field takes Enter for OK: the multi-line box breaks no line.
+    if (box == BoxKind::MultiLine)
+        QCOMPARE(form.Lines()->toPlainText(), okField ? QString() : QStringLiteral("\n"));
+}
+
+void tst_FormKit::swatchIsReachedByTabAndPressedByKey_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("Space") << int(Qt::Key_Space);
+    QTest::newRow("Return") << int(Qt::Key_Return);
+}
+
+void tst_FormKit::swatchIsReachedByTabAndPressedByKey()
+{
+    QFETCH(int, key);
+    Form form;
+    auto *swatch = new ColourSwatch("Swatch", QStringLiteral("Select"), form.Dialog.get());
+    form.Add(swatch);
+    QSignalSpy chooserOpened(swatch, &QAbstractButton::clicked);
+    QVERIFY(form.Show());
+    form.Ok()->setFocus();
+    QTest::keyClick(form.Ok(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), swatch);
+    QTest::keyClick(swatch, Qt::Key(key));
+    QCOMPARE(chooserOpened.count(), 1);
+}
+
+void tst_FormKit::swatchCaptionReadsOnItsColour_data()
+{
+    QTest::addColumn<QColor>("background");
+    QTest::addColumn<QColor>("caption");
+    const QColor black(Qt::black);
+    const QColor white(Qt::white);
+    QTest::newRow("white") << white << black;
+    QTest::newRow("dialog grey") << QColor(192, 192, 192) << black;
+    QTest::newRow("yellow") << QColor(Qt::yellow) << black;
+    QTest::newRow("green, light to the eye") << QColor(0, 255, 0) << black;
+    QTest::newRow("black") << black << white;
+    QTest::newRow("navy") << QColor(0, 0, 128) << white;
+    QTest::newRow("blue, dark to the eye") << QColor(0, 0, 255) << white;
+    QTest::newRow("maroon") << QColor(128, 0, 0) << white;
+}
+
+// Looks at the drawn swatch, not only at its palette.
+void tst_FormKit::swatchCaptionReadsOnItsColour()
+{
+    QFETCH(QColor, background);
+    QFETCH(QColor, caption);
+    ColourSwatch swatch("Swatch", QStringLiteral("Select"), nullptr);
+    swatch.SetColour(background);
+    QCOMPARE(swatch.palette().color(QPalette::Window), background);
+    QCOMPARE(swatch.palette().color(QPalette::ButtonText), caption);
+    QVERIFY(HasInsidePixelNear(swatch.grab().toImage(), caption));
+}
+
+void tst_FormKit::helpButtonPressesF1InItsWindow()
+{
+    Form form;
+    QToolButton *help = MakeHelpButton("Help", form.Dialog.get());
+    form.Add(help);
+    QList<int> keys;
+    struct KeyWatch : QObject {
+        QList<int> *Keys;
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            if (event->type() == QEvent::KeyPress)
+                Keys->append(static_cast<QKeyEvent *>(event)->key());
+            return false;
+        }
+    } watch;
+    watch.Keys = &keys;
+    form.Dialog->installEventFilter(&watch);
+    help->click();
+    QCOMPARE(keys, QList<int>{Qt::Key_F1});
+}
+
+// Options A, B, C and D, with C disabled: the keys go round the group in
+// its order, over the disabled option, and choose where they land.
+void tst_FormKit::arrowKeysChooseRoundTheGroup_data()
+{
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("to");
+    QTest::newRow("Down") << 0 << int(Qt::Key_Down) << 1;
+    QTest::newRow("Right") << 0 << int(Qt::Key_Right) << 1;
+    QTest::newRow("Left") << 1 << int(Qt::Key_Left) << 0;
+    QTest::newRow("Down over a disabled option") << 1 << int(Qt::Key_Down) << 3;
+    QTest::newRow("Up over a disabled option") << 3 << int(Qt::Key_Up) << 1;
+    QTest::newRow("Down from the last") << 3 << int(Qt::Key_Down) << 0;
+    QTest::newRow("Up from the first") << 0 << int(Qt::Key_Up) << 3;
+}
+
+void tst_FormKit::arrowKeysChooseRoundTheGroup()
+{
+    QFETCH(int, from);
+    QFETCH(int, key);
+    QFETCH(int, to);
+    Form form;
+    const QList<QRadioButton *> options = form.AddOptions();
+    options[2]->setEnabled(false);
+    QSignalSpy chosen(options[to], &QAbstractButton::clicked);
+    QVERIFY(form.Show());
+    options[from]->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(options[from], Qt::Key(key));
+    QCOMPARE(QApplication::focusWidget(), options[to]);
+    QVERIFY(options[to]->isChecked());
+    QCOMPARE(chosen.count(), 1);
+}
+
+// However an option came to be chosen, Tab into the group lands on it:
+// here chosen before the form shows, as settings are loaded, and later by
+// the form itself.
+void tst_FormKit::tabLandsOnChosenOption()
+{
+    Form form;
+    const QList<QRadioButton *> options = form.AddOptions();
+    options[1]->setChecked(true);
+    QVERIFY(form.Show());
+    form.Ok()->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(form.Ok(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), options[1]);
+    options[3]->setChecked(true);
+    form.Ok()->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(form.Ok(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), options[3]);
+}
+
+void tst_FormKit::dialogIsFixedCentredAndWithoutMinMax_data()
+{
+    QTest::addColumn<CentredDialog::Modality>("modality");
+    QTest::addColumn<QSize>("minimum");
+    QTest::newRow("modal") << CentredDialog::Modality::Modal << QSize();
+    QTest::newRow("modeless") << CentredDialog::Modality::Modeless << QSize();
+    QTest::newRow("minimum size above the layout's")
+        << CentredDialog::Modality::Modal << QSize(500, 400);
+}
+
+void tst_FormKit::dialogIsFixedCentredAndWithoutMinMax()
+{
+    QFETCH(CentredDialog::Modality, modality);
+    QFETCH(QSize, minimum);
+    QWidget mainWindow;
+    CentredDialog dialog(&mainWindow, modality);
+    auto *layout = new QVBoxLayout(&dialog);
+    layout->addWidget(MakeTextBox("Line", &dialog));
+    if (minimum.isValid())
+        dialog.setMinimumSize(minimum);
+    const QSize expected = dialog.sizeHint().expandedTo(dialog.minimumSize());
+
+    const Qt::WindowFlags flags = dialog.windowFlags();
+    QVERIFY(flags.testFlag(Qt::CustomizeWindowHint));
+    QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
+    QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+    QCOMPARE(dialog.isModal(), modality == CentredDialog::Modality::Modal);
+    QCOMPARE(dialog.parentWidget(), &mainWindow);
+
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QCOMPARE(dialog.size(), expected);
+    QCOMPARE(dialog.minimumSize(), expected);
+    QCOMPARE(dialog.maximumSize(), expected);
+    const QPoint screenCentre = QGuiApplication::primaryScreen()->availableGeometry().center();
+    QVERIFY((dialog.frameGeometry().center() - screenCentre).manhattanLength() <= 2);
+}
+
+QTEST_MAIN(tst_FormKit)
+#include "tst_formkit.moc"

@@ -1,0 +1,52 @@
+#include "support/modaldialogs.h"
+#include "ui/platform/qtplatform.h"
+
+#include <QMessageBox>
+#include <QTest>
+
+#include <optional>
+
+Q_DECLARE_METATYPE(MessageButtons)
+Q_DECLARE_METATYPE(MessageAnswer)
+Q_DECLARE_METATYPE(std::optional<MessageAnswer>)
+
+// The real platform's message boxes, answered from the keyboard.
+class tst_QtPlatform : public QObject {
+    Q_OBJECT
+
+private slots:
+    void enterPressesTheDefaultButton_data();
+    void enterPressesTheDefaultButton();
+};
+
+void tst_QtPlatform::enterPressesTheDefaultButton_data()
+{
+    QTest::addColumn<MessageButtons>("buttons");
+    QTest::addColumn<std::optional<MessageAnswer>>("defaultButton");
+    QTest::addColumn<MessageAnswer>("pressed");
+    const std::optional<MessageAnswer> none;
+    QTest::newRow("Yes and No, none named: Yes")
+        << MessageButtons::YesNo << none << MessageAnswer::Yes;
+    QTest::newRow("Yes and No, No named")
+        << MessageButtons::YesNo << std::optional(MessageAnswer::No) << MessageAnswer::No;
+    QTest::newRow("Yes, No and Cancel, Cancel named")
+        << MessageButtons::YesNoCancel << std::optional(MessageAnswer::Cancel)
+        << MessageAnswer::Cancel;
+    QTest::newRow("OK and Cancel, OK named")
+        << MessageButtons::OkCancel << std::optional(MessageAnswer::Ok) << MessageAnswer::Ok;
+}
+
+void tst_QtPlatform::enterPressesTheDefaultButton()
+{
+    QFETCH(MessageButtons, buttons);
+    QFETCH(std::optional<MessageAnswer>, defaultButton);
+    QtPlatform os;
+    ModalWatch<QMessageBox> enter([](QMessageBox *box) { QTest::keyClick(box, Qt::Key_Return); });
+    const MessageAnswer pressed = os.ShowMessage(
+        QStringLiteral("Replace it?"), buttons, MessageIcon::Question, ProgramTitle, defaultButton);
+    QVERIFY(enter.WasShown());
+    QTEST(pressed, "pressed");
+}
+
+QTEST_MAIN(tst_QtPlatform)
+#include "tst_qtplatform.moc"
