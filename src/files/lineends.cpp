@@ -3,6 +3,13 @@
 namespace {
 const QChar Cr = QLatin1Char('\r');
 const QChar Lf = QLatin1Char('\n');
+
+// Every LF with a CR put before it, in characters or in bytes.
+template <typename Text>
+Text WithCrBeforeEachLf(Text text)
+{
+    return text.replace('\n', "\r\n");
+}
 } // namespace
 
 QString SavedFileText(const QString &text)
@@ -14,8 +21,12 @@ QString SavedFileText(const QString &text)
 
 QString UnixImportText(const QString &fileText)
 {
-    QString text = fileText;
-    return text.replace(Lf, QStringLiteral("\r\n"));
+    return WithCrBeforeEachLf(fileText);
+}
+
+QByteArray UnixImportText(const QByteArray &fileBytes)
+{
+    return WithCrBeforeEachLf(fileBytes);
 }
 
 QString UnixExportText(const QString &text)

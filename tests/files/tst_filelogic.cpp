@@ -110,6 +110,7 @@ void tst_FileLogic::unixText()
     QFETCH(QString, document);
     QFETCH(QString, exported);
     QCOMPARE(UnixImportText(file), document);
+    QCOMPARE(UnixImportText(file.toLatin1()), document.toLatin1());
     QCOMPARE(UnixExportText(document), exported);
 }
 
