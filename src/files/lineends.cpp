@@ -1,5 +1,7 @@
 #include "files/lineends.h"
 
+#include "core/lineend.h"
+
 namespace {
 const QChar Cr = QLatin1Char('\r');
 const QChar Lf = QLatin1Char('\n');
@@ -16,7 +18,7 @@ QString SavedFileText(const QString &text)
 {
     if (text.endsWith(Lf) || text.endsWith(Cr))
         return text;
-    return text + QStringLiteral("\r\n");
+    return text + CrLf;
 }
 
 QString UnixImportText(const QString &fileText)
