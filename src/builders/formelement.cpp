@@ -1,9 +1,10 @@
 #include "builders/formelement.h"
 
+#include "core/lineend.h"
+
 #include <array>
 
 namespace {
-const QString CrLf = QStringLiteral("\r\n");
 const QString Space = QStringLiteral(" ");
 
 using TextField = QString FormElementFields::*;

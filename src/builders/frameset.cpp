@@ -2,9 +2,9 @@
 
 #include "builders/framedividers.h"
 #include "builders/framestate.h"
+#include "core/lineend.h"
 
 namespace {
-const QString CrLf = QStringLiteral("\r\n");
 const QString FrameIndent = QString(5, QLatin1Char(' '));
 const QString NestedFrameIndent = QString(10, QLatin1Char(' '));
 

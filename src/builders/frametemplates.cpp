@@ -1,6 +1,7 @@
 #include "builders/frametemplates.h"
 
 #include "builders/framedividers.h"
+#include "core/lineend.h"
 
 #include <algorithm>
 
@@ -96,7 +97,6 @@ const FrameTemplate Templates[FrameTemplateCount] = {
      {F::Bottom}},
 };
 
-const QString CrLf = QStringLiteral("\r\n");
 const QString Level1 = QString(8, QLatin1Char(' '));
 const QString Level2 = QString(16, QLatin1Char(' '));
 

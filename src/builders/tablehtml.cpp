@@ -1,9 +1,10 @@
 #include "builders/tablehtml.h"
 
+#include "core/lineend.h"
+
 #include <QtGlobal>
 
 namespace {
-const QString CrLf = QStringLiteral("\r\n");
 const QString RowIndent = QString(8, QLatin1Char(' '));
 const QString CellIndent = QString(16, QLatin1Char(' '));
 

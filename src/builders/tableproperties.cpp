@@ -1,13 +1,12 @@
 #include "builders/tableproperties.h"
 
+#include "core/lineend.h"
 #include "core/platform.h"
 #include "settings/lenientnumber.h"
 
 #include <cmath>
 
 namespace {
-const QString CrLf = QStringLiteral("\r\n");
-
 // The rounding of the counts: value + 1 to the nearest whole number, halves
 // to the even one, and 1 taken off again.
 double RoundedCount(double value)

@@ -1,6 +1,7 @@
 #include "builders/webwizard.h"
 
 #include "core/editor.h"
+#include "core/lineend.h"
 #include "core/platform.h"
 #include "core/taginsertion.h"
 #include "core/undostep.h"
@@ -11,8 +12,6 @@
 #include <vector>
 
 namespace {
-const QString Crlf = QStringLiteral("\r\n");
-
 const QString WizardImageFilter =
     QStringLiteral("All Files (*.*)|*.*|GIF Files (*.gif)|*.gif|BMP Files (*.bmp)|*.bmp|"
                    "JPEG Files (*.jpg)|*.jpg");
@@ -20,24 +19,24 @@ constexpr int GifFilesEntry = 2;
 
 QString HtmlTags()
 {
-    return QStringLiteral("<HTML>") + Crlf.repeated(7) + QStringLiteral("</HTML>");
+    return QStringLiteral("<HTML>") + CrLf.repeated(7) + QStringLiteral("</HTML>");
 }
 
 QString HeadAndTitle(const QString &title)
 {
-    return QStringLiteral("<HEAD>") + Crlf + QStringLiteral("<TITLE> ") + title +
-           QStringLiteral(" </TITLE>") + Crlf + QStringLiteral("</HEAD>");
+    return QStringLiteral("<HEAD>") + CrLf + QStringLiteral("<TITLE> ") + title +
+           QStringLiteral(" </TITLE>") + CrLf + QStringLiteral("</HEAD>");
 }
 
 QString BodyTags()
 {
-    return QStringLiteral("<BODY>") + Crlf.repeated(4) + QStringLiteral("</BODY>");
+    return QStringLiteral("<BODY>") + CrLf.repeated(4) + QStringLiteral("</BODY>");
 }
 
 QString Link(const QString &url, const QString &text)
 {
     return QStringLiteral("<A HREF=\"") + url + QStringLiteral("\">") + text +
-           QStringLiteral("</A>") + Crlf;
+           QStringLiteral("</A>") + CrLf;
 }
 
 QString Image(const QString &file)
@@ -104,7 +103,7 @@ WizardInsertion BuildWizardInsertion(WizardStep step, const WebWizardFields &fie
     case WizardStep::HtmlTags: return {0, HtmlTags(), 0, true};
     case WizardStep::HeadAndTitle: return {10, HeadAndTitle(fields.Title), 0, false};
     case WizardStep::BodyTags: return {4, BodyTags(), 13, false};
-    case WizardStep::Text: return {0, fields.Text + Crlf, 0, false};
+    case WizardStep::Text: return {0, fields.Text + CrLf, 0, false};
     case WizardStep::Hypertext: return {0, Link(fields.Url, fields.Hypertext), 0, false};
     case WizardStep::Image: return {0, Image(fields.ImageFile), 0, false};
     }

@@ -1,10 +1,10 @@
 #include "convert/converttext.h"
 
+#include "core/lineend.h"
+
 #include <QStringView>
 
 namespace {
-const QString LineBreak = QStringLiteral("\r\n");
-
 bool IsLineBreakAt(QStringView text, qsizetype at)
 {
     return text[at] == u'\r' && at + 1 < text.size() && text[at + 1] == u'\n';
@@ -16,12 +16,12 @@ public:
     void AddToCell(QChar c) { m_cell += c; }
     void CloseCell()
     {
-        m_cells += LineBreak + QStringLiteral("<TD>") + m_cell + QStringLiteral("</TD>");
+        m_cells += CrLf + QStringLiteral("<TD>") + m_cell + QStringLiteral("</TD>");
         m_cell.clear();
     }
     void FinishRow()
     {
-        m_rows += QStringLiteral("<TR>") + m_cells + QStringLiteral("</TR>") + LineBreak;
+        m_rows += QStringLiteral("<TR>") + m_cells + QStringLiteral("</TR>") + CrLf;
         m_cells.clear();
         m_cell.clear();
     }
@@ -40,7 +40,7 @@ QString ConvertTextToList(const QString &text)
     QString items;
     QString item;
     const auto closeItem = [&] {
-        items += LineBreak + QStringLiteral("<LI>") + item;
+        items += CrLf + QStringLiteral("<LI>") + item;
         item.clear();
     };
     for (qsizetype at = 0; at < view.size(); ++at) {
@@ -54,7 +54,7 @@ QString ConvertTextToList(const QString &text)
             item += view[at];
         }
     }
-    return QStringLiteral("<UL>") + items + LineBreak + QStringLiteral("</UL>");
+    return QStringLiteral("<UL>") + items + CrLf + QStringLiteral("</UL>");
 }
 
 QString ConvertTextToTable(const QString &text, QChar delimiter)
@@ -78,7 +78,7 @@ QString ConvertTextToTable(const QString &text, QChar delimiter)
     }
     if (!view.isEmpty() && view.back() == delimiter)
         table.FinishRow();
-    return QStringLiteral("<TABLE>") + LineBreak + table.Rows() + QStringLiteral("</TABLE>");
+    return QStringLiteral("<TABLE>") + CrLf + table.Rows() + QStringLiteral("</TABLE>");
 }
 
 std::optional<QString> ConvertSelectedText(const ConvertFields &fields, const QString &selected)

@@ -1,9 +1,10 @@
 #include "convert/striphtml.h"
 
+#include "core/lineend.h"
+
 #include <QStringView>
 
 namespace {
-const QString LineBreak = QStringLiteral("\r\n");
 constexpr int LineWidth = 80;
 constexpr int RuleWidth = 93;
 
@@ -18,12 +19,12 @@ struct Replacement {
 
 // Compared with the characters after "<" in upper case, first match wins.
 const Replacement TagReplacements[] = {
-    {QLatin1StringView("BR>"), LineBreak, 3},
-    {QLatin1StringView("HR"), LineBreak + QString(RuleWidth, QLatin1Char('-')) + LineBreak, 2},
-    {QLatin1StringView("LI>"), LineBreak, 3},
+    {QLatin1StringView("BR>"), CrLf, 3},
+    {QLatin1StringView("HR"), CrLf + QString(RuleWidth, QLatin1Char('-')) + CrLf, 2},
+    {QLatin1StringView("LI>"), CrLf, 3},
     // The ends of the headings, of HEAD and of HTML.
-    {QLatin1StringView("/H"), LineBreak, 4},
-    {QLatin1StringView("/CENTER"), LineBreak, 7},
+    {QLatin1StringView("/H"), CrLf, 4},
+    {QLatin1StringView("/CENTER"), CrLf, 7},
     {QLatin1StringView("IMG"), QStringLiteral(" [IMAGE] "), 0},
 };
 
@@ -95,7 +96,7 @@ public:
     void WriteLine()
     {
         m_written += m_pending;
-        m_written += LineBreak;
+        m_written += CrLf;
         m_pending.clear();
     }
     QString Written() { return std::move(m_written); }

@@ -62,6 +62,12 @@ int Editor::ByteLength() const
     return int(Text().toUtf8().size());
 }
 
+void Editor::SetFileBytes(const QByteArray &bytes, const DocumentEncoding &encoding)
+{
+    SetEncoding(encoding);
+    SetText(DecodedText(bytes, encoding));
+}
+
 void Editor::InsertFileBytes(const QByteArray &bytes)
 {
     SetSelText(TextOfFileBytes(bytes));

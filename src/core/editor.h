@@ -71,6 +71,12 @@ public:
     virtual int ByteLength() const;
     // Replaces the whole content and forgets the control's undo history.
     virtual void SetText(const QString &text) = 0;
+    // Replaces the whole content by a file's bytes, which are valid in
+    // `encoding` (as EncodingOfBytes gives it), as SetEncoding and then
+    // SetText with their characters would. Editors that hold the document's
+    // bytes override it to take them as they are, sparing the round trip
+    // through characters.
+    virtual void SetFileBytes(const QByteArray &bytes, const DocumentEncoding &encoding);
 
     virtual int SelStart() const = 0;
     // Collapses the selection to the caret; beyond the end means the end.

@@ -41,12 +41,18 @@ DocumentEncoding EncodingOfBytes(const QByteArray &bytes)
     return {TextEncoding::Utf8, mark};
 }
 
+QByteArray CharacterBytes(const QByteArray &bytes, const DocumentEncoding &encoding)
+{
+    const bool marked = encoding.Kind == TextEncoding::Utf8 && encoding.ByteOrderMark &&
+                        bytes.startsWith(ByteOrderMark);
+    return marked ? bytes.sliced(ByteOrderMark.size()) : bytes;
+}
+
 QString DecodedText(const QByteArray &bytes, const DocumentEncoding &encoding)
 {
     if (encoding.Kind == TextEncoding::Latin1)
         return FromDocumentBytes(bytes);
-    const qsizetype skipped = encoding.ByteOrderMark && bytes.startsWith(ByteOrderMark) ? 3 : 0;
-    return DecodeUtf8(QByteArrayView(bytes).sliced(skipped));
+    return DecodeUtf8(CharacterBytes(bytes, encoding));
 }
 
 QByteArray EncodedBytes(const QString &text, const DocumentEncoding &encoding)

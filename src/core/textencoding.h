@@ -21,6 +21,10 @@ struct DocumentEncoding {
 // a multi-byte sequence or start with the byte-order mark, else Latin-1.
 DocumentEncoding EncodingOfBytes(const QByteArray &bytes);
 
+// The bytes that hold the characters: all of them, less the byte-order mark
+// where the encoding has one and the bytes start with it.
+QByteArray CharacterBytes(const QByteArray &bytes, const DocumentEncoding &encoding);
+
 // The characters of the bytes in the encoding (without the byte-order mark).
 QString DecodedText(const QByteArray &bytes, const DocumentEncoding &encoding);
 

@@ -1,9 +1,9 @@
 #include "dialogs/listworkflow.h"
 
+#include "core/lineend.h"
 #include "settings/lenientnumber.h"
 
 namespace {
-const QString CrLf = QStringLiteral("\r\n");
 const QString ItemIndent = QStringLiteral("     <LI> ");
 const QString TopicIndent = QStringLiteral("     <DT> ");
 const QString TextIndent = QStringLiteral("          <DD> ");

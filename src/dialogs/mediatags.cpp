@@ -1,5 +1,6 @@
 #include "dialogs/mediatags.h"
 
+#include "core/lineend.h"
 #include "dialogs/inlineimage.h"
 #include "program/programstate.h"
 
@@ -172,15 +173,14 @@ TagOutcome BuildFloatingFrame(const FloatingFrameFields &fields)
         return Refusing(
             QStringLiteral("Please enter Frame width and height in the appropriate box below."),
             QStringLiteral("Text1"));
-    const QString lineEnd = QStringLiteral("\r\n");
     return Inserting(
         QStringLiteral("<IFRAME SRC=\"") + fields.Source + QStringLiteral("\" HEIGHT=") +
         fields.Height + QStringLiteral(" WIDTH=") + fields.Width +
         Attribute("VSPACE", fields.VerticalSpace) + Attribute("HSPACE", fields.HorizontalSpace) +
         (fields.FrameBorder ? QStringLiteral(" FRAMEBORDER=1") : QStringLiteral(" FRAMEBORDER=0")) +
         (fields.ScrollBars ? QStringLiteral(" SCROLLING=YES") : QStringLiteral(" SCROLLING=NO")) +
-        FrameAlignmentAttribute(fields.Alignment) + QLatin1Char('>') + lineEnd + fields.Alt +
-        lineEnd + QStringLiteral("</IFRAME>"));
+        FrameAlignmentAttribute(fields.Alignment) + QLatin1Char('>') + CrLf + fields.Alt + CrLf +
+        QStringLiteral("</IFRAME>"));
 }
 
 QString BrowseForBackgroundSound(ProgramState &state, Platform &platform)

@@ -1,6 +1,7 @@
 #include "dialogs/pageproperties.h"
 
 #include "core/editor.h"
+#include "core/lineend.h"
 #include "core/taginsertion.h"
 #include "core/undostep.h"
 #include "dialogs/dialoghelpers.h"
@@ -8,7 +9,6 @@
 #include "search/findnext.h"
 
 namespace {
-const QString CrLf = QStringLiteral("\r\n");
 const QString TitleTag = QStringLiteral("<TITLE>");
 const QString TitleEndTag = QStringLiteral("</TITLE>");
 const QString BodyTag = QStringLiteral("<BODY");

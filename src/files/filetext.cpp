@@ -3,10 +3,7 @@
 #include "core/editor.h"
 #include "core/textencoding.h"
 
-void SetFileText(Editor &editor, const QByteArray &bytes, TextTransform transform)
+void SetFileText(Editor &editor, const QByteArray &bytes)
 {
-    const DocumentEncoding encoding = EncodingOfBytes(bytes);
-    const QString text = DecodedText(bytes, encoding);
-    editor.SetEncoding(encoding);
-    editor.SetText(transform ? transform(text) : text);
+    editor.SetFileBytes(bytes, EncodingOfBytes(bytes));
 }

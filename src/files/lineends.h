@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 // The text a save writes: the document followed by CR LF, unless it
@@ -8,8 +9,11 @@
 QString SavedFileText(const QString &text);
 
 // A UNIX file as a document: every LF becomes CR LF (a CR already before
-// an LF is kept, so CR LF becomes CR CR LF).
+// an LF is kept, so CR LF becomes CR CR LF). The same holds for the file's
+// bytes, since LF and CR are one byte each in every document encoding and
+// never part of another character: the bytes keep their encoding.
 QString UnixImportText(const QString &fileText);
+QByteArray UnixImportText(const QByteArray &fileBytes);
 
 // A document as a UNIX file: every CR dropped, and a final LF added when
 // the result does not already end with one.

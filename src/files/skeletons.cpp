@@ -1,11 +1,10 @@
 #include "files/skeletons.h"
 
 #include "core/clocktext.h"
+#include "core/lineend.h"
 #include "dialogs/pagestate.h"
 
 namespace {
-const QString CrLf = QStringLiteral("\r\n");
-
 QString MetaLines(const PageState &page)
 {
     return page.MetaDescriptionLine + page.MetaKeywordsLine + page.MetaRefreshLine;

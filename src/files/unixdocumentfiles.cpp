@@ -35,7 +35,7 @@ Document *DocumentFiles::OpenUnixFile(const QString &path)
         BusyPointer busy(m_context.Os);
         document = &OpenFileDocument(m_host, state.Documents, path);
         RememberDocumentFile(state.Files, document->Slot(), path, file->Stamp);
-        SetFileText(document->DocumentEditor(), file->Bytes, UnixImportText);
+        SetFileText(document->DocumentEditor(), UnixImportText(file->Bytes));
         state.Documents.Record(document->Slot()).Modified = false;
         ShowDocumentSize(document->DocumentEditor(), m_context.Panels);
         ShowDocumentEncoding(document->DocumentEditor(), m_context.Panels);

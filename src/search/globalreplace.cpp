@@ -1,6 +1,7 @@
 #include "search/globalreplace.h"
 
 #include "core/busypointer.h"
+#include "core/lineend.h"
 #include "core/memoryeditor.h"
 #include "core/platform.h"
 #include "core/textencoding.h"
@@ -51,8 +52,8 @@ QString FailureLines(const QList<GlobalReplaceFailure> &failures)
     QString lines;
     const int named = qMin(int(failures.size()), NamedFailuresLimit);
     for (int n = 0; n < named; ++n)
-        lines += QStringLiteral("\r\n") + failures[n].Path + QStringLiteral(" (") +
-                 failures[n].Reason + QLatin1Char(')');
+        lines +=
+            CrLf + failures[n].Path + QStringLiteral(" (") + failures[n].Reason + QLatin1Char(')');
     if (failures.size() > named)
         lines += QStringLiteral("\r\nand %1 more.").arg(failures.size() - named);
     return lines;
@@ -83,7 +84,7 @@ FileOutcome ReplaceInFile(SearchState &search, MemoryEditor &buffer, const QStri
 // takes it in its own encoding.
 QString BoxDocumentText(const QString &boxText)
 {
-    return QString(boxText).replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+    return QString(boxText).replace(QLatin1Char('\n'), CrLf);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "core/document.h"
 #include "core/documenthost.h"
 #include "core/editor.h"
+#include "core/lineend.h"
 #include "core/platform.h"
 #include "files/documentfiles.h"
 #include "files/documentnames.h"
@@ -171,7 +172,7 @@ bool ExternalPrograms::MayReplacePreviewCopy(const QString &previewPath)
 
 QString ExternalPrograms::AskForProgram(const ProgramQuestion &question)
 {
-    m_context.Os.ShowMessage(question.FirstLine + QStringLiteral("\r\n") + question.SecondLine);
+    m_context.Os.ShowMessage(question.FirstLine + CrLf + question.SecondLine);
     FileDialogSettings dialog;
     dialog.DialogTitle = question.DialogTitle;
     dialog.Filter = ProgramFilter;

@@ -1,5 +1,6 @@
 #include "builders/frameset.h"
 #include "builders/framestate.h"
+#include "core/lineend.h"
 
 #include <QTest>
 
@@ -24,7 +25,7 @@ const QStringList Ending = {
 
 QString Lines(const QStringList &lines)
 {
-    return (lines + Ending).join(QStringLiteral("\r\n"));
+    return (lines + Ending).join(CrLf);
 }
 
 FrameMakerFields Dividers(int row1, int row2, int column1, int column2)

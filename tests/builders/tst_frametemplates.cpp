@@ -1,4 +1,5 @@
 #include "builders/frametemplates.h"
+#include "core/lineend.h"
 
 #include <QTest>
 
@@ -19,7 +20,7 @@ const QStringList Ending = {
 
 QString Lines(const QStringList &lines)
 {
-    return (lines + Ending).join(QStringLiteral("\r\n"));
+    return (lines + Ending).join(CrLf);
 }
 
 QString Frame(const QString &indent, const char *source, const char *name)

@@ -2,6 +2,7 @@
 #include "builders/tablecells.h"
 #include "builders/tablehtml.h"
 #include "builders/tableproperties.h"
+#include "core/lineend.h"
 #include "program/programstate.h"
 #include "support/scriptedplatform.h"
 
@@ -15,13 +16,13 @@ const QString RowEnd = QStringLiteral("        </TR>\r\n");
 
 QString CellLine(const QString &cell)
 {
-    return QString(16, QLatin1Char(' ')) + cell + QStringLiteral("\r\n");
+    return QString(16, QLatin1Char(' ')) + cell + CrLf;
 }
 
 // A table of one row: its start line (caption included) and its cell lines.
 QString OneRowTable(const QString &start, const QStringList &cells)
 {
-    QString html = start + QStringLiteral("\r\n") + Row;
+    QString html = start + CrLf + Row;
     for (const QString &cell : cells)
         html += CellLine(cell);
     return html + RowEnd + QStringLiteral("</TABLE>");

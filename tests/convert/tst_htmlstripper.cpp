@@ -2,21 +2,12 @@
 #include "core/document.h"
 #include "core/editor.h"
 #include "files/documentslots.h"
-#include "program/appcontext.h"
-#include "program/programstate.h"
-#include "settings/settingsstore.h"
+#include "support/documentcommandtest.h"
 #include "support/filesizelimit.h"
 #include "support/folderfiles.h"
-#include "support/recordingpanels.h"
-#include "support/scripteddocuments.h"
-#include "support/scriptedplatform.h"
 
 #include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
 #include <QTest>
-
-#include <memory>
 
 namespace {
 const QString Page = QStringLiteral("<HTML><BODY>Espa&ntilde;a<BR>End</BODY></HTML>");
@@ -30,21 +21,10 @@ Q_DECLARE_METATYPE(MessageButtons)
 
 // The HTML Stripper command on memory documents: the file it asks for, what
 // it writes there, and what it says.
-class tst_HtmlStripper : public QObject {
+class tst_HtmlStripper : public DocumentCommandTest {
     Q_OBJECT
 
 private:
-    QTemporaryDir m_dir;
-    std::unique_ptr<ProgramState> m_state;
-    std::unique_ptr<ScriptedPlatform> m_os;
-    std::unique_ptr<SettingsStore> m_store;
-    RecordingPanels m_panels;
-    std::unique_ptr<AppContext> m_context;
-    std::unique_ptr<ScriptedHost> m_host;
-
-    QString Path(const QString &name) const { return m_dir.filePath(name); }
-    QByteArray Bytes(const QString &name) const;
-    void MakeFile(const QString &name, const QByteArray &bytes) const;
     Document &OpenPage(const QString &caption);
 
 private slots:
@@ -60,32 +40,12 @@ private slots:
 
 void tst_HtmlStripper::init()
 {
-    QDir(m_dir.path()).removeRecursively();
-    QDir().mkpath(m_dir.path());
-    m_state = std::make_unique<ProgramState>();
-    m_os = std::make_unique<ScriptedPlatform>();
-    m_store = std::make_unique<SettingsStore>(Path(QStringLiteral("store.ini")));
-    m_context = std::make_unique<AppContext>(AppContext{*m_state, *m_os, *m_store, m_panels});
-    m_host = std::make_unique<ScriptedHost>(m_state->Documents);
+    ResetContext();
 }
 
 void tst_HtmlStripper::cleanup()
 {
-    m_host.reset();
-    m_context.reset();
-}
-
-QByteArray tst_HtmlStripper::Bytes(const QString &name) const
-{
-    QFile file(Path(name));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-void tst_HtmlStripper::MakeFile(const QString &name, const QByteArray &bytes) const
-{
-    QFile file(Path(name));
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
+    ReleaseContext();
 }
 
 // A document with the page, captioned with its file or "Untitled:" and its slot.

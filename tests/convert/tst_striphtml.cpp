@@ -1,9 +1,9 @@
 #include "convert/striphtml.h"
+#include "core/lineend.h"
 
 #include <QTest>
 
 namespace {
-const QString CrLf = QStringLiteral("\r\n");
 const QString Rule = CrLf + QString(93, QLatin1Char('-')) + CrLf;
 
 QString Chars(int count, char c = 'x')

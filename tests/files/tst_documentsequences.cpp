@@ -4,15 +4,10 @@
 #include "files/filemessages.h"
 #include "files/newpages.h"
 #include "files/skeletons.h"
-#include "program/appcontext.h"
-#include "program/programstate.h"
-#include "settings/settingsstore.h"
+#include "support/documentcommandtest.h"
 #include "support/filesizelimit.h"
 #include "support/folderfiles.h"
 #include "support/ordinaryuser.h"
-#include "support/recordingpanels.h"
-#include "support/scripteddocuments.h"
-#include "support/scriptedplatform.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -22,30 +17,19 @@
 #include <QTest>
 
 #include <cerrno>
-#include <memory>
 
 #include <sys/stat.h>
 
 // The open, save, close and new-page sequences on memory documents in a
 // scripted host, with the dialogs answered by the scripted platform.
-class tst_DocumentSequences : public QObject {
+class tst_DocumentSequences : public DocumentCommandTest {
     Q_OBJECT
 
 private:
-    QTemporaryDir m_dir;
-    std::unique_ptr<ProgramState> m_state;
-    std::unique_ptr<ScriptedPlatform> m_os;
-    std::unique_ptr<SettingsStore> m_store;
-    RecordingPanels m_panels;
-    std::unique_ptr<AppContext> m_context;
-    std::unique_ptr<ScriptedHost> m_host;
     // What the page properties form saw when it was asked.
     QList<int> m_pageModesAsked;
     bool m_chooseNewPage = true;
 
-    QString Path(const QString &name) const { return m_dir.filePath(name); }
-    void MakeFile(const QString &name, const QByteArray &bytes) const;
-    QByteArray Bytes(const QString &name) const;
     DocumentFiles Files() { return DocumentFiles(*m_context, *m_host); }
     NewPages Pages();
     bool Modified(const Document &document) const
@@ -78,28 +62,11 @@ private slots:
 
 void tst_DocumentSequences::init()
 {
-    m_state = std::make_unique<ProgramState>();
-    m_os = std::make_unique<ScriptedPlatform>();
-    m_store = std::make_unique<SettingsStore>(Path(QStringLiteral("store.ini")));
-    m_context = std::make_unique<AppContext>(AppContext{*m_state, *m_os, *m_store, m_panels});
-    m_host = std::make_unique<ScriptedHost>(m_state->Documents);
+    ResetContext();
     m_state->Settings.WorkingFontName = QStringLiteral("Courier");
     m_state->Settings.WorkingFontSize = 12;
     m_pageModesAsked.clear();
     m_chooseNewPage = true;
-}
-
-void tst_DocumentSequences::MakeFile(const QString &name, const QByteArray &bytes) const
-{
-    QFile file(Path(name));
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
-
-QByteArray tst_DocumentSequences::Bytes(const QString &name) const
-{
-    QFile file(Path(name));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
 }
 
 NewPages tst_DocumentSequences::Pages()

@@ -7,6 +7,7 @@
 #include "settings/settingsstore.h"
 #include "support/filesizelimit.h"
 #include "support/folderfiles.h"
+#include "support/foldertest.h"
 #include "support/ordinaryuser.h"
 
 #include <QDir>
@@ -17,14 +18,10 @@
 
 #include <optional>
 
-class tst_FileLogic : public QObject {
+class tst_FileLogic : public FolderTest {
     Q_OBJECT
 
 private:
-    QTemporaryDir m_dir;
-    QString Path(const QString &name) const { return m_dir.filePath(name); }
-    void MakeFile(const QString &name, const QByteArray &bytes) const;
-    QByteArray Bytes(const QString &name) const;
     static void TakeNoNewFile(const QTemporaryDir &dir, const QString &folder, const QString &path);
 
 private slots:
@@ -47,19 +44,6 @@ private slots:
     void commandLinePath_data();
     void commandLinePath();
 };
-
-void tst_FileLogic::MakeFile(const QString &name, const QByteArray &bytes) const
-{
-    QFile file(Path(name));
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
-
-QByteArray tst_FileLogic::Bytes(const QString &name) const
-{
-    QFile file(Path(name));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
 
 void tst_FileLogic::savedText_data()
 {
@@ -110,6 +94,7 @@ void tst_FileLogic::unixText()
     QFETCH(QString, document);
     QFETCH(QString, exported);
     QCOMPARE(UnixImportText(file), document);
+    QCOMPARE(UnixImportText(file.toLatin1()), document.toLatin1());
     QCOMPARE(UnixExportText(document), exported);
 }
 

@@ -2,6 +2,7 @@
 #include "search/searchstate.h"
 #include "support/filesizelimit.h"
 #include "support/folderfiles.h"
+#include "support/foldertest.h"
 #include "support/ordinaryuser.h"
 #include "support/scriptedplatform.h"
 
@@ -19,23 +20,8 @@
 // A folder of pages: ones to change, one without matches, one too large,
 // one that cannot be read; pipes and devices; files that cannot be written;
 // and the one message that ends a run.
-class tst_GlobalReplace : public QObject {
+class tst_GlobalReplace : public FolderTest {
     Q_OBJECT
-
-private:
-    QTemporaryDir m_dir;
-    QString Path(const QString &name) const { return m_dir.filePath(name); }
-    void MakeFile(const QString &name, const QByteArray &bytes) const
-    {
-        QFile file(Path(name));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-    }
-    QByteArray Bytes(const QString &name) const
-    {
-        QFile file(Path(name));
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-    }
 
 private slots:
     void replacesInChosenFilesOnly();

@@ -1,39 +1,23 @@
 #include "files/documentnames.h"
-#include "program/appcontext.h"
-#include "program/programstate.h"
-#include "settings/settingsstore.h"
 #include "shell/externalprograms.h"
+#include "support/documentcommandtest.h"
 #include "support/filesizelimit.h"
 #include "support/folderfiles.h"
-#include "support/recordingpanels.h"
-#include "support/scripteddocuments.h"
-#include "support/scriptedplatform.h"
 
 #include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
 #include <QTest>
 
-#include <memory>
 #include <optional>
 
 // The hand-off of the active document to the browsers and the other
 // external programs, on memory documents, with a scripted platform that
 // records what is started.
-class tst_ExternalPrograms : public QObject {
+class tst_ExternalPrograms : public DocumentCommandTest {
     Q_OBJECT
 
 private:
-    std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<ProgramState> m_state;
-    std::unique_ptr<ScriptedPlatform> m_os;
-    std::unique_ptr<SettingsStore> m_store;
-    RecordingPanels m_panels;
-    std::unique_ptr<AppContext> m_context;
-    std::unique_ptr<ScriptedHost> m_host;
-
     // "{dir}" stands for the test's folder.
-    QString Expand(QString text) const { return text.replace("{dir}", m_dir->path()); }
+    QString Expand(QString text) const { return text.replace("{dir}", m_dir.path()); }
     QStringList Expand(QStringList texts) const
     {
         for (QString &text : texts)
@@ -43,8 +27,11 @@ private:
     ExternalPrograms Programs() { return ExternalPrograms(*m_context, *m_host); }
     // A document captioned with its path ("untitled" for an unsaved one).
     MemoryDocument &OpenDocument(const QString &caption, const QString &text, bool modified);
-    void MakeFile(const QString &path, const QByteArray &bytes) const;
-    QByteArray Bytes(const QString &path) const;
+    void MakeFile(const QString &path, const QByteArray &bytes) const
+    {
+        DocumentCommandTest::MakeFile(Expand(path), bytes);
+    }
+    QByteArray Bytes(const QString &path) const { return DocumentCommandTest::Bytes(Expand(path)); }
     QString StoredApp(const char *key) const
     {
         return m_store->Get(QStringLiteral("Apps"), QLatin1String(key), QStringLiteral("<none>"));
@@ -66,13 +53,8 @@ private slots:
 
 void tst_ExternalPrograms::init()
 {
-    m_dir = std::make_unique<QTemporaryDir>();
-    QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("my pages")));
-    m_state = std::make_unique<ProgramState>();
-    m_os = std::make_unique<ScriptedPlatform>();
-    m_store = std::make_unique<SettingsStore>(m_dir->filePath(QStringLiteral("store.ini")));
-    m_context = std::make_unique<AppContext>(AppContext{*m_state, *m_os, *m_store, m_panels});
-    m_host = std::make_unique<ScriptedHost>(m_state->Documents);
+    ResetContext();
+    QVERIFY(QDir(m_dir.path()).mkdir(QStringLiteral("my pages")));
 }
 
 MemoryDocument &tst_ExternalPrograms::OpenDocument(const QString &caption, const QString &text,
@@ -86,19 +68,6 @@ MemoryDocument &tst_ExternalPrograms::OpenDocument(const QString &caption, const
     document.TextEditor.SetText(text);
     m_state->Documents.Record(slot).Modified = modified;
     return document;
-}
-
-void tst_ExternalPrograms::MakeFile(const QString &path, const QByteArray &bytes) const
-{
-    QFile file(Expand(path));
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
-
-QByteArray tst_ExternalPrograms::Bytes(const QString &path) const
-{
-    QFile file(Expand(path));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
 }
 
 void tst_ExternalPrograms::viewWithBrowser_data()

@@ -1,6 +1,7 @@
 #include "ui/dialogs/listdialog.h"
 
 #include "core/editor.h"
+#include "core/lineend.h"
 #include "core/platform.h"
 #include "program/appcontext.h"
 #include "ui/dialogs/tagdialogs.h"
@@ -50,7 +51,7 @@ QPlainTextEdit *MakeListBox(const char *name, int lines, QWidget *parent)
 QString BoxText(const QString &documentText)
 {
     QString text = documentText;
-    return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return text.replace(CrLf, QStringLiteral("\n"));
 }
 
 using Style = TopicTagButton::FontStyle;

@@ -225,11 +225,23 @@ int ScintillaEditor::ByteLength() const
     return int(Send(SCI_GETLENGTH));
 }
 
-// The history is forgotten anyway, so the old and the new text are not
-// copied into it on the way.
 void ScintillaEditor::SetText(const QString &text)
 {
-    const QByteArray bytes = BytesOf(text);
+    ReplaceAllBytes(BytesOf(text));
+}
+
+// The control takes the file's bytes in the mode of their encoding: they
+// are already the bytes it holds for their characters.
+void ScintillaEditor::SetFileBytes(const QByteArray &bytes, const DocumentEncoding &encoding)
+{
+    SetEncoding(encoding);
+    ReplaceAllBytes(CharacterBytes(bytes, encoding));
+}
+
+// Replaces the whole content, caret at the start. The history is forgotten
+// anyway, so the old and the new text are not copied into it on the way.
+void ScintillaEditor::ReplaceAllBytes(const QByteArray &bytes)
+{
     Send(SCI_SETUNDOCOLLECTION, 0);
     Send(SCI_CLEARALL);
     // A length-taking message, so NUL bytes go in too.
@@ -286,7 +298,7 @@ void ScintillaEditor::InsertFileBytes(const QByteArray &bytes)
         Editor::InsertFileBytes(bytes);
         return;
     }
-    ReplaceSelectionBytes(file.ByteOrderMark ? bytes.mid(3) : bytes);
+    ReplaceSelectionBytes(CharacterBytes(bytes, file));
 }
 
 // Styling is display only: Scintilla keeps it off the undo stack.

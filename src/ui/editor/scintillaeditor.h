@@ -31,6 +31,7 @@ public:
     int TextLength() const override;
     int ByteLength() const override;
     void SetText(const QString &text) override;
+    void SetFileBytes(const QByteArray &bytes, const DocumentEncoding &encoding) override;
     int SelStart() const override;
     void SetSelStart(int position) override;
     int SelLength() const override;
@@ -102,6 +103,7 @@ private:
     int StyleForColor(const Rgb &colour);
     void ApplyFontToStyles();
     void ApplyFontToStyle(int style);
+    void ReplaceAllBytes(const QByteArray &bytes);
     void ReplaceSelectionBytes(const QByteArray &bytes);
     Stretch InBytes(const Stretch &stretch) const;
     const char *RangePointer(const Stretch &bytes) const;

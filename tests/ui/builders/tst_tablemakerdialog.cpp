@@ -1,4 +1,5 @@
 #include "builders/tablecells.h"
+#include "core/lineend.h"
 #include "core/memoryeditor.h"
 #include "gui/twips.h"
 #include "program/appcontext.h"
@@ -55,11 +56,11 @@ using Steps = QList<QStringList>;
 // A table text from its start line (caption included) and the cells of each row.
 QString Table(const QString &start, const QList<QStringList> &rows)
 {
-    QString html = start + QStringLiteral("\r\n");
+    QString html = start + CrLf;
     for (const QStringList &cells : rows) {
         html += QStringLiteral("        <TR>\r\n");
         for (const QString &cell : cells)
-            html += QString(16, QLatin1Char(' ')) + cell + QStringLiteral("\r\n");
+            html += QString(16, QLatin1Char(' ')) + cell + CrLf;
         html += QStringLiteral("        </TR>\r\n");
     }
     return html + QStringLiteral("</TABLE>");

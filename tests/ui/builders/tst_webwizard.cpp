@@ -1,4 +1,5 @@
 #include "core/editcommands.h"
+#include "core/lineend.h"
 #include "core/memoryeditor.h"
 #include "program/appcontext.h"
 #include "program/programstate.h"
@@ -29,12 +30,11 @@
 #include <memory>
 
 namespace {
-const QString Crlf = QStringLiteral("\r\n");
-const QString HtmlTags = QStringLiteral("<HTML>") + Crlf.repeated(7) + QStringLiteral("</HTML>");
+const QString HtmlTags = QStringLiteral("<HTML>") + CrLf.repeated(7) + QStringLiteral("</HTML>");
 
 QString Lines(const QStringList &lines)
 {
-    return lines.join(Crlf);
+    return lines.join(CrLf);
 }
 
 // The page the wizard leaves when every step is done in order.

@@ -1,3 +1,4 @@
+#include "core/lineend.h"
 #include "core/memoryeditor.h"
 #include "dialogs/listkinds.h"
 #include "program/appcontext.h"
@@ -28,7 +29,6 @@
 #include <memory>
 
 namespace {
-const QString CrLf = QStringLiteral("\r\n");
 const QString Bulleted = QStringLiteral("Please enter text for a Bulleted List item.");
 const QString Numbered = QStringLiteral("Please enter text for a Numbered List item.");
 

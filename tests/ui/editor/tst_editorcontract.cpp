@@ -2,6 +2,7 @@
 #include "core/memoryeditor.h"
 #include "core/taginsertion.h"
 #include "core/tagstate.h"
+#include "core/textencoding.h"
 #include "ui/editor/scintillaeditor.h"
 
 #include <Qsci/qscicommandset.h>
@@ -280,6 +281,8 @@ private slots:
     void undoSnapshotRestoresTheTextExactly();
     void setTextForgetsUndoAndCaret_data() { AddKindColumn(); }
     void setTextForgetsUndoAndCaret();
+    void fileBytesReplaceTheText_data();
+    void fileBytesReplaceTheText();
     void undoStepsBackOneChangeAtATime_data() { AddKindColumn(); }
     void undoStepsBackOneChangeAtATime();
     void undoStepTakesBackItsChangesTogether_data() { AddKindColumn(); }
@@ -508,6 +511,63 @@ void tst_EditorContract::setTextForgetsUndoAndCaret()
     QVERIFY(editor->UndoHistoryId() != history);
     QCOMPARE(editor->SelStart(), 0);
     QCOMPARE(editor->SelLength(), 0);
+}
+
+// A file's bytes in either encoding, handed to an editor that holds a
+// document of either encoding with a change to undo: the editor takes the
+// file's encoding and its characters (a byte-order mark after the first
+// is one of them), forgets its history and puts the caret at the start; every
+// character position, the end included, is one the caret can stand at.
+void tst_EditorContract::fileBytesReplaceTheText_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("utf8");
+    QTest::addColumn<int>("mark");
+    const QByteArray mark("\xEF\xBB\xBF");
+    const QByteArray characters =
+        "caf\xC3\xA9 " + mark + "\xE2\x82\xAC \xF0\x9F\x98\x80" + '\0' + "\r\n";
+    for (const char *kind : kKinds) {
+        const QString k = QString::fromLatin1(kind);
+        QTest::addRow("%s: Latin-1 with every high byte", kind)
+            << k << QByteArray("a\0b\r\n", 5) + HighBytes().toLatin1() << false << 0;
+        QTest::addRow("%s: UTF-8 with a byte-order mark", kind)
+            << k << mark + mark + characters << true << int(mark.size());
+        QTest::addRow("%s: UTF-8 without one", kind) << k << characters << true << 0;
+        QTest::addRow("%s: an empty file", kind) << k << QByteArray() << false << 0;
+    }
+}
+
+void tst_EditorContract::fileBytesReplaceTheText()
+{
+    QFETCH(QString, kind);
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, utf8);
+    QFETCH(int, mark);
+    EditorUnderTest editor(kind);
+    editor->SetText(QStringLiteral("old text"));
+    editor.Select(1, 2);
+    editor->SetSelText(QStringLiteral("X"));
+    const quint64 history = editor->UndoHistoryId();
+    const DocumentEncoding encoding{utf8 ? TextEncoding::Utf8 : TextEncoding::Latin1, mark > 0};
+
+    editor->SetFileBytes(bytes, encoding);
+
+    QCOMPARE(editor->Encoding(), encoding);
+    const QString text = DecodedText(bytes, encoding);
+    QCOMPARE(editor->Text(), text);
+    QCOMPARE(editor->TextLength(), int(text.size()));
+    QCOMPARE(editor->ByteLength(), int(bytes.size()) - mark);
+    QVERIFY(!editor->CanUndo());
+    QVERIFY(editor->UndoHistoryId() != history);
+    QCOMPARE(editor->SelStart(), 0);
+    QCOMPARE(editor->SelLength(), 0);
+    for (int position = 0; position <= text.size(); ++position) {
+        if (position < text.size() && text[position].isLowSurrogate())
+            continue;
+        editor->SetSelStart(position);
+        QCOMPARE(editor->SelStart(), position);
+    }
 }
 
 // Undo goes back one replacement at a time, down to the text SetText put

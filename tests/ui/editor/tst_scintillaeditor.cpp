@@ -1,4 +1,5 @@
 #include "colour/tagscan.h"
+#include "core/lineend.h"
 #include "ui/editor/scintillaeditor.h"
 
 #include <QTest>
@@ -76,8 +77,7 @@ QString LongLines(int lines)
 {
     QString text;
     for (int line = 0; line < lines; ++line)
-        text += QStringLiteral("<P ALIGN=\"LEFT\">a line of words </P>").repeated(10) +
-                QStringLiteral("\r\n");
+        text += QStringLiteral("<P ALIGN=\"LEFT\">a line of words </P>").repeated(10) + CrLf;
     return text;
 }
 
