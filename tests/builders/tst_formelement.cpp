@@ -73,6 +73,10 @@ void tst_FormElement::elementHtml_data()
         "T <INPUT TYPE=Password NAME=\"n\" VALUE=\"v\" SIZE=\"5\" MAXLENGTH=\"9\"><BR>\r\n");
     row("password: name only", "Password", Fields(QStringLiteral("n")),
         " <INPUT TYPE=Password NAME=\"n\"   ><BR>\r\n");
+    FormElementFields secret = Fields(QStringLiteral("pw"), QStringLiteral("x"));
+    secret.MaxLength = QStringLiteral("8");
+    row("password: name, value and maximum length", "Password", secret,
+        " <INPUT TYPE=Password NAME=\"pw\" VALUE=\"x\"  MAXLENGTH=\"8\"><BR>\r\n");
     FormElementFields unnamed = EveryField(false);
     unnamed.Name.clear();
     row("password without name", "Password", unnamed, "", "Please enter Name text.");
@@ -84,6 +88,10 @@ void tst_FormElement::elementHtml_data()
         " <TEXTAREA  NAME=\"addr\" ROWS=4 COLS=40>\r\n\r\n</TEXTAREA>");
     row("textarea: every field", "Textarea", EveryField(false),
         "T <TEXTAREA  NAME=\"n\" ROWS=4 COLS=40>\r\nv\r\n</TEXTAREA>");
+    FormElementFields home = area;
+    home.Value = QStringLiteral("Home");
+    row("textarea: value, no form text", "Textarea", home,
+        " <TEXTAREA  NAME=\"addr\" ROWS=4 COLS=40>\r\nHome\r\n</TEXTAREA>");
     FormElementFields noColumns = area;
     noColumns.Columns.clear();
     row("textarea without columns", "Textarea", noColumns, "", Missing);
@@ -104,6 +112,9 @@ void tst_FormElement::elementHtml_data()
         "<INPUT TYPE=Checkbox NAME=\"news\" VALUE=\"yes\" >Send news<BR>\r\n");
     row("radio unticked", "Radio", news,
         "<INPUT TYPE=Radio NAME=\"news\" VALUE=\"yes\" >Send news<BR>\r\n");
+    row("radio: name and value only", "Radio",
+        Fields(QStringLiteral("pie"), QStringLiteral("cake")),
+        "<INPUT TYPE=Radio NAME=\"pie\" VALUE=\"cake\" ><BR>\r\n");
     row("checkbox without value", "Checkbox", Fields(QStringLiteral("n")), "", Missing);
     row("radio without name", "Radio", Fields({}, QStringLiteral("v")), "", Missing);
 
@@ -121,6 +132,8 @@ void tst_FormElement::elementHtml_data()
 
     row("hidden", "Hidden", EveryField(false),
         "<INPUT TYPE=Hidden NAME=\"n\" VALUE=\"v\"><BR>\r\n");
+    row("hidden: name and value only", "Hidden", Fields(QStringLiteral("id"), QStringLiteral("7")),
+        "<INPUT TYPE=Hidden NAME=\"id\" VALUE=\"7\"><BR>\r\n");
     row("hidden without value", "Hidden", Fields(QStringLiteral("n")), "", Missing);
 
     row("submit: nothing filled in", "Submit", {}, "<INPUT TYPE=Submit  ><BR>\r\n");

@@ -2,6 +2,7 @@
 
 #include "core/charactersearch.h"
 #include "core/latin1text.h"
+#include "core/menutree.h"
 #include "core/textencoding.h"
 #include "core/textsearch.h"
 #include "ui/editor/utf8styles.h"
@@ -13,54 +14,42 @@
 #include <QFont>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QMimeData>
 #include <QMouseEvent>
 
 #include <algorithm>
 #include <cstring>
-#include <iterator>
 #include <memory>
 #include <utility>
 #include <vector>
 
 namespace {
 
-// The keys the menus own. QScintilla must not bind them, or it would claim
+// The keys of every menu shortcut, in the document window's menu tree and
+// the main window's own. QScintilla must not bind them, or it would claim
 // them (ShortcutOverride) before the menus' shortcuts see them.
-const QKeyCombination kMenuKeys[] = {
-    Qt::CTRL | Qt::Key_B,
-    Qt::CTRL | Qt::Key_I,
-    Qt::CTRL | Qt::Key_U,
-    Qt::CTRL | Qt::Key_P,
-    Qt::CTRL | Qt::Key_H,
-    Qt::CTRL | Qt::Key_K,
-    Qt::CTRL | Qt::Key_L,
-    Qt::CTRL | Qt::Key_T,
-    Qt::CTRL | Qt::Key_D,
-    Qt::CTRL | Qt::Key_R,
-    Qt::CTRL | Qt::Key_E,
-    Qt::CTRL | Qt::Key_S,
-    Qt::CTRL | Qt::Key_F,
-    Qt::Key_F2,
-    Qt::Key_F3,
-    Qt::Key_F4,
-    Qt::Key_F5,
-    Qt::Key_F6,
-    Qt::Key_F7,
-    Qt::Key_F8,
-    Qt::SHIFT | Qt::Key_F1,
-    Qt::SHIFT | Qt::Key_F2,
-    Qt::SHIFT | Qt::Key_F3,
-    Qt::SHIFT | Qt::Key_F4,
-    Qt::SHIFT | Qt::Key_F5,
-    Qt::SHIFT | Qt::Key_F6,
-    Qt::CTRL | Qt::Key_F1,
-    Qt::CTRL | Qt::SHIFT | Qt::Key_F1,
-};
+const std::vector<QKeyCombination> &MenuKeys()
+{
+    static const std::vector<QKeyCombination> keys = [] {
+        std::vector<QKeyCombination> shortcuts;
+        for (const std::vector<MenuEntry> *tree : {&DocumentMenuTree(), &MainMenuTree()}) {
+            for (const MenuEntry &entry : *tree) {
+                const QKeySequence shortcut(QString::fromUtf8(entry.Shortcut),
+                                            QKeySequence::PortableText);
+                if (!shortcut.isEmpty())
+                    shortcuts.push_back(shortcut[0]);
+            }
+        }
+        return shortcuts;
+    }();
+    return keys;
+}
 
 bool IsMenuKey(QKeyCombination key)
 {
-    return std::find(std::begin(kMenuKeys), std::end(kMenuKeys), key) != std::end(kMenuKeys);
+    const std::vector<QKeyCombination> &keys = MenuKeys();
+    return std::find(keys.begin(), keys.end(), key) != keys.end();
 }
 
 bool IsMenuKey(int combinedKey)
@@ -556,7 +545,7 @@ void ScintillaEditor::FreeKeysForMenus()
         if (IsMenuKey(command->alternateKey()))
             command->setAlternateKey(0);
     }
-    for (QKeyCombination key : kMenuKeys) {
+    for (QKeyCombination key : MenuKeys()) {
         if (const int code = ScintillaKeyCode(key))
             Send(SCI_ASSIGNCMDKEY, code, 0);
     }

@@ -1,4 +1,5 @@
 #include "builders/formelement.h"
+#include "builders/formstart.h"
 #include "core/memoryeditor.h"
 #include "program/appcontext.h"
 #include "program/programstate.h"
@@ -32,9 +33,21 @@
 namespace {
 const QString Missing = QStringLiteral("Please enter required attribute.");
 
-// The element boxes and check boxes, as the type box lists their fields.
-const char *const FieldControls[] = {"Text2",  "Text3", "Text4", "Text5", "Text6",
-                                     "Check1", "Text7", "Text8", "Text9", "Check2"};
+// The element boxes and check boxes, as the type box lists their fields,
+// each with the field it fills: a text for a box, a tick for a check box.
+struct FieldControl {
+    const char *Name;
+    QString FormElementFields::*Text;
+    bool FormElementFields::*Tick;
+};
+using F = FormElementFields;
+const FieldControl FieldControls[] = {
+    {"Text2", &F::FormText, nullptr},  {"Text3", &F::Name, nullptr},
+    {"Text4", &F::Value, nullptr},     {"Text5", &F::Size, nullptr},
+    {"Text6", &F::MaxLength, nullptr}, {"Check1", nullptr, &F::Checked},
+    {"Text7", &F::Source, nullptr},    {"Text8", &F::Rows, nullptr},
+    {"Text9", &F::Columns, nullptr},   {"Check2", nullptr, &F::Multiple},
+};
 
 // Fills controls by name: "Text3=news" types into a box, "Check1" ticks.
 void Fill(QWidget *dialog, const QStringList &entries)
@@ -53,13 +66,32 @@ void Fill(QWidget *dialog, const QStringList &entries)
 QStringList Filled(QWidget *dialog)
 {
     QStringList entries;
-    for (const char *name : FieldControls) {
+    for (const FieldControl &control : FieldControls) {
+        const char *name = control.Name;
         if (auto *box = Child<QLineEdit>(dialog, name); box && !box->text().isEmpty())
             entries << QLatin1String(name) + QLatin1Char('=') + box->text();
         if (auto *check = Child<QCheckBox>(dialog, name); check && check->isChecked())
             entries << QLatin1String(name);
     }
     return entries;
+}
+
+// The fields that Fill() with the same entries types into the controls.
+FormElementFields FieldsOf(const QStringList &entries)
+{
+    FormElementFields fields;
+    for (const QString &entry : entries) {
+        const QString name = entry.section(QLatin1Char('='), 0, 0);
+        for (const FieldControl &control : FieldControls) {
+            if (name != QLatin1String(control.Name))
+                continue;
+            if (control.Text)
+                fields.*control.Text = entry.section(QLatin1Char('='), 1);
+            else
+                fields.*control.Tick = true;
+        }
+    }
+    return fields;
 }
 
 // Chooses an entry of the type box, as the user's choice does.
@@ -123,40 +155,33 @@ void tst_FormMakerDialog::cleanup()
     ReleaseContext();
 }
 
-// Each element goes in at the caret, replacing the selection, and every
-// field is empty again for the next one.
+// Each element goes in at the caret, replacing the selection, as the
+// generator writes it for the fields typed, and every field is empty again
+// for the next one.
 void tst_FormMakerDialog::insertsElement_data()
 {
     QTest::addColumn<QString>("type");
     QTest::addColumn<QStringList>("fill");
-    QTest::addColumn<QString>("html");
-    QTest::newRow("text") << "Text" << QStringList{"Text2=E-mail:", "Text3=email", "Text5=30"}
-                          << "E-mail: <INPUT TYPE=Text NAME=\"email\"  SIZE=\"30\" ><BR>\r\n";
-    QTest::newRow("password")
-        << "Password" << QStringList{"Text3=pw", "Text4=x", "Text6=8"}
-        << " <INPUT TYPE=Password NAME=\"pw\" VALUE=\"x\"  MAXLENGTH=\"8\"><BR>\r\n";
+    QTest::newRow("text") << "Text" << QStringList{"Text2=E-mail:", "Text3=email", "Text5=30"};
+    QTest::newRow("password") << "Password" << QStringList{"Text3=pw", "Text4=x", "Text6=8"};
     QTest::newRow("textarea") << "Textarea"
-                              << QStringList{"Text3=addr", "Text4=Home", "Text8=4", "Text9=40"}
-                              << " <TEXTAREA  NAME=\"addr\" ROWS=4 COLS=40>\r\nHome\r\n</TEXTAREA>";
-    QTest::newRow("checkbox")
-        << "Checkbox" << QStringList{"Text2=Send news", "Text3=news", "Text4=yes", "Check1"}
-        << "<INPUT TYPE=Checkbox NAME=\"news\" VALUE=\"yes\" CHECKED>Send news<BR>\r\n";
-    QTest::newRow("radio") << "Radio" << QStringList{"Text3=pie", "Text4=cake"}
-                           << "<INPUT TYPE=Radio NAME=\"pie\" VALUE=\"cake\" ><BR>\r\n";
-    QTest::newRow("image") << "Image" << QStringList{"Text3=go", "Text7=go.gif"}
-                           << "<INPUT TYPE=Image NAME=\"go\" SRC=\"go.gif\"><BR>\r\n";
-    QTest::newRow("hidden") << "Hidden" << QStringList{"Text3=id", "Text4=7"}
-                            << "<INPUT TYPE=Hidden NAME=\"id\" VALUE=\"7\"><BR>\r\n";
-    QTest::newRow("submit") << "Submit" << QStringList{} << "<INPUT TYPE=Submit  ><BR>\r\n";
-    QTest::newRow("reset") << "Reset" << QStringList{"Text4=Clear"}
-                           << "<INPUT TYPE=RESET VALUE=\"Clear\">\r\n";
+                              << QStringList{"Text3=addr", "Text4=Home", "Text8=4", "Text9=40"};
+    QTest::newRow("checkbox") << "Checkbox"
+                              << QStringList{"Text2=Send news", "Text3=news", "Text4=yes",
+                                             "Check1"};
+    QTest::newRow("radio") << "Radio" << QStringList{"Text3=pie", "Text4=cake"};
+    QTest::newRow("image") << "Image" << QStringList{"Text3=go", "Text7=go.gif"};
+    QTest::newRow("hidden") << "Hidden" << QStringList{"Text3=id", "Text4=7"};
+    QTest::newRow("submit") << "Submit" << QStringList{};
+    QTest::newRow("reset") << "Reset" << QStringList{"Text4=Clear"};
 }
 
 void tst_FormMakerDialog::insertsElement()
 {
     QFETCH(QString, type);
     QFETCH(QStringList, fill);
-    QFETCH(QString, html);
+    const QString html = BuildFormElementHtml(type, FieldsOf(fill)).Html;
+    QVERIFY(!html.isEmpty());
     m_editor->SetText(QStringLiteral("<P>[x]</P>"));
     m_editor->SetSelStart(3);
     m_editor->SetSelLength(3);
@@ -240,7 +265,8 @@ void tst_FormMakerDialog::typeShowsItsFields()
     QFETCH(QString, sample);
     if (!type.isEmpty())
         ChooseType(Dialog(), type);
-    for (const char *name : FieldControls) {
+    for (const FieldControl &field : FieldControls) {
+        const char *name = field.Name;
         const QString control = QLatin1String(name);
         const bool isRequired = required.contains(control);
         const bool shown = isRequired || optional.contains(control);
@@ -309,40 +335,43 @@ void tst_FormMakerDialog::selectionListWithOptions()
     QVERIFY(Shown(Dialog(), "Command4"));
 }
 
+// The start button writes the generator's start tag for the method
+// chosen (none: no button) and the action, or shows its messages.
 void tst_FormMakerDialog::formStart_data()
 {
+    QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("method");
     QTest::addColumn<QString>("action");
-    QTest::addColumn<QStringList>("messages");
-    QTest::addColumn<QString>("html");
-    const QString noMethod = QStringLiteral("Choose a Form Method.");
-    const QString noAction = QStringLiteral("Input a Form Action in the text box.");
     QTest::newRow("POST") << "Option2"
-                          << "/cgi-bin/mail" << QStringList{}
-                          << "<FORM METHOD=\"POST\" ACTION=\"/cgi-bin/mail\">\r\n";
+                          << "POST"
+                          << "/cgi-bin/mail";
     QTest::newRow("GET") << "Option1"
-                         << "find" << QStringList{} << "<FORM METHOD=\"GET\" ACTION=\"find\">\r\n";
+                         << "GET"
+                         << "find";
     QTest::newRow("no method") << ""
-                               << "find" << QStringList{noMethod} << "";
+                               << ""
+                               << "find";
     QTest::newRow("no action") << "Option1"
-                               << "" << QStringList{noAction} << "";
+                               << "GET"
+                               << "";
     QTest::newRow("neither") << ""
-                             << "" << QStringList{noMethod, noAction} << "";
+                             << ""
+                             << "";
 }
 
 void tst_FormMakerDialog::formStart()
 {
+    QFETCH(QString, button);
     QFETCH(QString, method);
     QFETCH(QString, action);
-    QFETCH(QStringList, messages);
-    QFETCH(QString, html);
-    if (!method.isEmpty())
-        QTest::mouseClick(Child<QAbstractButton>(Dialog(), method.toLatin1().constData()),
+    const FormStartHtml start = BuildFormStart(method, action);
+    if (!button.isEmpty())
+        QTest::mouseClick(Child<QAbstractButton>(Dialog(), button.toLatin1().constData()),
                           Qt::LeftButton);
     Child<QLineEdit>(Dialog(), "Text1")->setText(action);
     Press(Dialog(), "Command1");
-    QCOMPARE(m_os.MessageTexts(), messages);
-    QCOMPARE(m_editor->Text(), html);
+    QCOMPARE(m_os.MessageTexts(), start.Messages);
+    QCOMPARE(m_editor->Text(), start.Html);
 }
 
 void tst_FormMakerDialog::typeAndMethodSwitchTheFormStart()

@@ -1,5 +1,6 @@
 #include "core/editcommands.h"
 #include "core/memoryeditor.h"
+#include "core/menutree.h"
 #include "core/taginsertion.h"
 #include "core/tagstate.h"
 #include "core/textencoding.h"
@@ -181,42 +182,18 @@ void AddKindColumn()
         QTest::newRow(kind) << QString::fromLatin1(kind);
 }
 
-// The keys the menus use: QScintilla must leave every one of them alone.
+// The keys the menus use, read from both menu trees: QScintilla must leave
+// every one of them alone.
 void AddMenuKeyRows()
 {
     QTest::addColumn<QKeySequence>("key");
-    const QKeyCombination keys[] = {
-        Qt::CTRL | Qt::Key_B,
-        Qt::CTRL | Qt::Key_I,
-        Qt::CTRL | Qt::Key_U,
-        Qt::CTRL | Qt::Key_P,
-        Qt::CTRL | Qt::Key_H,
-        Qt::CTRL | Qt::Key_K,
-        Qt::CTRL | Qt::Key_L,
-        Qt::CTRL | Qt::Key_T,
-        Qt::CTRL | Qt::Key_D,
-        Qt::CTRL | Qt::Key_R,
-        Qt::CTRL | Qt::Key_E,
-        Qt::CTRL | Qt::Key_S,
-        Qt::CTRL | Qt::Key_F,
-        Qt::Key_F2,
-        Qt::Key_F3,
-        Qt::Key_F4,
-        Qt::Key_F5,
-        Qt::Key_F6,
-        Qt::Key_F7,
-        Qt::Key_F8,
-        Qt::SHIFT | Qt::Key_F1,
-        Qt::SHIFT | Qt::Key_F2,
-        Qt::SHIFT | Qt::Key_F3,
-        Qt::SHIFT | Qt::Key_F4,
-        Qt::SHIFT | Qt::Key_F5,
-        Qt::SHIFT | Qt::Key_F6,
-        Qt::CTRL | Qt::Key_F1,
-        Qt::CTRL | Qt::SHIFT | Qt::Key_F1,
-    };
-    for (QKeyCombination key : keys)
-        QTest::newRow(QKeySequence(key).toString().toLatin1()) << QKeySequence(key);
+    for (const std::vector<MenuEntry> *tree : {&DocumentMenuTree(), &MainMenuTree()}) {
+        for (const MenuEntry &entry : *tree) {
+            if (*entry.Shortcut)
+                QTest::newRow(entry.Shortcut)
+                    << QKeySequence(QString::fromUtf8(entry.Shortcut), QKeySequence::PortableText);
+        }
+    }
 }
 
 // Counts the presses of one key that reach a widget.
