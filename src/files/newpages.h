@@ -1,6 +1,6 @@
 #pragma once
 
-#include "files/skeletons.h"
+#include "pages/skeletons.h"
 
 #include <functional>
 

@@ -1,7 +1,7 @@
-#include "files/skeletons.h"
+#include "pages/skeletons.h"
 
 #include "core/clocktext.h"
-#include "dialogs/pagestate.h"
+#include "pages/pagestate.h"
 
 namespace {
 const QString CrLf = QStringLiteral("\r\n");
