@@ -5,6 +5,7 @@
 #include "menus/usermenus.h"
 #include "pages/skeletons.h"
 #include "program/appcontext.h"
+#include "program/contextfiles.h"
 #include "program/programstate.h"
 #include "settings/settingsstore.h"
 #include "support/filesizelimit.h"
@@ -46,7 +47,7 @@ private:
     QString Path(const QString &name) const { return m_dir.filePath(name); }
     void MakeFile(const QString &name, const QByteArray &bytes) const;
     QByteArray Bytes(const QString &name) const;
-    DocumentFiles Files() { return DocumentFiles(*m_context, *m_host); }
+    DocumentFiles Files() { return DocumentFiles(FileServicesOf(*m_context), *m_host); }
     NewPages Pages();
     bool Modified(const Document &document) const
     {
@@ -107,7 +108,7 @@ NewPages tst_DocumentSequences::Pages()
     NewPageForms forms;
     forms.AskPageProperties = [this] { m_pageModesAsked.append(m_state->Page.NewPageMode); };
     forms.AskStartWithNewPage = [this] { return m_chooseNewPage; };
-    return NewPages(*m_context, *m_host, forms);
+    return NewPagesOf(*m_context, *m_host, forms);
 }
 
 void tst_DocumentSequences::opening_data()

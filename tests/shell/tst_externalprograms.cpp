@@ -1,5 +1,6 @@
 #include "files/documentnames.h"
 #include "program/appcontext.h"
+#include "program/contextfiles.h"
 #include "program/programstate.h"
 #include "settings/settingsstore.h"
 #include "shell/externalprograms.h"
@@ -40,7 +41,10 @@ private:
             text = Expand(text);
         return texts;
     }
-    ExternalPrograms Programs() { return ExternalPrograms(*m_context, *m_host); }
+    ExternalPrograms Programs()
+    {
+        return ExternalPrograms(FileServicesOf(*m_context), m_state->External, *m_host);
+    }
     // A document captioned with its path ("untitled" for an unsaved one).
     MemoryDocument &OpenDocument(const QString &caption, const QString &text, bool modified);
     void MakeFile(const QString &path, const QByteArray &bytes) const;
