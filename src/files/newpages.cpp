@@ -45,15 +45,14 @@ void NewPages::NewPage(Skeleton skeleton)
 {
     if (skeleton != Skeleton::NewFromMainWindow)
         LeaveToolbox();
-    PageState &page = m_page;
-    page.NewPageMode = 1;
-    page.BodyAttributes.clear();
+    m_page.NewPageMode = 1;
+    m_page.BodyAttributes.clear();
     Document &document = NewDocument();
     document.DocumentEditor().SetFocus();
     m_forms.AskPageProperties();
     FillWithSkeleton(document, skeleton);
     FinishPage(document, skeleton, SwitchIsOn(m_services.Settings.ColorTags));
-    page.NewPageMode = 0;
+    m_page.NewPageMode = 0;
 }
 
 void NewPages::FillWithSkeleton(Document &document, Skeleton skeleton)
@@ -117,12 +116,11 @@ void NewPages::BuildStartupPage(Skeleton skeleton)
 Document &NewPages::NewFramesetPage()
 {
     LeaveToolbox();
-    PageState &page = m_page;
-    page.NewPageMode = 1;
+    m_page.NewPageMode = 1;
     Document &document = NewDocument();
     document.DocumentEditor().SetFocus();
     FillWithSkeleton(document, Skeleton::FrameMaker);
     FinishPage(document, Skeleton::FrameMaker, true);
-    page.NewPageMode = 0;
+    m_page.NewPageMode = 0;
     return document;
 }
