@@ -10,9 +10,9 @@
 #include "plainwindow.h"
 #include "screen.h"
 
-#include "dialogs/pageproperties.h"
-#include "dialogs/pagestate.h"
-#include "files/skeletons.h"
+#include "dialogs/pageedit.h"
+#include "pages/pagestate.h"
+#include "pages/skeletons.h"
 
 #include <benchmark/benchmark.h>
 
@@ -146,7 +146,10 @@ void PageProperties(benchmark::State &state)
                         editor.SetText(page);
                         program.State.Page.NewPageMode = 0;
                     },
-                    [&] { BuildPageProperties(program.State, program.Os, &editor, fields); }};
+                    [&] {
+                        BuildPageProperties(program.State.Page, program.State.Tags,
+                                            program.State.Search, program.Os, &editor, fields);
+                    }};
     // The same two edits in the bare control, found with a plain search.
     const Side reference{[&] { Raw().SetBytes(bytes); },
                          [&] {

@@ -2,6 +2,7 @@
 // 32,000-byte pages one after another, against bare QScintilla editors in
 // the subwindows of a plain MDI area holding the same text, in the same run.
 #include "files/documentfiles.h"
+#include "program/contextfiles.h"
 #include "program/programstate.h"
 #include "settings/settingsstore.h"
 #include "ui/editor/scintillaeditor.h"
@@ -185,7 +186,7 @@ void BM_TessalyPerDocument(benchmark::State &state)
         window->resize(1000, 700);
         window->show();
         const Costs costs = Measure([&window, &folder](int document) {
-            DocumentFiles files(window->Context(), *window);
+            DocumentFiles files(FileServicesOf(window->Context()), *window);
             files.OpenDocumentFile(folder.filePath(QStringLiteral("page%1.htm").arg(document)));
         });
         Report(state, costs);

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "benchplatform.h"
+#include "program/contextfiles.h"
 #include "screen.h"
 
 #include "core/document.h"
@@ -29,7 +30,7 @@ struct BenchProgram {
     }
 
     void StartUp() { ::StartUp(Window.Context(), Window, QString()); }
-    DocumentFiles Files() { return DocumentFiles(Window.Context(), Window); }
+    DocumentFiles Files() { return DocumentFiles(FileServicesOf(Window.Context()), Window); }
     ScintillaEditor &ActiveEditor() { return *Window.ActiveDocumentWindow()->RichTextBox1; }
 
     // Closes a document window and lets it go, as closing it does in the

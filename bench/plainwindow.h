@@ -7,8 +7,8 @@
 // building and painting those widgets.
 #pragma once
 
-#include "core/menutree.h"
 #include "gui/twips.h"
+#include "menus/menutree.h"
 #include "shell/palettebuttons.h"
 #include "ui/host/menubuilder.h"
 #include "ui/palette/svgicon.h"

@@ -1,20 +1,14 @@
 #include "builders/tablecellimage.h"
 
-#include "dialogs/dialoghelpers.h"
-#include "program/programstate.h"
+#include "files/browsefile.h"
+#include "settings/settingsvalues.h"
 
-QString BrowseForCellImage(ProgramState &state, Platform &platform)
+QString BrowseForCellImage(FileState &files, SettingsValues &settings, Platform &platform)
 {
-    FileDialogSettings &dialog = state.Files.CommonDialog;
-    dialog.Filter = TableImageFilter;
-    dialog.FilterIndex = 2;
-    dialog.InitDir = state.Settings.ImageDirectory;
-    // The browse results keep the last choice on a cancel; an empty name
-    // tells this browse's cancel apart.
-    state.Dialogs.BrowsedFileName.clear();
-    BrowseForFile(state.Files, state.Dialogs, platform);
-    if (state.Dialogs.BrowsedFileName.isEmpty())
+    const std::optional<BrowsedFile> browsed =
+        BrowseFileIn(files, platform, TableImageFilter, 2, settings.ImageDirectory);
+    if (!browsed)
         return {};
-    state.Settings.ImageDirectory = state.Dialogs.BrowsedFolder;
-    return QStringLiteral("<IMG SRC=\"") + state.Dialogs.BrowsedFileName + QStringLiteral("\">");
+    settings.ImageDirectory = browsed->Folder;
+    return QStringLiteral("<IMG SRC=\"") + browsed->Name + QStringLiteral("\">");
 }

@@ -3,7 +3,8 @@
 #include <QString>
 
 class Platform;
-struct ProgramState;
+struct FileState;
+struct SettingsValues;
 
 inline const QString TableImageFilter =
     QStringLiteral("All Files (*.*)|*.*|"
@@ -15,4 +16,4 @@ inline const QString TableImageFilter =
 // the chosen file's folder and the result is the IMG tag of the file's
 // name, in its own case (file systems here tell "Logo.GIF" from
 // "logo.gif"); a cancel gives an empty text and changes nothing.
-QString BrowseForCellImage(ProgramState &state, Platform &platform);
+QString BrowseForCellImage(FileState &files, SettingsValues &settings, Platform &platform);

@@ -5,8 +5,8 @@
 #include "core/platform.h"
 #include "core/taginsertion.h"
 #include "core/undostep.h"
-#include "dialogs/inlineimage.h"
-#include "program/programstate.h"
+#include "files/browsefile.h"
+#include "settings/settingsvalues.h"
 
 #include <algorithm>
 #include <vector>
@@ -141,8 +141,8 @@ WizardRefusal RunWizardStep(WizardStep step, const WebWizardFields &fields,
     return {};
 }
 
-QString BrowseForWizardImage(ProgramState &state, Platform &platform)
+QString BrowseForWizardImage(FileState &files, const SettingsValues &settings, Platform &platform)
 {
-    return BrowseFileName(state, platform, WizardImageFilter, GifFilesEntry,
-                          state.Settings.ImageDirectory);
+    return BrowsedName(
+        BrowseFileIn(files, platform, WizardImageFilter, GifFilesEntry, settings.ImageDirectory));
 }

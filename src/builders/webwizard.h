@@ -6,7 +6,8 @@
 
 class Editor;
 class Platform;
-struct ProgramState;
+struct FileState;
+struct SettingsValues;
 struct TagState;
 
 // The web wizard's input fields, as typed.
@@ -67,4 +68,4 @@ WizardRefusal RunWizardStep(WizardStep step, const WebWizardFields &fields,
 // The image page's browse: GIF files preselected, starting in the image
 // folder. The chosen file's name without its folder, in its own case (file
 // systems here tell case apart); nothing after a cancel.
-QString BrowseForWizardImage(ProgramState &state, Platform &platform);
+QString BrowseForWizardImage(FileState &files, const SettingsValues &settings, Platform &platform);

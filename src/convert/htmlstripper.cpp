@@ -9,9 +9,8 @@
 #include "files/documentfiles.h"
 #include "files/documentnames.h"
 #include "files/filedialogs.h"
+#include "files/filestate.h"
 #include "files/wholefile.h"
-#include "program/appcontext.h"
-#include "program/programstate.h"
 
 #include <QFileInfo>
 
@@ -41,26 +40,26 @@ void PrepareStripperDialog(FileDialogSettings &dialog)
     dialog.FilterIndex = 2;
 }
 
-void StripActiveDocument(AppContext &context, DocumentHost &host)
+void StripActiveDocument(FileServices services, DocumentHost &host)
 {
     Document *document = host.ActiveDocument();
     if (!document)
         return;
-    FileState &files = context.State.Files;
+    FileState &files = services.Files;
     PrepareStripperDialog(files.CommonDialog);
-    const FileDialogResult chosen = ShowCommonFileDialog(files, context.Os, FileDialogMode::Save);
+    const FileDialogResult chosen = ShowCommonFileDialog(files, services.Os, FileDialogMode::Save);
     if (chosen.Cancelled)
         return;
     if (IsOwnFile(*document, chosen.FileName)) {
-        context.Os.ShowMessage(StripperOwnFileMessage, MessageButtons::Ok, MessageIcon::Warning);
+        services.Os.ShowMessage(StripperOwnFileMessage, MessageButtons::Ok, MessageIcon::Warning);
         return;
     }
-    if (!WriteStrippedFile(context.Os, document->DocumentEditor(), chosen.FileName)) {
-        context.Os.ShowMessage(StripperErrorMessage, MessageButtons::Ok, MessageIcon::Warning,
-                               StripperErrorTitle);
+    if (!WriteStrippedFile(services.Os, document->DocumentEditor(), chosen.FileName)) {
+        services.Os.ShowMessage(StripperErrorMessage, MessageButtons::Ok, MessageIcon::Warning,
+                                StripperErrorTitle);
         return;
     }
-    if (context.Os.ShowMessage(StripperDoneQuestion, MessageButtons::YesNo, MessageIcon::None,
-                               StripperDoneTitle) == MessageAnswer::Yes)
-        DocumentFiles(context, host).OpenDocumentFile(chosen.FileName);
+    if (services.Os.ShowMessage(StripperDoneQuestion, MessageButtons::YesNo, MessageIcon::None,
+                                StripperDoneTitle) == MessageAnswer::Yes)
+        DocumentFiles(services, host).OpenDocumentFile(chosen.FileName);
 }

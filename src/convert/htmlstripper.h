@@ -1,11 +1,11 @@
 #pragma once
 
 #include "core/platform.h"
+#include "files/fileservices.h"
 
 #include <QString>
 
 class DocumentHost;
-struct AppContext;
 
 inline const QString StripperErrorMessage =
     QStringLiteral("Error encountered while trying to open file.");
@@ -27,4 +27,4 @@ void PrepareStripperDialog(FileDialogSettings &dialog);
 // one go, so a failed write leaves any earlier file as it was), and offers
 // to open the result. The document itself is never changed, and its own
 // file is never chosen as the output.
-void StripActiveDocument(AppContext &context, DocumentHost &host);
+void StripActiveDocument(FileServices services, DocumentHost &host);

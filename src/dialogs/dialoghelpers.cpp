@@ -2,9 +2,6 @@
 
 #include "core/platform.h"
 #include "dialogs/dialogstate.h"
-#include "files/documentnames.h"
-#include "files/filedialogs.h"
-#include "files/filestate.h"
 
 namespace {
 const QString GreyComponent = QStringLiteral("192");
@@ -34,19 +31,6 @@ QString ComponentText(const QString &digits, int first)
     return QString::number(16 * high + low);
 }
 } // namespace
-
-void BrowseForFile(FileState &files, DialogState &browsed, Platform &platform)
-{
-    FileDialogSettings &dialog = files.CommonDialog;
-    dialog.DialogTitle = QStringLiteral("Browse...");
-    dialog.FileName.clear();
-    const FileDialogResult result = ShowCommonFileDialog(files, platform, FileDialogMode::Open);
-    if (result.Cancelled || result.FileName.isEmpty() || result.FileTitle.isEmpty())
-        return;
-    browsed.BrowsedFileName = result.FileTitle;
-    browsed.BrowsedFilePath = result.FileName;
-    browsed.BrowsedFolder = FolderOfChosenFile(result.FileName, result.FileTitle);
-}
 
 QString ColorNumberToHex(long colour)
 {

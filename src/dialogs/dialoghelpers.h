@@ -4,10 +4,9 @@
 
 class Platform;
 struct DialogState;
-struct FileState;
 
-// The services that the tag dialogs and the builders share: choosing a
-// file, choosing a colour and turning colour digits into components.
+// The services that the tag dialogs share: choosing a colour and turning
+// colour digits into components.
 
 // The three decimal components of a colour, as text ("255", "0").
 struct RgbTexts {
@@ -15,12 +14,6 @@ struct RgbTexts {
     QString Green;
     QString Blue;
 };
-
-// Shows the shared Open dialog titled "Browse..." with an empty file name.
-// On OK the browse results name the chosen file, its full path and its
-// folder (ending with the separator); a cancel changes nothing. The caller
-// sets the filter, the preselected filter and the initial folder first.
-void BrowseForFile(FileState &files, DialogState &browsed, Platform &platform);
 
 // A colour number (red in the low byte, blue in the third) as six upper-case
 // hexadecimal digits RRGGBB, leading zeros included.

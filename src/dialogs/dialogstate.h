@@ -2,12 +2,9 @@
 
 #include <QString>
 
-// The results of the shared dialog helpers (browse for a file, choose a
-// colour, turn colour digits into components).
+// The results of the shared dialog helpers (choose a colour, turn colour
+// digits into components).
 struct DialogState {
-    QString BrowsedFileName;
-    QString BrowsedFilePath;
-    QString BrowsedFolder;
     QString ChosenColorHex;
     // The chosen colour as a colour number (red in the low byte), or -1 for none.
     long ChosenColorValue = -1;

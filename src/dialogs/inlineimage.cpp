@@ -1,10 +1,10 @@
 #include "dialogs/inlineimage.h"
 
 #include "dialogs/anchors.h"
-#include "dialogs/dialoghelpers.h"
 #include "dialogs/linkstate.h"
-#include "dialogs/pageproperties.h"
-#include "program/programstate.h"
+#include "files/browsefile.h"
+#include "pages/pageproperties.h"
+#include "settings/settingsvalues.h"
 
 namespace {
 const QString &InlineImageFilter = BackgroundImageFilter;
@@ -108,32 +108,20 @@ TagOutcome BuildImageTag(const ImageFields &fields, const LinkState &attributes)
                      img + QStringLiteral("</A>"));
 }
 
-QString BrowseFileName(ProgramState &state, Platform &platform, const QString &filter,
-                       int filterIndex, const QString &folder)
+QString BrowseForInlineImage(FileState &files, SettingsValues &settings, Platform &platform)
 {
-    state.Dialogs.BrowsedFileName.clear();
-    FileDialogSettings &dialog = state.Files.CommonDialog;
-    dialog.Filter = filter;
-    dialog.FilterIndex = filterIndex;
-    dialog.InitDir = folder;
-    BrowseForFile(state.Files, state.Dialogs, platform);
-    return state.Dialogs.BrowsedFileName;
+    const std::optional<BrowsedFile> browsed = BrowseFileIn(
+        files, platform, InlineImageFilter, GraphicsFilesEntry, settings.ImageDirectory);
+    if (!browsed)
+        return {};
+    settings.ImageDirectory = browsed->Folder;
+    return browsed->Name;
 }
 
-QString BrowseForInlineImage(ProgramState &state, Platform &platform)
+QString BrowseForImageLink(FileState &files, SettingsValues &settings, Platform &platform)
 {
-    const QString name = BrowseFileName(state, platform, InlineImageFilter, GraphicsFilesEntry,
-                                        state.Settings.ImageDirectory);
-    // After a cancel the browsed folder is still that of an earlier browse.
-    if (!name.isEmpty())
-        state.Settings.ImageDirectory = state.Dialogs.BrowsedFolder;
-    return name;
-}
-
-QString BrowseForImageLink(ProgramState &state, Platform &platform)
-{
-    const QString name = BrowseFileName(state, platform, ImageLinkFilter, HtmlFilesEntry,
-                                        state.Settings.WorkingDirectory);
-    state.Settings.ImageDirectory = state.Settings.WorkingDirectory;
+    const QString name = BrowsedName(
+        BrowseFileIn(files, platform, ImageLinkFilter, HtmlFilesEntry, settings.WorkingDirectory));
+    settings.ImageDirectory = settings.WorkingDirectory;
     return name;
 }

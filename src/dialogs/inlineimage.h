@@ -8,8 +8,9 @@
 #include <vector>
 
 class Platform;
+struct FileState;
 struct LinkState;
-struct ProgramState;
+struct SettingsValues;
 
 // The fields of the Insert Inline Image dialog, as typed.
 struct ImageFields {
@@ -72,14 +73,9 @@ TagOutcome BuildImageTag(const ImageFields &fields, const LinkState &attributes)
 // file's name in its own case (file systems here tell case apart), or
 // nothing after a cancel; a chosen file moves the image directory to its
 // folder.
-QString BrowseForInlineImage(ProgramState &state, Platform &platform);
+QString BrowseForInlineImage(FileState &files, SettingsValues &settings, Platform &platform);
 
 // The link browse button: browses in the working directory with "HTML
 // Files" preselected and then points the image directory at the working
 // directory. Returns the chosen file's name, or nothing after a cancel.
-QString BrowseForImageLink(ProgramState &state, Platform &platform);
-
-// Browses with the filter and preselected entry in `folder`, after
-// emptying the browsed name, so that a cancel gives an empty name.
-QString BrowseFileName(ProgramState &state, Platform &platform, const QString &filter,
-                       int filterIndex, const QString &folder);
+QString BrowseForImageLink(FileState &files, SettingsValues &settings, Platform &platform);

@@ -2,7 +2,8 @@
 
 #include "core/lineend.h"
 #include "dialogs/inlineimage.h"
-#include "program/programstate.h"
+#include "files/browsefile.h"
+#include "settings/settingsvalues.h"
 
 namespace {
 const QString SoundFilter =
@@ -183,14 +184,16 @@ TagOutcome BuildFloatingFrame(const FloatingFrameFields &fields)
         QStringLiteral("</IFRAME>"));
 }
 
-QString BrowseForBackgroundSound(ProgramState &state, Platform &platform)
+QString BrowseForBackgroundSound(FileState &files, const SettingsValues &settings,
+                                 Platform &platform)
 {
-    return BrowseFileName(state, platform, SoundFilter, WavFilesEntry,
-                          state.Settings.ImageDirectory);
+    return BrowsedName(
+        BrowseFileIn(files, platform, SoundFilter, WavFilesEntry, settings.ImageDirectory));
 }
 
-QString BrowseForEmbeddedObject(ProgramState &state, Platform &platform)
+QString BrowseForEmbeddedObject(FileState &files, const SettingsValues &settings,
+                                Platform &platform)
 {
-    return BrowseFileName(state, platform, ObjectFilter, WavFilesEntry,
-                          state.Settings.ImageDirectory);
+    return BrowsedName(
+        BrowseFileIn(files, platform, ObjectFilter, WavFilesEntry, settings.ImageDirectory));
 }

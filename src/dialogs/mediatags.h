@@ -9,7 +9,8 @@
 #include <vector>
 
 class Platform;
-struct ProgramState;
+struct FileState;
+struct SettingsValues;
 
 // One entry of a drop-down list and the attribute it writes, with its
 // leading blank (empty for an entry that writes nothing).
@@ -120,5 +121,7 @@ TagOutcome BuildFloatingFrame(const FloatingFrameFields &fields);
 // The browse buttons of the background sound and embedded object dialogs:
 // browse in the image directory with "WAV Files" preselected. The chosen
 // file's name, or nothing after a cancel; the image directory stays.
-QString BrowseForBackgroundSound(ProgramState &state, Platform &platform);
-QString BrowseForEmbeddedObject(ProgramState &state, Platform &platform);
+QString BrowseForBackgroundSound(FileState &files, const SettingsValues &settings,
+                                 Platform &platform);
+QString BrowseForEmbeddedObject(FileState &files, const SettingsValues &settings,
+                                Platform &platform);

@@ -1,7 +1,8 @@
 #include "dialogs/videoattributes.h"
 
 #include "dialogs/inlineimage.h"
-#include "program/programstate.h"
+#include "files/browsefile.h"
+#include "settings/settingsvalues.h"
 
 namespace {
 struct ListEntry {
@@ -89,8 +90,8 @@ VideoAttributesResult BuildVideoAttributes(const VideoFields &fields)
     return result;
 }
 
-QString BrowseForVideoClip(ProgramState &state, Platform &platform)
+QString BrowseForVideoClip(FileState &files, const SettingsValues &settings, Platform &platform)
 {
-    return BrowseFileName(state, platform, ClipFilter, AviFilesEntry,
-                          state.Settings.ImageDirectory);
+    return BrowsedName(
+        BrowseFileIn(files, platform, ClipFilter, AviFilesEntry, settings.ImageDirectory));
 }

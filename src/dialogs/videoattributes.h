@@ -4,7 +4,8 @@
 #include <QStringList>
 
 class Platform;
-struct ProgramState;
+struct FileState;
+struct SettingsValues;
 
 // The fields of the Advanced Inline Image dialog. The loop and start
 // choices are the entries chosen from their lists (-1 for none): text typed
@@ -46,4 +47,4 @@ VideoAttributesResult BuildVideoAttributes(const VideoFields &fields);
 // The clip browse button: browses in the image directory with "AVI Files"
 // preselected; the chosen file's name in its own case, or nothing after a
 // cancel. The image directory stays as it was.
-QString BrowseForVideoClip(ProgramState &state, Platform &platform);
+QString BrowseForVideoClip(FileState &files, const SettingsValues &settings, Platform &platform);

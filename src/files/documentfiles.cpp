@@ -5,44 +5,44 @@
 #include "core/document.h"
 #include "core/documentevents.h"
 #include "core/documenthost.h"
+#include "core/documenttable.h"
 #include "core/editor.h"
 #include "core/programtitle.h"
 #include "core/textencoding.h"
-#include "core/usermenus.h"
 #include "files/documentnames.h"
 #include "files/documentslots.h"
 #include "files/filedialogs.h"
 #include "files/filemessages.h"
 #include "files/filerecords.h"
+#include "files/filestate.h"
 #include "files/filetext.h"
 #include "files/lineends.h"
 #include "files/wholefile.h"
-#include "program/appcontext.h"
-#include "program/programstate.h"
+#include "menus/usermenus.h"
+#include "settings/settingsvalues.h"
 #include "settings/switches.h"
 #include "settings/workingfont.h"
 
-DocumentFiles::DocumentFiles(AppContext &context, DocumentHost &host)
-    : m_context(context), m_host(host)
+DocumentFiles::DocumentFiles(FileServices services, DocumentHost &host)
+    : m_services(services), m_host(host)
 {
 }
 
 FileDialogResult DocumentFiles::ShowFileDialog(FileDialogMode mode)
 {
-    return ShowCommonFileDialog(m_context.State.Files, m_context.Os, mode);
+    return ShowCommonFileDialog(m_services.Files, m_services.Os, mode);
 }
 
 void DocumentFiles::FollowChosenFolder(const FileDialogResult &chosen)
 {
-    m_context.State.Settings.WorkingDirectory =
-        FolderOfChosenFile(chosen.FileName, chosen.FileTitle);
+    m_services.Settings.WorkingDirectory = FolderOfChosenFile(chosen.FileName, chosen.FileTitle);
 }
 
 // The Open dialog of a command: a chosen file opens, joins the recent files
 // and its folder becomes the working folder.
 void DocumentFiles::RunOpenDialog(PrepareRoutine prepare, OpenRoutine open, bool focusOnCancel)
 {
-    prepare(m_context.State.Files.CommonDialog, m_context.State.Settings.WorkingDirectory);
+    prepare(m_services.Files.CommonDialog, m_services.Settings.WorkingDirectory);
     const FileDialogResult chosen = ShowFileDialog(FileDialogMode::Open);
     if (chosen.Cancelled) {
         KeepActiveDocumentAfterCancel(focusOnCancel);
@@ -61,7 +61,7 @@ void DocumentFiles::KeepActiveDocumentAfterCancel(bool focusEditor)
         return;
     if (focusEditor)
         document->DocumentEditor().SetFocus();
-    ApplyUserLevelMenus(*document, m_context.State.Settings);
+    ApplyUserLevelMenus(*document, m_services.Settings);
 }
 
 void DocumentFiles::ShowOpenDialog()
@@ -73,15 +73,15 @@ std::optional<FileReadResult> DocumentFiles::ReadFileToOpen(const QString &path,
 {
     FileReadResult file = ReadWholeFile(path, sizeLimit);
     if (file.SpecialFile) {
-        m_context.Os.ShowMessage(NotRegularFileMessage(path));
+        m_services.Os.ShowMessage(NotRegularFileMessage(path));
         return std::nullopt;
     }
     if (!file.Opened) {
-        m_context.Os.ShowMessage(CannotOpenFileMessage + path);
+        m_services.Os.ShowMessage(CannotOpenFileMessage + path);
         return std::nullopt;
     }
     if (sizeLimit >= 0 && file.Size > sizeLimit) {
-        m_context.Os.ShowMessage(OpenTooLargeMessage);
+        m_services.Os.ShowMessage(OpenTooLargeMessage);
         return std::nullopt;
     }
     return file;
@@ -92,24 +92,23 @@ Document *DocumentFiles::OpenDocumentFile(const QString &path)
     const std::optional<FileReadResult> file = ReadFileToOpen(path, OpenSizeLimit);
     if (!file)
         return nullptr;
-    ProgramState &state = m_context.State;
-    BusyPointer busy(m_context.Os);
-    Document &document = OpenFileDocument(m_host, state.Documents, path);
-    RememberDocumentFile(state.Files, document.Slot(), path, file->Stamp);
+    BusyPointer busy(m_services.Os);
+    Document &document = OpenFileDocument(m_host, m_services.Documents, path);
+    RememberDocumentFile(m_services.Files, document.Slot(), path, file->Stamp);
     Editor &editor = document.DocumentEditor();
-    UseWorkingFont(editor, state.Settings);
+    UseWorkingFont(editor, m_services.Settings);
     SetFileText(editor, file->Bytes);
-    if (SwitchIsOnOrEmpty(state.Settings.ColorTags))
-        ColorizeTagsHidden(&editor, state.Settings, m_context.Os, m_context.Panels);
-    state.Documents.Record(document.Slot()).Modified = false;
-    ShowDocumentSize(editor, m_context.Panels);
-    ShowDocumentEncoding(editor, m_context.Panels);
+    if (SwitchIsOnOrEmpty(m_services.Settings.ColorTags))
+        ColorizeTagsHidden(&editor, m_services.Settings, m_services.Os, m_services.Panels);
+    m_services.Documents.Record(document.Slot()).Modified = false;
+    ShowDocumentSize(editor, m_services.Panels);
+    ShowDocumentEncoding(editor, m_services.Panels);
     return &document;
 }
 
 QString DocumentFiles::AskSaveFileName()
 {
-    FileState &files = m_context.State.Files;
+    FileState &files = m_services.Files;
     PrepareSaveAsDialog(files.CommonDialog, files.LastSaveFolder);
     const FileDialogResult chosen = ShowFileDialog(FileDialogMode::Save);
     if (chosen.Cancelled)
@@ -127,19 +126,19 @@ bool DocumentFiles::WriteDocumentFile(Document &document, const QString &path)
     }
     FileWriteResult written;
     {
-        BusyPointer busy(m_context.Os);
+        BusyPointer busy(m_services.Os);
         written =
             WriteWholeFile(path, EncodedBytes(SavedFileText(editor.Text()), editor.Encoding()));
     }
     if (!written.Opened)
-        m_context.Os.ShowMessage(ReadOnlyFileMessage);
+        m_services.Os.ShowMessage(ReadOnlyFileMessage);
     else if (!written.Written)
-        m_context.Os.ShowMessage(WriteFailedMessage(path, written.Error), MessageButtons::Ok,
-                                 MessageIcon::Warning);
+        m_services.Os.ShowMessage(WriteFailedMessage(path, written.Error), MessageButtons::Ok,
+                                  MessageIcon::Warning);
     else {
         document.SetCaption(path);
-        m_context.State.Documents.Record(document.Slot()).Modified = false;
-        RememberDocumentFile(m_context.State.Files, document.Slot(), path, StampOfFile(path));
+        m_services.Documents.Record(document.Slot()).Modified = false;
+        RememberDocumentFile(m_services.Files, document.Slot(), path, StampOfFile(path));
     }
     editor.SetFocus();
     return written.Written;
@@ -149,10 +148,10 @@ bool DocumentFiles::WriteDocumentFile(Document &document, const QString &path)
 // written, is overwritten only when the user agrees.
 bool DocumentFiles::MayOverwrite(const Document &document, const QString &path)
 {
-    if (!ChangedByAnotherProgram(m_context.State.Files, document, path))
+    if (!ChangedByAnotherProgram(m_services.Files, document, path))
         return true;
-    return m_context.Os.ShowMessage(ChangedOnDiskQuestion(path), MessageButtons::YesNo,
-                                    MessageIcon::Warning) == MessageAnswer::Yes;
+    return m_services.Os.ShowMessage(ChangedOnDiskQuestion(path), MessageButtons::YesNo,
+                                     MessageIcon::Warning) == MessageAnswer::Yes;
 }
 
 void DocumentFiles::Save()
@@ -183,15 +182,15 @@ void DocumentFiles::InsertFile()
     Editor *editor = m_host.ActiveEditor();
     if (!editor)
         return;
-    PrepareInsertFileDialog(m_context.State.Files.CommonDialog);
+    PrepareInsertFileDialog(m_services.Files.CommonDialog);
     const FileDialogResult chosen = ShowFileDialog(FileDialogMode::Open);
     const FileReadResult file =
         chosen.Cancelled ? FileReadResult{} : ReadWholeFile(chosen.FileName);
     if (file.SpecialFile)
-        m_context.Os.ShowMessage(NotRegularFileMessage(chosen.FileName));
+        m_services.Os.ShowMessage(NotRegularFileMessage(chosen.FileName));
     else if (file.Opened && file.Bytes.size() != file.Size)
-        m_context.Os.ShowMessage(InsertFileErrorMessage, MessageButtons::Ok, MessageIcon::Warning,
-                                 OpenErrorTitle);
+        m_services.Os.ShowMessage(InsertFileErrorMessage, MessageButtons::Ok, MessageIcon::Warning,
+                                  OpenErrorTitle);
     else if (file.Opened)
         editor->InsertFileBytes(file.Bytes);
     editor->SetFocus();
@@ -205,11 +204,11 @@ void DocumentFiles::Close()
 
 bool DocumentFiles::ConfirmClose(Document &document)
 {
-    if (!m_context.State.Documents.Record(document.Slot()).Modified)
+    if (!m_services.Documents.Record(document.Slot()).Modified)
         return true;
-    const MessageAnswer answer = m_context.Os.ShowMessage(SaveChangesPromptText(document.Caption()),
-                                                          MessageButtons::YesNoCancel,
-                                                          MessageIcon::Warning, MainWindowCaption);
+    const MessageAnswer answer = m_services.Os.ShowMessage(
+        SaveChangesPromptText(document.Caption()), MessageButtons::YesNoCancel,
+        MessageIcon::Warning, MainWindowCaption);
     if (answer == MessageAnswer::No)
         return true;
     if (answer != MessageAnswer::Yes)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/platform.h"
+#include "files/fileservices.h"
 #include "files/wholefile.h"
 
 #include <QString>
@@ -9,14 +10,13 @@
 
 class Document;
 class DocumentHost;
-struct AppContext;
 
 // Opening, saving and closing documents, UNIX text and the recent-files
 // list, on the host's documents. It holds nothing of its own, so a command
 // makes one whenever it needs it.
 class DocumentFiles {
 public:
-    DocumentFiles(AppContext &context, DocumentHost &host);
+    DocumentFiles(FileServices services, DocumentHost &host);
 
     void ShowOpenDialog();
     // Reads a file into a new document; null when it cannot be opened.
@@ -55,6 +55,6 @@ private:
     std::optional<FileReadResult> ReadFileToOpen(const QString &path, qint64 sizeLimit);
     bool MayOverwrite(const Document &document, const QString &path);
 
-    AppContext &m_context;
+    FileServices m_services;
     DocumentHost &m_host;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/platform.h"
+#include "files/browsedfile.h"
 #include "files/diskstamp.h"
 
 #include <QString>
@@ -24,4 +25,7 @@ struct FileState {
     // file looked like when it was opened or saved, so a save can tell
     // whether another program has changed the file since.
     std::map<int, DocumentFileRecord> FileRecords;
+    // The file that the last successful Browse chose; the page dialog's
+    // background browse offers it again after a cancel.
+    BrowsedFile LastBrowse;
 };

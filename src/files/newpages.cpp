@@ -4,27 +4,29 @@
 #include "core/document.h"
 #include "core/documentevents.h"
 #include "core/documenthost.h"
+#include "core/documenttable.h"
 #include "core/editor.h"
-#include "core/usermenus.h"
+#include "core/shellstate.h"
 #include "files/documentfiles.h"
 #include "files/documentslots.h"
-#include "program/appcontext.h"
-#include "program/programstate.h"
+#include "menus/usermenus.h"
+#include "pages/pagestate.h"
+#include "settings/settingsvalues.h"
 #include "settings/switches.h"
 #include "settings/workingfont.h"
 
-NewPages::NewPages(AppContext &context, DocumentHost &host, NewPageForms forms)
-    : m_context(context), m_host(host), m_forms(std::move(forms))
+NewPages::NewPages(FileServices services, PageState &page, ShellState &shell, DocumentHost &host,
+                   NewPageForms forms)
+    : m_services(services), m_page(page), m_shell(shell), m_host(host), m_forms(std::move(forms))
 {
 }
 
 Document &NewPages::NewDocument()
 {
-    ProgramState &state = m_context.State;
-    Document &document = OpenUntitledDocument(m_host, state.Documents);
-    state.Shell.NewDocumentSlot = document.Slot();
-    UseWorkingFont(document.DocumentEditor(), state.Settings);
-    ApplyUserLevelMenus(document, state.Settings);
+    Document &document = OpenUntitledDocument(m_host, m_services.Documents);
+    m_shell.NewDocumentSlot = document.Slot();
+    UseWorkingFont(document.DocumentEditor(), m_services.Settings);
+    ApplyUserLevelMenus(document, m_services.Settings);
     return document;
 }
 
@@ -35,7 +37,7 @@ void NewPages::LeaveToolbox()
     if (!active)
         return;
     active->SetMenuItemChecked(QStringLiteral("mnuToolbox"), false);
-    m_context.State.Shell.ToolboxShown = 0;
+    m_shell.ToolboxShown = 0;
     active->FocusWindow();
 }
 
@@ -43,22 +45,21 @@ void NewPages::NewPage(Skeleton skeleton)
 {
     if (skeleton != Skeleton::NewFromMainWindow)
         LeaveToolbox();
-    PageState &page = m_context.State.Page;
-    page.NewPageMode = 1;
-    page.BodyAttributes.clear();
+    m_page.NewPageMode = 1;
+    m_page.BodyAttributes.clear();
     Document &document = NewDocument();
     document.DocumentEditor().SetFocus();
     m_forms.AskPageProperties();
     FillWithSkeleton(document, skeleton);
-    FinishPage(document, skeleton, SwitchIsOn(m_context.State.Settings.ColorTags));
-    page.NewPageMode = 0;
+    FinishPage(document, skeleton, SwitchIsOn(m_services.Settings.ColorTags));
+    m_page.NewPageMode = 0;
 }
 
 void NewPages::FillWithSkeleton(Document &document, Skeleton skeleton)
 {
     Editor &editor = document.DocumentEditor();
-    editor.SetText(PageSkeleton(skeleton, m_context.State.Page, m_context.Os.Now()));
-    ShowDocumentSize(editor, m_context.Panels);
+    editor.SetText(PageSkeleton(skeleton, m_page, m_services.Os.Now()));
+    ShowDocumentSize(editor, m_services.Panels);
 }
 
 // A fresh page counts as unchanged, with the keyboard in its editor and the
@@ -68,7 +69,7 @@ void NewPages::FinishPage(Document &document, Skeleton skeleton, bool colour)
     Editor &editor = document.DocumentEditor();
     if (colour)
         QuickColorizeTags(&editor);
-    m_context.State.Documents.Record(document.Slot()).Modified = false;
+    m_services.Documents.Record(document.Slot()).Modified = false;
     editor.SetFocus();
     editor.SetSelStart(editor.TextLength() - SkeletonCaretFromEnd(skeleton));
 }
@@ -76,15 +77,15 @@ void NewPages::FinishPage(Document &document, Skeleton skeleton, bool colour)
 Document &NewPages::OpenStartupWindow()
 {
     Document &document = OpenStartupDocument(m_host);
-    UseWorkingFont(document.DocumentEditor(), m_context.State.Settings);
+    UseWorkingFont(document.DocumentEditor(), m_services.Settings);
     document.DocumentEditor().SetFocus();
     return document;
 }
 
 void NewPages::CreateStartupDocument(DocumentFiles &files)
 {
-    ProgramState &state = m_context.State;
-    if (!SwitchIsOn(state.Settings.DocumentStartBox) || !state.Shell.WebWizardRequested.isEmpty()) {
+    if (!SwitchIsOn(m_services.Settings.DocumentStartBox) ||
+        !m_shell.WebWizardRequested.isEmpty()) {
         BuildStartupPage(Skeleton::StartupDefault);
         return;
     }
@@ -93,15 +94,15 @@ void NewPages::CreateStartupDocument(DocumentFiles &files)
         files.ShowOpenDialog();
         return;
     }
-    state.Page.NewPageMode = 1;
+    m_page.NewPageMode = 1;
     m_forms.AskPageProperties();
     BuildStartupPage(Skeleton::StartupNew);
-    state.Page.NewPageMode = 0;
+    m_page.NewPageMode = 0;
 }
 
 void NewPages::BuildStartupPage(Skeleton skeleton)
 {
-    const SettingsValues &settings = m_context.State.Settings;
+    const SettingsValues &settings = m_services.Settings;
     Document &document = OpenStartupWindow();
     FillWithSkeleton(document, skeleton);
     const bool colour = SwitchIsOn(settings.ColorTags) ||
@@ -115,12 +116,11 @@ void NewPages::BuildStartupPage(Skeleton skeleton)
 Document &NewPages::NewFramesetPage()
 {
     LeaveToolbox();
-    PageState &page = m_context.State.Page;
-    page.NewPageMode = 1;
+    m_page.NewPageMode = 1;
     Document &document = NewDocument();
     document.DocumentEditor().SetFocus();
     FillWithSkeleton(document, Skeleton::FrameMaker);
     FinishPage(document, Skeleton::FrameMaker, true);
-    page.NewPageMode = 0;
+    m_page.NewPageMode = 0;
     return document;
 }

@@ -1,13 +1,15 @@
 #pragma once
 
-#include "files/skeletons.h"
+#include "files/fileservices.h"
+#include "pages/skeletons.h"
 
 #include <functional>
 
 class Document;
 class DocumentHost;
 class DocumentFiles;
-struct AppContext;
+struct PageState;
+struct ShellState;
 
 // The forms a new page asks its questions in. The interface shows the real
 // dialogs; logic tests answer them.
@@ -22,7 +24,10 @@ struct NewPageForms {
 // their page skeletons, and the first document at start-up.
 class NewPages {
 public:
-    NewPages(AppContext &context, DocumentHost &host, NewPageForms forms);
+    // The page state carries the page properties into the skeleton; the
+    // shell state learns the new document's slot and loses the toolbox.
+    NewPages(FileServices services, PageState &page, ShellState &shell, DocumentHost &host,
+             NewPageForms forms);
 
     // An empty untitled document in the lowest free slot, trimmed to the
     // user's level; it becomes the active document.
@@ -43,7 +48,9 @@ private:
     void FinishPage(Document &document, Skeleton skeleton, bool colour);
     void LeaveToolbox();
 
-    AppContext &m_context;
+    FileServices m_services;
+    PageState &m_page;
+    ShellState &m_shell;
     DocumentHost &m_host;
     NewPageForms m_forms;
 };

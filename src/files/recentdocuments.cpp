@@ -3,22 +3,21 @@
 
 #include "core/documenthost.h"
 #include "files/recentfiles.h"
-#include "program/appcontext.h"
 
 void DocumentFiles::AddRecentFile(const QString &path)
 {
-    ::AddRecentFile(m_context.Store, path);
+    ::AddRecentFile(m_services.Store, path);
     RefreshRecentMenus();
 }
 
 void DocumentFiles::RefreshRecentMenus()
 {
-    m_host.ShowRecentFiles(RecentFileEntries(m_context.Store));
+    m_host.ShowRecentFiles(RecentFileEntries(m_services.Store));
 }
 
 void DocumentFiles::OpenRecentFile(int entry)
 {
-    const QString path = RecentFileEntries(m_context.Store).at(entry);
+    const QString path = RecentFileEntries(m_services.Store).at(entry);
     if (!path.isEmpty())
         OpenDocumentFile(path);
     RefreshRecentMenus();

@@ -6,17 +6,18 @@
 #include "core/document.h"
 #include "core/documentevents.h"
 #include "core/documenthost.h"
+#include "core/documenttable.h"
 #include "core/editor.h"
 #include "core/textencoding.h"
 #include "files/documentslots.h"
 #include "files/filedialogs.h"
 #include "files/filemessages.h"
 #include "files/filerecords.h"
+#include "files/filestate.h"
 #include "files/filetext.h"
 #include "files/lineends.h"
 #include "files/wholefile.h"
-#include "program/appcontext.h"
-#include "program/programstate.h"
+#include "settings/settingsvalues.h"
 
 void DocumentFiles::ShowUnixOpenDialog()
 {
@@ -29,20 +30,19 @@ Document *DocumentFiles::OpenUnixFile(const QString &path)
     const std::optional<FileReadResult> file = ReadFileToOpen(path, -1);
     if (!file)
         return nullptr;
-    ProgramState &state = m_context.State;
     Document *document = nullptr;
     {
-        BusyPointer busy(m_context.Os);
-        document = &OpenFileDocument(m_host, state.Documents, path);
-        RememberDocumentFile(state.Files, document->Slot(), path, file->Stamp);
+        BusyPointer busy(m_services.Os);
+        document = &OpenFileDocument(m_host, m_services.Documents, path);
+        RememberDocumentFile(m_services.Files, document->Slot(), path, file->Stamp);
         SetFileText(document->DocumentEditor(), UnixImportText(file->Bytes));
-        state.Documents.Record(document->Slot()).Modified = false;
-        ShowDocumentSize(document->DocumentEditor(), m_context.Panels);
-        ShowDocumentEncoding(document->DocumentEditor(), m_context.Panels);
+        m_services.Documents.Record(document->Slot()).Modified = false;
+        ShowDocumentSize(document->DocumentEditor(), m_services.Panels);
+        ShowDocumentEncoding(document->DocumentEditor(), m_services.Panels);
     }
     Editor &editor = document->DocumentEditor();
-    editor.SetFontSize(state.Settings.WorkingFontSize);
-    editor.SetFontName(state.Settings.WorkingFontName);
+    editor.SetFontSize(m_services.Settings.WorkingFontSize);
+    editor.SetFontName(m_services.Settings.WorkingFontName);
     return document;
 }
 
@@ -51,19 +51,19 @@ void DocumentFiles::SaveAsUnix()
     Editor *editor = m_host.ActiveEditor();
     if (!editor)
         return;
-    PrepareUnixSaveDialog(m_context.State.Files.CommonDialog);
+    PrepareUnixSaveDialog(m_services.Files.CommonDialog);
     const FileDialogResult chosen = ShowFileDialog(FileDialogMode::Save);
     if (!chosen.Cancelled) {
         FileWriteResult written;
         {
-            BusyPointer busy(m_context.Os);
+            BusyPointer busy(m_services.Os);
             written = WriteWholeFile(
                 chosen.FileName, EncodedBytes(UnixExportText(editor->Text()), editor->Encoding()));
         }
         // A target that cannot even be opened fails like any other write.
         if (!written.Written)
-            m_context.Os.ShowMessage(UnixSaveErrorMessage, MessageButtons::Ok, MessageIcon::Warning,
-                                     OpenErrorTitle);
+            m_services.Os.ShowMessage(UnixSaveErrorMessage, MessageButtons::Ok,
+                                      MessageIcon::Warning, OpenErrorTitle);
     }
     editor->SetFocus();
 }

@@ -4,18 +4,18 @@
 #include "builders/framestate.h"
 #include "builders/tablestate.h"
 #include "core/documenttable.h"
+#include "core/shellstate.h"
 #include "core/tagstate.h"
 #include "dialogs/characterstate.h"
 #include "dialogs/dialogstate.h"
 #include "dialogs/linkstate.h"
-#include "dialogs/pagestate.h"
 #include "files/filestate.h"
+#include "pages/pagestate.h"
 #include "search/searchstate.h"
 #include "settings/preferencesstate.h"
 #include "settings/settingsvalues.h"
 #include "shell/externalstate.h"
 #include "shell/palettestate.h"
-#include "shell/shellstate.h"
 
 // Every program-wide value, owned by the main window and handed by
 // reference to the routines that need it. Tests build a fresh one. Each

@@ -1,8 +1,8 @@
 #include "settings/preferencefields.h"
 
-#include "core/menulevels.h"
 #include "settings/settingsvalues.h"
 #include "settings/switches.h"
+#include "settings/userlevel.h"
 
 namespace {
 OnOffChoice OnUnlessOff(const QString &value)

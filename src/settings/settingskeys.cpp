@@ -9,16 +9,6 @@ QString DefaultDirectory()
     return QDir::homePath() + QLatin1Char('/');
 }
 
-QString SectionName(const SettingsKey &key)
-{
-    return QLatin1String(key.Section);
-}
-
-QString KeyName(const SettingsKey &key)
-{
-    return QLatin1String(key.Key);
-}
-
 QString KeyName(const Setting &setting, int number)
 {
     return KeyName(setting.Where) + QString::number(number);

@@ -2,16 +2,11 @@
 
 #include "settings/fontsize.h"
 #include "settings/settingsvalues.h"
+#include "settings/storedkey.h"
 
 #include <QString>
 
 #include <stdexcept>
-
-// Where a value lives in the settings store, spelled as it stands in the file.
-struct SettingsKey {
-    const char *Section;
-    const char *Key;
-};
 
 // How LoadSettings reads a key into its member of SettingsValues.
 enum class SettingForm {
@@ -168,10 +163,7 @@ constexpr SettingsKey KeyOf(Member SettingsValues::*member)
     return RowOf(member).Where;
 }
 
-// The section and key as the store takes them; a Numbered row's key
-// followed by the number.
-QString SectionName(const SettingsKey &key);
-QString KeyName(const SettingsKey &key);
+// A Numbered row's key followed by the number, as the store takes it.
 QString KeyName(const Setting &setting, int number);
 
 // The default of a row as LoadSettings uses it.

@@ -1,7 +1,7 @@
 #include "settings/settingsstore.h"
 
 #include "settings/inifile.h"
-#include "settings/settingskeys.h"
+#include "settings/storedkey.h"
 
 namespace {
 QString KeyPath(const QString &section, const QString &key)

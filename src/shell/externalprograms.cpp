@@ -3,6 +3,7 @@
 #include "core/busypointer.h"
 #include "core/document.h"
 #include "core/documenthost.h"
+#include "core/documenttable.h"
 #include "core/editor.h"
 #include "core/lineend.h"
 #include "core/platform.h"
@@ -10,10 +11,9 @@
 #include "files/documentnames.h"
 #include "files/lineends.h"
 #include "files/wholefile.h"
-#include "program/appcontext.h"
-#include "program/programstate.h"
 #include "settings/settingskeys.h"
 #include "settings/settingsstore.h"
+#include "shell/externalstate.h"
 
 #include <QFileInfo>
 
@@ -84,8 +84,9 @@ void SendUrlToBrowser(Platform &platform, const QString &url, const QString &bro
     platform.StartProgram(browser, {url});
 }
 
-ExternalPrograms::ExternalPrograms(AppContext &context, DocumentHost &host)
-    : m_context(context), m_host(host)
+ExternalPrograms::ExternalPrograms(FileServices services, ExternalState &external,
+                                   DocumentHost &host)
+    : m_services(services), m_external(external), m_host(host)
 {
 }
 
@@ -97,20 +98,20 @@ void ExternalPrograms::ViewWithBrowser(QString SettingsValues::*browserKey)
     ProgramQuestion question = BrowserQuestion;
     question.Key = browserKey;
     if (const auto browser = ProgramPath(question, true))
-        SendUrlToBrowser(m_context.Os, target, *browser);
+        SendUrlToBrowser(m_services.Os, target, *browser);
 }
 
 QString ExternalPrograms::BrowserTarget()
 {
     Document *document = m_host.ActiveDocument();
     if (!document || document->DocumentEditor().Text().isEmpty()) {
-        m_context.Os.ShowMessage(NoDocumentMessage);
+        m_services.Os.ShowMessage(NoDocumentMessage);
         return QString();
     }
     const QString caption = document->Caption();
     if (IsUntitledCaption(caption)) {
-        m_context.Os.ShowMessage(SaveFirstMessage);
-        DocumentFiles files(m_context, m_host);
+        m_services.Os.ShowMessage(SaveFirstMessage);
+        DocumentFiles files(m_services, m_host);
         const QString name = files.AskSaveFileName();
         if (name.isEmpty() || !files.WriteDocumentFile(*document, name)) {
             FocusEditor();
@@ -118,7 +119,7 @@ QString ExternalPrograms::BrowserTarget()
         }
         return name;
     }
-    if (m_context.State.Documents.Record(document->Slot()).Modified)
+    if (m_services.Documents.Record(document->Slot()).Modified)
         return WritePreviewCopy(caption);
     return caption;
 }
@@ -130,8 +131,8 @@ QString ExternalPrograms::WritePreviewCopy(const QString &documentPath)
     const QString folder = QFileInfo(documentPath).absolutePath() + QLatin1Char('/');
     const QString preview = folder + QLatin1String(PreviewFileName);
     if (IsSameFile(preview, documentPath)) {
-        m_context.Os.ShowMessage(PreviewIsDocumentMessage(documentPath), MessageButtons::Ok,
-                                 MessageIcon::Warning);
+        m_services.Os.ShowMessage(PreviewIsDocumentMessage(documentPath), MessageButtons::Ok,
+                                  MessageIcon::Warning);
         FocusEditor();
         return QString();
     }
@@ -142,17 +143,17 @@ QString ExternalPrograms::WritePreviewCopy(const QString &documentPath)
     Editor &editor = m_host.ActiveDocument()->DocumentEditor();
     FileWriteResult written;
     {
-        BusyPointer busy(m_context.Os);
+        BusyPointer busy(m_services.Os);
         written =
             WriteWholeFile(preview, EncodedBytes(SavedFileText(editor.Text()), editor.Encoding()));
     }
     if (!written.Written) {
-        m_context.Os.ShowMessage(PreviewNotWrittenMessage(folder, written.Error),
-                                 MessageButtons::Ok, MessageIcon::Warning);
+        m_services.Os.ShowMessage(PreviewNotWrittenMessage(folder, written.Error),
+                                  MessageButtons::Ok, MessageIcon::Warning);
         FocusEditor();
         return QString();
     }
-    m_context.State.External.PreviewCopiesWritten.insert(QFileInfo(preview).absoluteFilePath());
+    m_external.PreviewCopiesWritten.insert(QFileInfo(preview).absoluteFilePath());
     return preview;
 }
 
@@ -162,34 +163,33 @@ QString ExternalPrograms::WritePreviewCopy(const QString &documentPath)
 bool ExternalPrograms::MayReplacePreviewCopy(const QString &previewPath)
 {
     const QFileInfo preview(previewPath);
-    if (!preview.exists() ||
-        m_context.State.External.PreviewCopiesWritten.contains(preview.absoluteFilePath()))
+    if (!preview.exists() || m_external.PreviewCopiesWritten.contains(preview.absoluteFilePath()))
         return true;
-    return m_context.Os.ShowMessage(ReplacePreviewQuestion(previewPath), MessageButtons::YesNo,
-                                    MessageIcon::Question, ProgramTitle,
-                                    MessageAnswer::No) == MessageAnswer::Yes;
+    return m_services.Os.ShowMessage(ReplacePreviewQuestion(previewPath), MessageButtons::YesNo,
+                                     MessageIcon::Question, ProgramTitle,
+                                     MessageAnswer::No) == MessageAnswer::Yes;
 }
 
 QString ExternalPrograms::AskForProgram(const ProgramQuestion &question)
 {
-    m_context.Os.ShowMessage(question.FirstLine + CrLf + question.SecondLine);
+    m_services.Os.ShowMessage(question.FirstLine + CrLf + question.SecondLine);
     FileDialogSettings dialog;
     dialog.DialogTitle = question.DialogTitle;
     dialog.Filter = ProgramFilter;
     // Programs here rarely end in ".exe": every file is offered first.
     dialog.FilterIndex = 1;
-    const FileDialogResult chosen = m_context.Os.ShowFileDialog(FileDialogMode::Open, dialog);
+    const FileDialogResult chosen = m_services.Os.ShowFileDialog(FileDialogMode::Open, dialog);
     if (chosen.Cancelled || chosen.FileName.isEmpty())
         return QString();
-    m_context.Store.Put(KeyOf(question.Key), chosen.FileName);
-    m_context.State.Settings.*question.Key = chosen.FileName;
+    m_services.Store.Put(KeyOf(question.Key), chosen.FileName);
+    m_services.Settings.*question.Key = chosen.FileName;
     return chosen.FileName;
 }
 
 std::optional<QString> ExternalPrograms::ProgramPath(const ProgramQuestion &question,
                                                      bool emptyIsUnset)
 {
-    const QString stored = m_context.Store.Get(KeyOf(question.Key), UnsetProgramPath);
+    const QString stored = m_services.Store.Get(KeyOf(question.Key), UnsetProgramPath);
     if (!IsUnsetProgram(stored, emptyIsUnset))
         return stored;
     const QString chosen = AskForProgram(question);
@@ -211,7 +211,7 @@ void ExternalPrograms::RunProgram(const ProgramQuestion &question, bool emptyIsU
         arguments.append(document->Caption());
     }
     if (const auto program = ProgramPath(question, emptyIsUnset))
-        m_context.Os.StartProgram(*program, arguments);
+        m_services.Os.StartProgram(*program, arguments);
 }
 
 void ExternalPrograms::RunFtpClient()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "files/fileservices.h"
 #include "settings/settingsvalues.h"
 
 #include <QString>
@@ -7,7 +8,7 @@
 #include <optional>
 
 class DocumentHost;
-struct AppContext;
+struct ExternalState;
 
 // The questions asked when a program's path is not configured, and the
 // key its chosen path is stored under.
@@ -24,7 +25,8 @@ struct ProgramQuestion {
 // of its own, so a command makes one whenever it needs it.
 class ExternalPrograms {
 public:
-    ExternalPrograms(AppContext &context, DocumentHost &host);
+    // The external state remembers the preview copies this run has written.
+    ExternalPrograms(FileServices services, ExternalState &external, DocumentHost &host);
 
     // Shows the active document in the browser stored under `browserKey`
     // (Browser or Browser2): its saved file, or a preview copy beside it
@@ -52,7 +54,8 @@ private:
     void RunProgram(const ProgramQuestion &question, bool emptyIsUnset, bool withDocument);
     void FocusEditor();
 
-    AppContext &m_context;
+    FileServices m_services;
+    ExternalState &m_external;
     DocumentHost &m_host;
 };
 

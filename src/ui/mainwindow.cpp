@@ -2,9 +2,9 @@
 
 #include "core/documentevents.h"
 #include "core/editcommands.h"
-#include "core/menutree.h"
 #include "core/programtitle.h"
 #include "gui/twips.h"
+#include "menus/menutree.h"
 #include "program/programstate.h"
 #include "settings/unsavedsettings.h"
 #include "settings/windowplacement.h"

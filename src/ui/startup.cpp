@@ -3,6 +3,7 @@
 #include "files/documentfiles.h"
 #include "files/newpages.h"
 #include "program/appcontext.h"
+#include "program/contextfiles.h"
 #include "program/programstate.h"
 #include "settings/loadsettings.h"
 #include "settings/settingsstore.h"
@@ -10,7 +11,7 @@
 #include "settings/workingfont.h"
 #include "shell/startscreen.h"
 #include "ui/builders/webwizardcommands.h"
-#include "ui/files/filecommands.h"
+#include "ui/dialogs/pagecommands.h"
 #include "ui/host/windowhost.h"
 #include "ui/startscreendialog.h"
 
@@ -59,8 +60,8 @@ void StartUp(AppContext &context, WindowHost &host, const QString &commandLine)
     if (WebWizardWasRequested(state.Shell))
         state.Settings.DocumentStartBox = QStringLiteral("off");
     state.Documents.Reset();
-    DocumentFiles files(context, host);
-    NewPages(context, host, DialogPageForms(context, host)).CreateStartupDocument(files);
+    DocumentFiles files(FileServicesOf(context), host);
+    NewPagesOf(context, host, DialogPageForms(context, host)).CreateStartupDocument(files);
     files.RefreshRecentMenus();
     state.Settings = LoadSettings(context.Store, context.Os, state.Settings);
     ApplyWorkingFont(host.ActiveEditor(), state.Settings);

@@ -392,10 +392,10 @@ void tst_TableHtml::cellImage()
     QFETCH(QString, imageDirectory);
     ProgramState state;
     state.Settings.ImageDirectory = QStringLiteral("/home/u/images/");
-    state.Dialogs.BrowsedFileName = QStringLiteral("earlier.gif");
+    state.Files.LastBrowse.Name = QStringLiteral("earlier.gif");
     ScriptedPlatform os;
     os.ChosenFiles.enqueue(chosen);
-    QCOMPARE(BrowseForCellImage(state, os), tag);
+    QCOMPARE(BrowseForCellImage(state.Files, state.Settings, os), tag);
     QCOMPARE(state.Settings.ImageDirectory, imageDirectory);
     QCOMPARE(os.FileDialogs.size(), 1);
     const FileDialogSettings &asked = os.FileDialogs.first().Settings;

@@ -2,6 +2,7 @@
 #include "core/document.h"
 #include "core/editor.h"
 #include "files/documentslots.h"
+#include "program/contextfiles.h"
 #include "support/documentcommandtest.h"
 #include "support/filesizelimit.h"
 #include "support/folderfiles.h"
@@ -62,7 +63,7 @@ void tst_HtmlStripper::asksForTheFile()
 {
     OpenPage(QString());
     m_state->Files.CommonDialog.FileName = QStringLiteral("/somewhere/page.htm");
-    StripActiveDocument(*m_context, *m_host);
+    StripActiveDocument(FileServicesOf(*m_context), *m_host);
     QCOMPARE(m_os->FileDialogs.size(), 1);
     const ScriptedPlatform::FileDialog &dialog = m_os->FileDialogs.front();
     QCOMPARE(dialog.Mode, FileDialogMode::Save);
@@ -132,7 +133,7 @@ void tst_HtmlStripper::outcomes()
     m_os->ChosenFiles.enqueue(chosen.isEmpty() ? chosen : Path(chosen));
     m_os->Answers.enqueue(MessageAnswer::No);
 
-    StripActiveDocument(*m_context, *m_host);
+    StripActiveDocument(FileServicesOf(*m_context), *m_host);
 
     QCOMPARE(Bytes(written), bytes);
     QCOMPARE(m_host->Documents.size(), size_t(1));
@@ -153,7 +154,7 @@ void tst_HtmlStripper::yesOpensTheStrippedFile()
     OpenPage(QString());
     m_os->ChosenFiles.enqueue(Path(QStringLiteral("out.txt")));
     m_os->Answers.enqueue(MessageAnswer::Yes);
-    StripActiveDocument(*m_context, *m_host);
+    StripActiveDocument(FileServicesOf(*m_context), *m_host);
     QCOMPARE(m_host->Documents.size(), size_t(2));
     MemoryDocument *opened = m_host->Active();
     QCOMPARE(opened->Caption(), Path(QStringLiteral("out.txt")));
@@ -172,7 +173,7 @@ void tst_HtmlStripper::fullDiskKeepsTheOldFile()
     const QStringList filesBefore = FilesIn(m_dir.path());
     {
         FileSizeLimit full(8192);
-        StripActiveDocument(*m_context, *m_host);
+        StripActiveDocument(FileServicesOf(*m_context), *m_host);
     }
     QCOMPARE(m_os->MessageTexts(), QStringList{StripperErrorMessage});
     QCOMPARE(m_os->Messages.front().Title, StripperErrorTitle);
@@ -189,7 +190,7 @@ void tst_HtmlStripper::utf8PageKeepsItsCharacters()
     editor.SetEncoding({TextEncoding::Utf8, false});
     editor.SetText(QStringLiteral("<P>\u20AC &ntilde; \u4E2D</P>"));
     m_os->ChosenFiles.enqueue(Path(QStringLiteral("out.txt")));
-    StripActiveDocument(*m_context, *m_host);
+    StripActiveDocument(FileServicesOf(*m_context), *m_host);
     QCOMPARE(Bytes(QStringLiteral("out.txt")), QStringLiteral("\u20AC \u00F1 \u4E2D\r\n").toUtf8());
 }
 

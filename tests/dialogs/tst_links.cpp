@@ -403,16 +403,16 @@ void tst_Links::browse()
     state.Settings.ImageDirectory = QStringLiteral("/pics/");
     state.Settings.WorkingDirectory = QStringLiteral("/site/");
     // A name left over from an earlier browse goes when this one is cancelled.
-    state.Dialogs.BrowsedFileName = QStringLiteral("old.gif");
-    state.Dialogs.BrowsedFolder = QStringLiteral("/old/");
+    state.Files.LastBrowse.Name = QStringLiteral("old.gif");
+    state.Files.LastBrowse.Folder = QStringLiteral("/old/");
     os.ChosenFiles.enqueue(chosen);
     QString result;
     if (button == BrowseButton::ImageFile)
-        result = BrowseForInlineImage(state, os);
+        result = BrowseForInlineImage(state.Files, state.Settings, os);
     else if (button == BrowseButton::ImageLink)
-        result = BrowseForImageLink(state, os);
+        result = BrowseForImageLink(state.Files, state.Settings, os);
     else
-        result = BrowseForVideoClip(state, os);
+        result = BrowseForVideoClip(state.Files, state.Settings, os);
     QCOMPARE(result, name);
     QCOMPARE(os.FileDialogs.size(), 1);
     const FileDialogSettings &dialog = os.FileDialogs.front().Settings;

@@ -336,12 +336,12 @@ void tst_MediaTags::browsedNameKeepsCaseAndImageDirectory()
     state.Settings.ImageDirectory = QStringLiteral("/pages/img/");
     const auto browse = object ? &BrowseForEmbeddedObject : &BrowseForBackgroundSound;
     os.ChosenFiles.enqueue(QStringLiteral("/music/Tune.WAV"));
-    QCOMPARE(browse(state, os), QStringLiteral("Tune.WAV"));
+    QCOMPARE(browse(state.Files, state.Settings, os), QStringLiteral("Tune.WAV"));
     QCOMPARE(os.FileDialogs.size(), 1);
     QCOMPARE(os.FileDialogs[0].Settings.Filter, filter);
     QCOMPARE(os.FileDialogs[0].Settings.FilterIndex, 2);
     QCOMPARE(os.FileDialogs[0].Settings.InitDir, QStringLiteral("/pages/img/"));
-    QCOMPARE(browse(state, os), QString()); // a cancel empties the field
+    QCOMPARE(browse(state.Files, state.Settings, os), QString()); // a cancel empties the field
     QCOMPARE(state.Settings.ImageDirectory, QStringLiteral("/pages/img/"));
 }
 

@@ -1,9 +1,10 @@
-#include "core/menulevels.h"
-#include "core/usermenus.h"
 #include "files/documentfiles.h"
 #include "files/filemessages.h"
 #include "files/newpages.h"
-#include "files/skeletons.h"
+#include "menus/menulevels.h"
+#include "menus/usermenus.h"
+#include "pages/skeletons.h"
+#include "program/contextfiles.h"
 #include "support/documentcommandtest.h"
 #include "support/filesizelimit.h"
 #include "support/folderfiles.h"
@@ -30,7 +31,7 @@ private:
     QList<int> m_pageModesAsked;
     bool m_chooseNewPage = true;
 
-    DocumentFiles Files() { return DocumentFiles(*m_context, *m_host); }
+    DocumentFiles Files() { return DocumentFiles(FileServicesOf(*m_context), *m_host); }
     NewPages Pages();
     bool Modified(const Document &document) const
     {
@@ -74,7 +75,7 @@ NewPages tst_DocumentSequences::Pages()
     NewPageForms forms;
     forms.AskPageProperties = [this] { m_pageModesAsked.append(m_state->Page.NewPageMode); };
     forms.AskStartWithNewPage = [this] { return m_chooseNewPage; };
-    return NewPages(*m_context, *m_host, forms);
+    return NewPagesOf(*m_context, *m_host, forms);
 }
 
 void tst_DocumentSequences::opening_data()

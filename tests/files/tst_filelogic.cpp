@@ -1,6 +1,8 @@
+#include "files/browsefile.h"
 #include "files/commandline.h"
 #include "files/documentnames.h"
 #include "files/filemessages.h"
+#include "files/filestate.h"
 #include "files/lineends.h"
 #include "files/recentfiles.h"
 #include "files/wholefile.h"
@@ -9,6 +11,7 @@
 #include "support/folderfiles.h"
 #include "support/foldertest.h"
 #include "support/ordinaryuser.h"
+#include "support/scriptedplatform.h"
 
 #include <QDir>
 #include <QFile>
@@ -43,6 +46,7 @@ private slots:
     void recentList();
     void commandLinePath_data();
     void commandLinePath();
+    void browseForFile();
 };
 
 void tst_FileLogic::savedText_data()
@@ -369,6 +373,31 @@ void tst_FileLogic::commandLinePath()
     QFETCH(QStringList, arguments);
     QFETCH(QString, path);
     QCOMPARE(CommandLinePath(arguments, QStringLiteral("/start/here")), path);
+}
+
+void tst_FileLogic::browseForFile()
+{
+    ScriptedPlatform platform;
+    platform.ChosenFiles << QStringLiteral("/home/ann/art/Sky.GIF") << QString();
+    FileState files;
+    files.CommonDialog.FileName = QStringLiteral("old.htm");
+    files.CommonDialog.Filter = QStringLiteral("GIF Files (*.gif)|*.gif");
+    BrowseForFile(files, platform);
+    QCOMPARE(platform.FileDialogs.size(), 1);
+    const auto &shown = platform.FileDialogs.first();
+    QCOMPARE(shown.Mode, FileDialogMode::Open);
+    QCOMPARE(shown.Settings.DialogTitle, QStringLiteral("Browse..."));
+    QCOMPARE(shown.Settings.FileName, QString());
+    QCOMPARE(shown.Settings.Filter, QStringLiteral("GIF Files (*.gif)|*.gif"));
+    const QStringList chosen{QStringLiteral("Sky.GIF"), QStringLiteral("/home/ann/art/Sky.GIF"),
+                             QStringLiteral("/home/ann/art/")};
+    const auto results = [&] {
+        return QStringList{files.LastBrowse.Name, files.LastBrowse.Path, files.LastBrowse.Folder};
+    };
+    QCOMPARE(results(), chosen);
+
+    BrowseForFile(files, platform); // cancelled
+    QCOMPARE(results(), chosen);
 }
 
 QTEST_GUILESS_MAIN(tst_FileLogic)

@@ -1,4 +1,5 @@
 #include "files/documentnames.h"
+#include "program/contextfiles.h"
 #include "shell/externalprograms.h"
 #include "support/documentcommandtest.h"
 #include "support/filesizelimit.h"
@@ -24,7 +25,10 @@ private:
             text = Expand(text);
         return texts;
     }
-    ExternalPrograms Programs() { return ExternalPrograms(*m_context, *m_host); }
+    ExternalPrograms Programs()
+    {
+        return ExternalPrograms(FileServicesOf(*m_context), m_state->External, *m_host);
+    }
     // A document captioned with its path ("untitled" for an unsaved one).
     MemoryDocument &OpenDocument(const QString &caption, const QString &text, bool modified);
     void MakeFile(const QString &path, const QByteArray &bytes) const

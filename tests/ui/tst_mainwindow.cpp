@@ -1,7 +1,8 @@
 #include "core/documentevents.h"
-#include "core/menulevels.h"
-#include "core/menutree.h"
 #include "files/documentfiles.h"
+#include "menus/menulevels.h"
+#include "menus/menutree.h"
+#include "program/contextfiles.h"
 #include "program/programstate.h"
 #include "settings/settingsstore.h"
 #include "support/modaldialogs.h"
@@ -245,7 +246,7 @@ void tst_MainWindow::laterDocumentsOpenMaximized()
     QVERIFY(file.open(QIODevice::WriteOnly) && file.write("<P>") == 3);
     file.close();
     DocumentWindow *first = window.ActiveDocumentWindow();
-    QVERIFY(DocumentFiles(window.Context(), window).OpenDocumentFile(path));
+    QVERIFY(DocumentFiles(FileServicesOf(window.Context()), window).OpenDocumentFile(path));
     QCoreApplication::processEvents();
     const QSize area = window.MdiArea()->viewport()->size();
     DocumentWindow *second = window.ActiveDocumentWindow();

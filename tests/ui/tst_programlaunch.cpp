@@ -1,4 +1,5 @@
 #include "program/appcontext.h"
+#include "program/contextfiles.h"
 #include "program/programstate.h"
 #include "settings/settingsstore.h"
 #include "shell/externalprograms.h"
@@ -56,7 +57,8 @@ void tst_ProgramLaunch::pathReachesTheBrowserAsOneArgument()
     const QString page = folder + QLatin1Char('/') + fileName;
     host.OpenDocumentWindow(1, page).DocumentEditor().SetText(QStringLiteral("<P>hi</P>"));
 
-    ExternalPrograms(context, host).ViewWithBrowser(&SettingsValues::Browser);
+    ExternalPrograms(FileServicesOf(context), state.External, host)
+        .ViewWithBrowser(&SettingsValues::Browser);
 
     QFile arguments(folder + QStringLiteral("/arguments"));
     QTRY_VERIFY_WITH_TIMEOUT(arguments.exists(), 20000);

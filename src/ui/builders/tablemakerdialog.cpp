@@ -508,7 +508,8 @@ void TableMakerDialog::ResizeColumns(const QString &text)
 
 void TableMakerDialog::InsertImage()
 {
-    const QString tag = BrowseForCellImage(m_context.State, m_context.Os);
+    const QString tag =
+        BrowseForCellImage(m_context.State.Files, m_context.State.Settings, m_context.Os);
     if (tag.isEmpty())
         return;
     CellTextBox->insert(tag);

@@ -5,6 +5,7 @@
 #include "core/document.h"
 #include "files/newpages.h"
 #include "program/appcontext.h"
+#include "program/contextfiles.h"
 #include "program/programstate.h"
 #include "ui/builders/webwizarddialog.h"
 #include "ui/commandregistry.h"
@@ -57,7 +58,7 @@ void ShowRequestedWebWizard(AppContext &context, WindowHost &host)
 void RegisterWebWizardCommands(CommandTable &table, AppContext &context, WindowHost &host)
 {
     table.Add(QStringLiteral("mnuWebWiz"), ThenFocusEditor(host, [&context, &host] {
-                  Document &document = NewPages(context, host, {}).NewDocument();
+                  Document &document = NewPagesOf(context, host, {}).NewDocument();
                   ShowWizardOn(context, host, document);
               }));
 }

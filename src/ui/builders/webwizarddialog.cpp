@@ -211,7 +211,8 @@ void WebWizardDialog::RunStep(WizardStep step)
 
 void WebWizardDialog::BrowseImage()
 {
-    ImageFileBox->setText(BrowseForWizardImage(m_context.State, m_context.Os));
+    ImageFileBox->setText(
+        BrowseForWizardImage(m_context.State.Files, m_context.State.Settings, m_context.Os));
 }
 
 void ShowWebWizard(AppContext &context, Editor *activeEditor, QWidget *parent)

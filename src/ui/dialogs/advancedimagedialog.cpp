@@ -166,7 +166,8 @@ void AdvancedImageDialog::ChooseClientMap(bool checked)
 
 void AdvancedImageDialog::BrowseClip()
 {
-    ClipBox->setText(BrowseForVideoClip(m_context.State, m_context.Os));
+    ClipBox->setText(
+        BrowseForVideoClip(m_context.State.Files, m_context.State.Settings, m_context.Os));
 }
 
 void AdvancedImageDialog::Confirm()

@@ -2,6 +2,7 @@
 
 #include "dialogs/mediatags.h"
 #include "program/appcontext.h"
+#include "program/programstate.h"
 #include "ui/dialogs/loopbox.h"
 #include "ui/dialogs/tagdialogs.h"
 #include "ui/kit/enterkey.h"
@@ -77,7 +78,8 @@ void BackgroundSoundDialog::SetFields(const BackgroundSoundFields &fields)
 
 void BackgroundSoundDialog::Browse()
 {
-    FileBox->setText(BrowseForBackgroundSound(m_context.State, m_context.Os));
+    FileBox->setText(
+        BrowseForBackgroundSound(m_context.State.Files, m_context.State.Settings, m_context.Os));
 }
 
 void BackgroundSoundDialog::Confirm()

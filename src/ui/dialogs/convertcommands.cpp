@@ -2,6 +2,7 @@
 // that open the "Convert to HTML" dialog.
 #include "convert/htmlstripper.h"
 #include "core/commandtable.h"
+#include "program/contextfiles.h"
 #include "ui/commandregistry.h"
 #include "ui/dialogs/convertdialog.h"
 #include "ui/host/commandhelpers.h"
@@ -9,8 +10,9 @@
 
 void RegisterConvertCommands(CommandTable &table, AppContext &context, WindowHost &host)
 {
-    table.Add(QStringLiteral("HTMLStrip"),
-              ThenFocusEditor(host, [&context, &host] { StripActiveDocument(context, host); }));
+    table.Add(QStringLiteral("HTMLStrip"), ThenFocusEditor(host, [&context, &host] {
+                  StripActiveDocument(FileServicesOf(context), host);
+              }));
     for (const char *name : {"mnuListCnvrt", "TblCnvrt", "HTMLCnvrt"})
         AddDialogCommand(table, context, host, name, &ShowConvert);
 }

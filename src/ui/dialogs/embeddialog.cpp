@@ -3,6 +3,7 @@
 #include "core/platform.h"
 #include "dialogs/mediatags.h"
 #include "program/appcontext.h"
+#include "program/programstate.h"
 #include "ui/dialogs/choicelist.h"
 #include "ui/dialogs/tagdialogs.h"
 #include "ui/kit/enterkey.h"
@@ -112,7 +113,8 @@ void EmbedDialog::SetFields(const EmbedFields &fields)
 
 void EmbedDialog::Browse()
 {
-    ObjectBox->setText(BrowseForEmbeddedObject(m_context.State, m_context.Os));
+    ObjectBox->setText(
+        BrowseForEmbeddedObject(m_context.State.Files, m_context.State.Settings, m_context.Os));
 }
 
 // Unlike the other tag dialogs, a missing object takes no undo snapshot.

@@ -229,12 +229,14 @@ void InlineImageDialog::EnableLink(bool linked)
 
 void InlineImageDialog::BrowseImage(QLineEdit *box)
 {
-    box->setText(BrowseForInlineImage(m_context.State, m_context.Os));
+    box->setText(
+        BrowseForInlineImage(m_context.State.Files, m_context.State.Settings, m_context.Os));
 }
 
 void InlineImageDialog::BrowseLink()
 {
-    LinkAddressBox->setEditText(BrowseForImageLink(m_context.State, m_context.Os));
+    LinkAddressBox->setEditText(
+        BrowseForImageLink(m_context.State.Files, m_context.State.Settings, m_context.Os));
 }
 
 void InlineImageDialog::OpenAdvanced()

@@ -1,7 +1,7 @@
 #include "ui/dialogs/metatagsdialog.h"
 
-#include "dialogs/pageproperties.h"
-#include "dialogs/pagestate.h"
+#include "pages/pageproperties.h"
+#include "pages/pagestate.h"
 #include "ui/dialogs/tagdialogs.h"
 #include "ui/kit/enterkey.h"
 #include "ui/kit/formkit.h"

@@ -1,7 +1,7 @@
 #include "ui/dialogs/pagepropertiesdialog.h"
 
 #include "dialogs/dialoghelpers.h"
-#include "dialogs/pageproperties.h"
+#include "dialogs/pageedit.h"
 #include "program/appcontext.h"
 #include "program/programstate.h"
 #include "ui/dialogs/metatagsdialog.h"
@@ -305,7 +305,8 @@ void PagePropertiesDialog::mouseDoubleClickEvent(QMouseEvent *event)
 
 void PagePropertiesDialog::BrowseBackground()
 {
-    BackgroundFileBox->setText(BrowseForBackgroundImage(m_context.State, m_context.Os));
+    BackgroundFileBox->setText(
+        BrowseForBackgroundImage(m_context.State.Files, m_context.State.Settings, m_context.Os));
 }
 
 void PagePropertiesDialog::OpenMetaTags()
@@ -316,7 +317,8 @@ void PagePropertiesDialog::OpenMetaTags()
 
 void PagePropertiesDialog::Confirm()
 {
-    BuildPageProperties(m_context.State, m_context.Os, m_editor, Fields());
+    BuildPageProperties(m_context.State.Page, m_context.State.Tags, m_context.State.Search,
+                        m_context.Os, m_editor, Fields());
     accept();
 }
 

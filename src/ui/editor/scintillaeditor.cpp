@@ -2,9 +2,9 @@
 
 #include "core/charactersearch.h"
 #include "core/latin1text.h"
-#include "core/menutree.h"
 #include "core/textencoding.h"
 #include "core/textsearch.h"
+#include "menus/menutree.h"
 #include "ui/editor/utf8styles.h"
 
 #include <Qsci/qscicommand.h>

@@ -6,6 +6,7 @@
 #include "core/statuspanels.h"
 #include "files/documentfiles.h"
 #include "gui/twips.h"
+#include "program/contextfiles.h"
 #include "shell/filebrowser.h"
 #include "ui/files/drivelist.h"
 #include "ui/files/filelist.h"
@@ -121,7 +122,7 @@ void FileBrowserPane::OpenWebPage()
 // goes to the new document.
 void FileBrowserPane::OpenPage(const QString &fileName)
 {
-    DocumentFiles files(m_context, m_host);
+    DocumentFiles files(FileServicesOf(m_context), m_host);
     const QString path = PathOf(fileName);
     files.OpenDocumentFile(path);
     files.AddRecentFile(path);

@@ -1,7 +1,7 @@
 #include "ui/host/documentmenus.h"
 
-#include "core/menustate.h"
-#include "core/menutree.h"
+#include "menus/menustate.h"
+#include "menus/menutree.h"
 #include "ui/host/menubuilder.h"
 #include "ui/host/recentmenus.h"
 

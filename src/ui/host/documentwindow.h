@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/document.h"
-#include "core/menustate.h"
+#include "menus/menustate.h"
 #include "program/appcontext.h"
 
 #include <QMdiSubWindow>

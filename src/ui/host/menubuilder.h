@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/menutree.h"
+#include "menus/menutree.h"
 
 #include <QHash>
 #include <QList>

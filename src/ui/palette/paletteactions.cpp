@@ -4,10 +4,11 @@
 #include "core/taginsertion.h"
 #include "files/newpages.h"
 #include "program/appcontext.h"
+#include "program/contextfiles.h"
 #include "program/programstate.h"
 #include "shell/palettebuttons.h"
 #include "ui/builders/formelementsdialog.h"
-#include "ui/files/filecommands.h"
+#include "ui/dialogs/pagecommands.h"
 #include "ui/host/commandhelpers.h"
 #include "ui/host/windowhost.h"
 #include "ui/toolbox/toolbox.h"
@@ -16,7 +17,7 @@
 
 PaletteActions::PaletteActions(AppContext &context, WindowHost &host, const CommandTable &commands)
     : m_context(context), m_host(host), m_commands(commands),
-      m_pages(std::make_shared<NewPages>(context, host, DialogPageForms(context, host)))
+      m_pages(std::make_shared<NewPages>(NewPagesOf(context, host, DialogPageForms(context, host))))
 {
 }
 

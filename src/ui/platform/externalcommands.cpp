@@ -2,6 +2,7 @@
 // Help menu with the F1 key.
 #include "core/commandtable.h"
 #include "program/appcontext.h"
+#include "program/contextfiles.h"
 #include "shell/externalprograms.h"
 #include "shell/helpcontexts.h"
 #include "shell/helpfile.h"
@@ -17,7 +18,7 @@ void AddExternalCommand(CommandTable &table, AppContext &context, WindowHost &ho
                         const char *name, std::function<void(ExternalPrograms &)> command)
 {
     table.Add(QLatin1String(name), ThenFocusEditor(host, [&context, &host, command] {
-                  ExternalPrograms programs(context, host);
+                  ExternalPrograms programs(FileServicesOf(context), context.State.External, host);
                   command(programs);
               }));
 }

@@ -1,9 +1,9 @@
 #include "core/editcommands.h"
 #include "core/memoryeditor.h"
-#include "core/menutree.h"
 #include "core/taginsertion.h"
 #include "core/tagstate.h"
 #include "core/textencoding.h"
+#include "menus/menutree.h"
 #include "ui/editor/scintillaeditor.h"
 
 #include <Qsci/qscicommandset.h>

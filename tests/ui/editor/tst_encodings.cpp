@@ -1,5 +1,6 @@
 #include "core/textencoding.h"
 #include "files/documentfiles.h"
+#include "program/contextfiles.h"
 #include "search/globalreplace.h"
 #include "search/searchstate.h"
 #include "support/testprogram.h"
@@ -55,7 +56,10 @@ class tst_Encodings : public QObject {
     std::unique_ptr<TestProgram> m_program;
 
     QString Path(const QString &name) const { return m_dir->filePath(name); }
-    DocumentFiles Files() { return DocumentFiles(m_program->Window.Context(), m_program->Window); }
+    DocumentFiles Files()
+    {
+        return DocumentFiles(FileServicesOf(m_program->Window.Context()), m_program->Window);
+    }
     DocumentWindow *Open(const QString &name)
     {
         return dynamic_cast<DocumentWindow *>(Files().OpenDocumentFile(Path(name)));

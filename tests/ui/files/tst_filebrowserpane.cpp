@@ -1,6 +1,7 @@
 #include "core/documenttable.h"
 #include "files/documentfiles.h"
 #include "gui/twips.h"
+#include "program/contextfiles.h"
 #include "shell/filebrowser.h"
 #include "support/ordinaryuser.h"
 #include "support/testprogram.h"
@@ -119,7 +120,7 @@ void tst_FileBrowserPane::goneWorkingFolderStartsAtHome()
     FileBrowserPane *pane = program.Window.FileBrowser();
     QCOMPARE(pane->Folders->Path(), QDir::cleanPath(QDir::homePath()));
     QCOMPARE(pane->Files->Path(), pane->Folders->Path());
-    DocumentFiles files(program.Window.Context(), program.Window);
+    DocumentFiles files(FileServicesOf(program.Window.Context()), program.Window);
     files.ShowOpenDialog();
     files.SaveAs();
     QCOMPARE(program.Os.FileDialogs.size(), 2);

@@ -1,5 +1,6 @@
 #include "files/documentfiles.h"
 #include "files/documentslots.h"
+#include "program/contextfiles.h"
 #include "support/testprogram.h"
 #include "ui/editor/scintillaeditor.h"
 #include "ui/host/documentwindow.h"
@@ -27,7 +28,10 @@ private:
     QString Path(const QString &name) const { return m_dir->filePath(name); }
     void MakeFile(const QString &name, const QByteArray &bytes) const;
     QByteArray Bytes(const QString &name) const;
-    DocumentFiles Files() { return DocumentFiles(m_program->Window.Context(), m_program->Window); }
+    DocumentFiles Files()
+    {
+        return DocumentFiles(FileServicesOf(m_program->Window.Context()), m_program->Window);
+    }
     DocumentWindow *OpenWindow(const QString &path)
     {
         return dynamic_cast<DocumentWindow *>(Files().OpenDocumentFile(path));

@@ -1,5 +1,5 @@
 #include "core/memoryeditor.h"
-#include "core/menulevels.h"
+#include "menus/menulevels.h"
 #include "support/modaldialogs.h"
 #include "support/namedcontrols.h"
 #include "support/testprogram.h"

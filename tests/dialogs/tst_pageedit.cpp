@@ -1,14 +1,13 @@
 #include "core/memoryeditor.h"
 #include "dialogs/dialoghelpers.h"
-#include "dialogs/pageproperties.h"
+#include "dialogs/pageedit.h"
 #include "program/programstate.h"
+#include "support/pagefields.h"
 #include "support/scriptedplatform.h"
 
 #include <QTest>
 
 namespace {
-const QString Description = QStringLiteral("<META Name=\"description\" Content=\"Pies\">\r\n");
-
 // A page with a selection marked "[...]" or a caret "|" into the editor.
 void LoadMarkedPage(MemoryEditor &editor, QString page)
 {
@@ -35,48 +34,16 @@ QString MarkedText(const MemoryEditor &editor)
     return text.insert(editor.SelStart() + editor.SelLength(), QLatin1Char(']'))
         .insert(editor.SelStart(), QLatin1Char('['));
 }
-
-PagePropertiesFields EveryField()
-{
-    PagePropertiesFields fields;
-    fields.Title = QStringLiteral("New");
-    fields.BackgroundFile = QStringLiteral("sky.gif");
-    fields.BackgroundColor = QStringLiteral("FFFFFF");
-    fields.TextColor = QStringLiteral("000000");
-    fields.LinkColor = QStringLiteral("0000FF");
-    fields.VisitedLinkColor = QStringLiteral("800080");
-    fields.ActiveLinkColor = QStringLiteral("FF0000");
-    fields.LeftMargin = QStringLiteral("10");
-    fields.TopMargin = QStringLiteral("20");
-    fields.FixedBackground = true;
-    return fields;
-}
-
-PagePropertiesFields TitleAndColor(const QString &title, const QString &color)
-{
-    PagePropertiesFields fields;
-    fields.Title = title;
-    fields.BackgroundColor = color;
-    return fields;
-}
 } // namespace
 
-Q_DECLARE_METATYPE(PagePropertiesFields)
-
-class tst_PageProperties : public QObject {
+class tst_PageEdit : public QObject {
     Q_OBJECT
 private slots:
-    void pageTitle();
-    void bodyAttributes_data();
-    void bodyAttributes();
-    void metaTags_data();
-    void metaTags();
     void hexToRgb_data();
     void hexToRgb();
     void colorNumberToHex_data();
     void colorNumberToHex();
     void chooseColor();
-    void browseForFile();
     void browseForBackgroundImage();
     void editPage_data();
     void editPage();
@@ -86,90 +53,7 @@ private slots:
     void newPageOnlyStores();
 };
 
-void tst_PageProperties::pageTitle()
-{
-    QCOMPARE(BuildPageTitle({}), QStringLiteral("Document Title should be typed here"));
-    QCOMPARE(BuildPageTitle(TitleAndColor(QStringLiteral(" "), {})), QStringLiteral(" "));
-}
-
-void tst_PageProperties::bodyAttributes_data()
-{
-    QTest::addColumn<PagePropertiesFields>("fields");
-    QTest::addColumn<QString>("attributes");
-    PagePropertiesFields imageFirst;
-    imageFirst.BackgroundFile = QStringLiteral("sky.gif");
-    imageFirst.BackgroundColor = QStringLiteral("FFFFFF");
-    imageFirst.FixedBackground = true;
-    QTest::newRow("background image before the colours")
-        << imageFirst << " BACKGROUND=\"sky.gif\" BGCOLOR=\"#FFFFFF\" BGPROPERTIES=FIXED";
-    QTest::newRow("every field")
-        << EveryField()
-        << " BACKGROUND=\"sky.gif\" BGCOLOR=\"#FFFFFF\" TEXT=\"#000000\" LINK=\"#0000FF\" "
-           "VLINK=\"#800080\""
-           " ALINK=\"#FF0000\" LEFTMARGIN=\"10\" TOPMARGIN=\"20\" BGPROPERTIES=FIXED";
-    QTest::newRow("nothing") << PagePropertiesFields{} << "";
-    PagePropertiesFields asTyped;
-    asTyped.TextColor = QStringLiteral("zz");
-    asTyped.TopMargin = QStringLiteral(" ");
-    QTest::newRow("values as typed, blanks count") << asTyped << " TEXT=\"#zz\" TOPMARGIN=\" \"";
-}
-
-void tst_PageProperties::bodyAttributes()
-{
-    QFETCH(PagePropertiesFields, fields);
-    QFETCH(QString, attributes);
-    QCOMPARE(BuildBodyAttributes(fields), attributes);
-}
-
-void tst_PageProperties::metaTags_data()
-{
-    QTest::addColumn<QString>("description");
-    QTest::addColumn<QString>("keywords");
-    QTest::addColumn<bool>("splash");
-    QTest::addColumn<QString>("seconds");
-    QTest::addColumn<QString>("url");
-    QTest::addColumn<QStringList>("lines");
-    QTest::newRow("description and keywords")
-        << "Pies"
-        << "apple, plum" << false << ""
-        << ""
-        << QStringList{Description, "<META Name=\"keywords\" Content=\"apple, plum\">\r\n", ""};
-    QTest::newRow("splash without delay or address")
-        << ""
-        << "" << true << ""
-        << "" << QStringList{"", "", "<META HTTP-EQUIV=\"Refresh\" Content=\";URL=\">\r\n"};
-    QTest::newRow("delay trimmed, address as typed")
-        << ""
-        << "" << true << "  5 "
-        << " next.htm "
-        << QStringList{"", "", "<META HTTP-EQUIV=\"Refresh\" Content=\"5;URL= next.htm \">\r\n"};
-    QTest::newRow("splash unchecked: no refresh line") << ""
-                                                       << "" << false << "5"
-                                                       << "next.htm" << QStringList{"", "", ""};
-    QTest::newRow("line ends become CR LF")
-        << "one\ntwo"
-        << "a\r\nb" << false << ""
-        << ""
-        << QStringList{"<META Name=\"description\" Content=\"one\r\ntwo\">\r\n",
-                       "<META Name=\"keywords\" Content=\"a\r\nb\">\r\n", ""};
-}
-
-void tst_PageProperties::metaTags()
-{
-    QFETCH(QString, description);
-    QFETCH(QString, keywords);
-    QFETCH(bool, splash);
-    QFETCH(QString, seconds);
-    QFETCH(QString, url);
-    QFETCH(QStringList, lines);
-    PageState page;
-    page.MetaRefreshLine = QStringLiteral("stale");
-    StoreMetaTags(page, {description, keywords, splash, seconds, url});
-    QCOMPARE((QStringList{page.MetaDescriptionLine, page.MetaKeywordsLine, page.MetaRefreshLine}),
-             lines);
-}
-
-void tst_PageProperties::hexToRgb_data()
+void tst_PageEdit::hexToRgb_data()
 {
     QTest::addColumn<QString>("digits");
     QTest::addColumn<QStringList>("rgb");
@@ -181,7 +65,7 @@ void tst_PageProperties::hexToRgb_data()
     QTest::newRow("only six count") << "A0b1C2FF" << QStringList{"160", "177", "194"};
 }
 
-void tst_PageProperties::hexToRgb()
+void tst_PageEdit::hexToRgb()
 {
     QFETCH(QString, digits);
     QFETCH(QStringList, rgb);
@@ -190,7 +74,7 @@ void tst_PageProperties::hexToRgb()
     QCOMPARE((QStringList{dialogs.HexRed, dialogs.HexGreen, dialogs.HexBlue}), rgb);
 }
 
-void tst_PageProperties::colorNumberToHex_data()
+void tst_PageEdit::colorNumberToHex_data()
 {
     QTest::addColumn<long>("colour");
     QTest::addColumn<QString>("hex");
@@ -201,14 +85,14 @@ void tst_PageProperties::colorNumberToHex_data()
     QTest::newRow("bytes reversed") << 0x0A0B0CL << "0C0B0A";
 }
 
-void tst_PageProperties::colorNumberToHex()
+void tst_PageEdit::colorNumberToHex()
 {
     QFETCH(long, colour);
     QFETCH(QString, hex);
     QCOMPARE(ColorNumberToHex(colour), hex);
 }
 
-void tst_PageProperties::chooseColor()
+void tst_PageEdit::chooseColor()
 {
     ScriptedPlatform platform;
     platform.ChosenColors << 0x00C000L << -1L;
@@ -223,44 +107,19 @@ void tst_PageProperties::chooseColor()
     QCOMPARE(dialogs.ChosenColorHex, QStringLiteral("00C000"));
 }
 
-void tst_PageProperties::browseForFile()
-{
-    ScriptedPlatform platform;
-    platform.ChosenFiles << QStringLiteral("/home/ann/art/Sky.GIF") << QString();
-    ProgramState state;
-    state.Files.CommonDialog.FileName = QStringLiteral("old.htm");
-    state.Files.CommonDialog.Filter = QStringLiteral("GIF Files (*.gif)|*.gif");
-    BrowseForFile(state.Files, state.Dialogs, platform);
-    QCOMPARE(platform.FileDialogs.size(), 1);
-    const auto &shown = platform.FileDialogs.first();
-    QCOMPARE(shown.Mode, FileDialogMode::Open);
-    QCOMPARE(shown.Settings.DialogTitle, QStringLiteral("Browse..."));
-    QCOMPARE(shown.Settings.FileName, QString());
-    QCOMPARE(shown.Settings.Filter, QStringLiteral("GIF Files (*.gif)|*.gif"));
-    const QStringList chosen{QStringLiteral("Sky.GIF"), QStringLiteral("/home/ann/art/Sky.GIF"),
-                             QStringLiteral("/home/ann/art/")};
-    const auto results = [&] {
-        return QStringList{state.Dialogs.BrowsedFileName, state.Dialogs.BrowsedFilePath,
-                           state.Dialogs.BrowsedFolder};
-    };
-    QCOMPARE(results(), chosen);
-
-    BrowseForFile(state.Files, state.Dialogs, platform); // cancelled
-    QCOMPARE(results(), chosen);
-}
-
-void tst_PageProperties::browseForBackgroundImage()
+void tst_PageEdit::browseForBackgroundImage()
 {
     ScriptedPlatform platform;
     platform.ChosenFiles << QString() << QStringLiteral("/img/Art/Sky.GIF") << QString();
     ProgramState state;
     state.Settings.ImageDirectory = QStringLiteral("/img/");
-    QCOMPARE(BrowseForBackgroundImage(state, platform),
+    QCOMPARE(BrowseForBackgroundImage(state.Files, state.Settings, platform),
              QString()); // cancelled, nothing browsed yet
     QCOMPARE(state.Settings.ImageDirectory, QStringLiteral("/img/"));
 
     // The chosen name keeps its case, so the page names a file that exists.
-    QCOMPARE(BrowseForBackgroundImage(state, platform), QStringLiteral("Sky.GIF"));
+    QCOMPARE(BrowseForBackgroundImage(state.Files, state.Settings, platform),
+             QStringLiteral("Sky.GIF"));
     QCOMPARE(state.Settings.ImageDirectory, QStringLiteral("/img/Art/"));
     const FileDialogSettings &shown = platform.FileDialogs.at(1).Settings;
     QCOMPARE(shown.Filter,
@@ -270,12 +129,13 @@ void tst_PageProperties::browseForBackgroundImage()
     QCOMPARE(shown.FilterIndex, 2);
     QCOMPARE(shown.InitDir, QStringLiteral("/img/"));
 
-    state.Dialogs.BrowsedFileName = QStringLiteral("Other.PNG"); // another dialog's browse
-    QCOMPARE(BrowseForBackgroundImage(state, platform), QStringLiteral("Other.PNG")); // cancelled
+    state.Files.LastBrowse.Name = QStringLiteral("Other.PNG"); // another dialog's browse
+    QCOMPARE(BrowseForBackgroundImage(state.Files, state.Settings, platform),
+             QStringLiteral("Other.PNG")); // cancelled
 }
 
 // One OK of the dialog in edit mode; "[...]" marks a selection, "|" the caret.
-void tst_PageProperties::editPage_data()
+void tst_PageEdit::editPage_data()
 {
     QTest::addColumn<QString>("page");
     QTest::addColumn<PagePropertiesFields>("fields");
@@ -304,7 +164,7 @@ void tst_PageProperties::editPage_data()
         << "xy<TITLE>New|</TITLE><TITLE>b</TITLE>";
 }
 
-void tst_PageProperties::editPage()
+void tst_PageEdit::editPage()
 {
     QFETCH(QString, page);
     QFETCH(PagePropertiesFields, fields);
@@ -316,7 +176,7 @@ void tst_PageProperties::editPage()
     MemoryEditor editor;
     LoadMarkedPage(editor, page);
     const QString before = editor.Text();
-    BuildPageProperties(state, platform, &editor, fields);
+    BuildPageProperties(state.Page, state.Tags, state.Search, platform, &editor, fields);
     QCOMPARE(MarkedText(editor), edited);
     QCOMPARE(state.Tags.UndoText(), before);
     QVERIFY(platform.Messages.isEmpty());
@@ -325,15 +185,17 @@ void tst_PageProperties::editPage()
     QVERIFY(!editor.CanUndo());
 }
 
-void tst_PageProperties::secondEditAddsNewerAttributesFirst()
+void tst_PageEdit::secondEditAddsNewerAttributesFirst()
 {
     ProgramState state;
     state.Page.MetaDescriptionLine = Description;
     ScriptedPlatform platform;
     MemoryEditor editor;
     editor.SetText(QStringLiteral("<HEAD><TITLE>Old</TITLE></HEAD><BODY>"));
-    BuildPageProperties(state, platform, &editor, TitleAndColor("First", "111111"));
-    BuildPageProperties(state, platform, &editor, TitleAndColor("Second", "222222"));
+    BuildPageProperties(state.Page, state.Tags, state.Search, platform, &editor,
+                        TitleAndColor("First", "111111"));
+    BuildPageProperties(state.Page, state.Tags, state.Search, platform, &editor,
+                        TitleAndColor("Second", "222222"));
     QCOMPARE(editor.Text(),
              "<HEAD>\r\n" + Description + "\r\n" + Description +
                  "<TITLE>Second</TITLE></HEAD><BODY BGCOLOR=\"#222222\" BGCOLOR=\"#111111\">");
@@ -341,7 +203,7 @@ void tst_PageProperties::secondEditAddsNewerAttributesFirst()
 
 // Pages that lack one of the tags, with every field set: the placements
 // whose tags are there are made, the others leave the page alone.
-void tst_PageProperties::missingTag_data()
+void tst_PageEdit::missingTag_data()
 {
     QTest::addColumn<QString>("page");
     QTest::addColumn<QString>("edited");
@@ -366,7 +228,7 @@ void tst_PageProperties::missingTag_data()
                                                         << "plain [text] here";
 }
 
-void tst_PageProperties::missingTag()
+void tst_PageEdit::missingTag()
 {
     QFETCH(QString, page);
     QFETCH(QString, edited);
@@ -375,12 +237,12 @@ void tst_PageProperties::missingTag()
     ScriptedPlatform platform;
     MemoryEditor editor;
     LoadMarkedPage(editor, page);
-    BuildPageProperties(state, platform, &editor, EveryField());
+    BuildPageProperties(state.Page, state.Tags, state.Search, platform, &editor, EveryField());
     QCOMPARE(MarkedText(editor), edited);
     QVERIFY(platform.Messages.isEmpty());
 }
 
-void tst_PageProperties::newPageOnlyStores()
+void tst_PageEdit::newPageOnlyStores()
 {
     ProgramState state;
     state.Page.NewPageMode = 1;
@@ -388,12 +250,13 @@ void tst_PageProperties::newPageOnlyStores()
     ScriptedPlatform platform;
     MemoryEditor editor;
     editor.SetText(QStringLiteral("<HEAD><TITLE></TITLE></HEAD><BODY>"));
-    BuildPageProperties(state, platform, &editor, TitleAndColor("New", "FFFFFF"));
+    BuildPageProperties(state.Page, state.Tags, state.Search, platform, &editor,
+                        TitleAndColor("New", "FFFFFF"));
     QCOMPARE(state.Page.PageTitle, QStringLiteral("New"));
     QCOMPARE(state.Page.BodyAttributes, QStringLiteral(" BGCOLOR=\"#FFFFFF\""));
     QCOMPARE(editor.Text(), QStringLiteral("<HEAD><TITLE></TITLE></HEAD><BODY>"));
     QCOMPARE(state.Tags.UndoText(), QString());
 }
 
-QTEST_GUILESS_MAIN(tst_PageProperties)
-#include "tst_pageproperties.moc"
+QTEST_GUILESS_MAIN(tst_PageEdit)
+#include "tst_pageedit.moc"

@@ -1,8 +1,8 @@
-#include "files/skeletons.h"
+#include "pages/skeletons.h"
 
 #include "core/clocktext.h"
 #include "core/lineend.h"
-#include "dialogs/pagestate.h"
+#include "pages/pagestate.h"
 
 namespace {
 QString MetaLines(const PageState &page)

@@ -1,4 +1,4 @@
-#include "core/menutree.h"
+#include "menus/menutree.h"
 #include "ui/host/menubuilder.h"
 
 #include <QAction>

@@ -1,4 +1,4 @@
-#include "core/menutree.h"
+#include "menus/menutree.h"
 
 const std::vector<MenuEntry> &MainMenuTree()
 {

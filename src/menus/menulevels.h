@@ -1,5 +1,7 @@
 #pragma once
 
+#include "settings/userlevel.h"
+
 #include <QStringList>
 
 struct SettingsValues;
@@ -16,9 +18,3 @@ QStringList RarelyUsedItems();
 
 // The items the custom level hides: the groups whose switch is exactly "off".
 QStringList CustomLevelHiddenItems(const SettingsValues &values);
-
-enum class MenuLevel { Beginner, Intermediate, Advanced, Custom };
-
-// The values' UserLevel, compared without regard to case; an empty or
-// unknown level counts as advanced, which hides nothing.
-MenuLevel UserMenuLevel(const SettingsValues &values);

@@ -2,10 +2,7 @@
 
 #include <QString>
 
-class Editor;
-class Platform;
 struct PageState;
-struct ProgramState;
 
 // The fields of the page properties dialog, as typed.
 struct PagePropertiesFields {
@@ -61,21 +58,3 @@ MetaTagLines BuildMetaTags(const MetaTagsFields &fields);
 
 // Replaces the three META lines of the page state with those of the fields.
 void StoreMetaTags(PageState &page, const MetaTagsFields &fields);
-
-// The background browse button: browses for an image in the image
-// directory with "Graphics Files" preselected and then moves the image
-// directory to the browsed folder. Returns the text for the background
-// field, the browsed file name in its own case, so the page names the image
-// relative to its own folder. A cancel leaves the browse results alone, so
-// it returns the name of the last successful browse (or nothing).
-QString BrowseForBackgroundImage(ProgramState &state, Platform &platform);
-
-// The OK action of the page properties dialog. It sets PageTitle and
-// BodyAttributes; for a new page (NewPageMode 1) that is all. Otherwise it
-// edits the page in the editor after taking the undo snapshot: the title
-// replaces the text between the TITLE tags, the attributes go right after
-// "<BODY", and the META lines, when there are any, right after "<HEAD>".
-// A step whose tags are missing is skipped, so nothing is ever written
-// outside them. The caret ends after the last insertion.
-void BuildPageProperties(ProgramState &state, Platform &platform, Editor *editor,
-                         const PagePropertiesFields &fields);

@@ -1,7 +1,7 @@
-#include "core/usermenus.h"
+#include "menus/usermenus.h"
 
 #include "core/document.h"
-#include "core/menulevels.h"
+#include "menus/menulevels.h"
 
 void ApplyUserLevelMenus(Document &document, const SettingsValues &values)
 {

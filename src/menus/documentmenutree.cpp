@@ -1,4 +1,4 @@
-#include "core/menutree.h"
+#include "menus/menutree.h"
 
 // The document window's menu bar, row by row in menu order.
 // Columns: name, caption, shortcut, depth, hidden for beginner, hidden for

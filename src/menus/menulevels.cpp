@@ -1,6 +1,6 @@
-#include "core/menulevels.h"
+#include "menus/menulevels.h"
 
-#include "core/menutree.h"
+#include "menus/menutree.h"
 #include "settings/settingsvalues.h"
 
 namespace {
@@ -17,11 +17,6 @@ QStringList ItemsWhere(bool MenuEntry::*flag)
 bool IsOff(const QString &value)
 {
     return value == QLatin1String("off");
-}
-
-bool LevelIs(const SettingsValues &values, const char *level)
-{
-    return values.UserLevel.compare(QLatin1String(level), Qt::CaseInsensitive) == 0;
 }
 } // namespace
 
@@ -86,15 +81,4 @@ QStringList CustomLevelHiddenItems(const SettingsValues &values)
     if (IsOff(values.JavaMenu))
         hidden += {QStringLiteral("mnuJavaTags"), QStringLiteral("sep15")};
     return hidden;
-}
-
-MenuLevel UserMenuLevel(const SettingsValues &values)
-{
-    if (LevelIs(values, "beginner"))
-        return MenuLevel::Beginner;
-    if (LevelIs(values, "intermediate"))
-        return MenuLevel::Intermediate;
-    if (LevelIs(values, "custom"))
-        return MenuLevel::Custom;
-    return MenuLevel::Advanced;
 }

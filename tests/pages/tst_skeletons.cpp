@@ -1,5 +1,5 @@
-#include "dialogs/pagestate.h"
-#include "files/skeletons.h"
+#include "pages/pagestate.h"
+#include "pages/skeletons.h"
 
 #include <QDateTime>
 #include <QTest>

@@ -1,4 +1,4 @@
-#include "core/menulevels.h"
+#include "menus/menulevels.h"
 #include "settings/menuswitches.h"
 
 #include <QTest>
