@@ -5,13 +5,6 @@
 namespace {
 const QChar Cr = QLatin1Char('\r');
 const QChar Lf = QLatin1Char('\n');
-
-// Every LF with a CR put before it, in characters or in bytes.
-template <typename Text>
-Text WithCrBeforeEachLf(Text text)
-{
-    return text.replace('\n', "\r\n");
-}
 } // namespace
 
 QString SavedFileText(const QString &text)
@@ -23,12 +16,12 @@ QString SavedFileText(const QString &text)
 
 QString UnixImportText(const QString &fileText)
 {
-    return WithCrBeforeEachLf(fileText);
+    return QString(fileText).replace(Lf, CrLf);
 }
 
 QByteArray UnixImportText(const QByteArray &fileBytes)
 {
-    return WithCrBeforeEachLf(fileBytes);
+    return QByteArray(fileBytes).replace('\n', "\r\n");
 }
 
 QString UnixExportText(const QString &text)

@@ -17,8 +17,9 @@ struct Escape {
     QChar Character;
     QChar Letter;
 };
-const Escape Escapes[] = {
-    {QChar('\\'), QChar('\\')}, {QChar('\r'), QChar('r')}, {QChar('\n'), QChar('n')}};
+const Escape Escapes[] = {{QLatin1Char('\\'), QLatin1Char('\\')},
+                          {QLatin1Char('\r'), QLatin1Char('r')},
+                          {QLatin1Char('\n'), QLatin1Char('n')}};
 
 // A value needs quotes when reading it unquoted would change it: blanks of
 // any kind at either end would be trimmed, a line end would end the line

@@ -269,7 +269,7 @@ QString ScintillaEditor::SelText() const
     if (length <= 0)
         return QString();
     const auto *range = reinterpret_cast<const char *>(
-        SendScintilla(SCI_GETRANGEPOINTER, (unsigned long)start, length));
+        SendScintilla(SCI_GETRANGEPOINTER, static_cast<unsigned long>(start), length));
     return TextOf(QByteArray(range, length));
 }
 
@@ -802,8 +802,8 @@ ScintillaEditor::Stretch ScintillaEditor::InBytes(const Stretch &stretch) const
 // The control's bytes of a stretch of bytes, made contiguous.
 const char *ScintillaEditor::RangePointer(const Stretch &bytes) const
 {
-    return reinterpret_cast<const char *>(
-        SendScintilla(SCI_GETRANGEPOINTER, (unsigned long)bytes.Start, long(bytes.Length)));
+    return reinterpret_cast<const char *>(SendScintilla(
+        SCI_GETRANGEPOINTER, static_cast<unsigned long>(bytes.Start), long(bytes.Length)));
 }
 
 // Replaces the selection through the target (length-taking, so NUL bytes
@@ -830,7 +830,7 @@ int ScintillaEditor::FindText(const QString &needle, int start, bool down, bool 
     if (to <= from)
         return -1;
     const auto *range = reinterpret_cast<const char *>(
-        SendScintilla(SCI_GETRANGEPOINTER, (unsigned long)from, long(to - from)));
+        SendScintilla(SCI_GETRANGEPOINTER, static_cast<unsigned long>(from), long(to - from)));
     const int found = FindLiteral(QByteArrayView(range, to - from), needle, down ? 0 : start - from,
                                   down, matchCase);
     return found < 0 ? -1 : found + from;
