@@ -1,15 +1,14 @@
 #pragma once
 
 #include "ui/kit/centreddialog.h"
+#include "ui/kit/dialogbuttons.h"
 
 class Editor;
 class FrameLayoutPicture;
 class QCheckBox;
 class QGroupBox;
 class QLineEdit;
-class QPushButton;
 class QScrollBar;
-class QToolButton;
 struct AppContext;
 struct FrameMakerFields;
 
@@ -30,9 +29,6 @@ public:
     FrameLayoutPicture *Picture;
     QCheckBox *FrameBorderCheck;
     QLineEdit *SpacingBox;
-    QPushButton *OkButton;
-    QPushButton *CancelButton;
-    QToolButton *HelpButton;
 
     FrameMakerFields Fields() const;
     void SetFields(const FrameMakerFields &fields);
@@ -45,6 +41,7 @@ private:
 
     AppContext &m_context;
     Editor *m_editor;
+    DialogButtons m_buttons;
 };
 
 // The "Do-it-yourself" way of the chooser "Frames".

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/kit/centreddialog.h"
+#include "ui/kit/dialogbuttons.h"
 
 class QCheckBox;
 class QComboBox;
@@ -8,7 +9,6 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QToolButton;
 struct AppContext;
 struct VideoFields;
 
@@ -35,9 +35,6 @@ public:
     QCheckBox *ClientMapCheck;
     QLabel *MapNameCaption;
     QLineEdit *MapNameBox;
-    QPushButton *OkButton;
-    QPushButton *CancelButton;
-    QToolButton *HelpButton;
 
     VideoFields Fields() const;
     void SetFields(const VideoFields &fields);
@@ -56,6 +53,7 @@ private:
     // The entries chosen from the loop and start lists, -1 for none.
     int m_loopChoice = -1;
     int m_startChoice = -1;
+    DialogButtons m_buttons;
 };
 
 // The image dialog's "&Advanced..." button: shows the dialog modally.

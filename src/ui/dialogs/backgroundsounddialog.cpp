@@ -3,7 +3,6 @@
 #include "dialogs/mediatags.h"
 #include "program/appcontext.h"
 #include "ui/dialogs/loopbox.h"
-#include "ui/dialogs/tagdialogs.h"
 #include "ui/kit/enterkey.h"
 #include "ui/kit/formkit.h"
 
@@ -11,7 +10,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -20,7 +18,7 @@ constexpr int HintWidth = 340;
 
 BackgroundSoundDialog::BackgroundSoundDialog(AppContext &context, Editor *activeEditor,
                                              QWidget *parent)
-    : CentredDialog(parent), m_context(context), m_editor(activeEditor)
+    : TagDialog(context, activeEditor, parent)
 {
     setObjectName(QStringLiteral("BGSound"));
     setWindowTitle(QStringLiteral("Background Sound"));
@@ -50,17 +48,12 @@ BackgroundSoundDialog::BackgroundSoundDialog(AppContext &context, Editor *active
     fields->addWidget(Hint);
     fields->addStretch();
 
-    OkButton = MakeButton("Command2", QStringLiteral("&OK"), this);
-    CancelButton = MakeButton("Command3", QStringLiteral("&Cancel"), this);
-    HelpButton = MakeDialogHelpButton(this);
     auto *layout = new QHBoxLayout(this);
     layout->addLayout(fields);
-    layout->addLayout(MakeButtonColumn({OkButton, CancelButton}, HelpButton));
+    layout->addLayout(MakeButtons({"Command2", "Command3"}));
 
-    MakeOkFields(OkButton, {FileBox, LoopList->lineEdit()});
+    MakeOkFields(OkButton(), {FileBox, LoopList->lineEdit()});
     connect(BrowseButton, &QPushButton::clicked, this, &BackgroundSoundDialog::Browse);
-    connect(OkButton, &QPushButton::clicked, this, &BackgroundSoundDialog::Confirm);
-    connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
     FileBox->setFocus();
 }
 
@@ -77,12 +70,12 @@ void BackgroundSoundDialog::SetFields(const BackgroundSoundFields &fields)
 
 void BackgroundSoundDialog::Browse()
 {
-    FileBox->setText(BrowseForBackgroundSound(m_context.State, m_context.Os));
+    FileBox->setText(BrowseForBackgroundSound(Context().State, Context().Os));
 }
 
-void BackgroundSoundDialog::Confirm()
+TagOutcome BackgroundSoundDialog::Outcome() const
 {
-    ConfirmTagDialog(*this, m_context, m_editor, BuildBackgroundSound(Fields()));
+    return BuildBackgroundSound(Fields());
 }
 
 void ShowBackgroundSound(AppContext &context, Editor *activeEditor, QWidget *parent)

@@ -4,7 +4,6 @@
 #include "dialogs/mediatags.h"
 #include "program/appcontext.h"
 #include "ui/dialogs/choicelist.h"
-#include "ui/dialogs/tagdialogs.h"
 #include "ui/kit/enterkey.h"
 #include "ui/kit/formkit.h"
 
@@ -16,7 +15,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -24,7 +22,7 @@ constexpr int HintWidth = 340;
 } // namespace
 
 EmbedDialog::EmbedDialog(AppContext &context, Editor *activeEditor, QWidget *parent)
-    : CentredDialog(parent), m_context(context), m_editor(activeEditor)
+    : TagDialog(context, activeEditor, parent)
 {
     setObjectName(QStringLiteral("EMBEDITEM"));
     setWindowTitle(QStringLiteral("Embedded Object"));
@@ -51,17 +49,12 @@ EmbedDialog::EmbedDialog(AppContext &context, Editor *activeEditor, QWidget *par
     fields->addWidget(BuildLayoutFrame());
     fields->addStretch();
 
-    OkButton = MakeButton("Command3", QStringLiteral("&OK"), this);
-    CancelButton = MakeButton("Command2", QStringLiteral("&Cancel"), this);
-    HelpButton = MakeDialogHelpButton(this);
     auto *layout = new QHBoxLayout(this);
     layout->addLayout(fields);
-    layout->addLayout(MakeButtonColumn({OkButton, CancelButton}, HelpButton));
+    layout->addLayout(MakeButtons({"Command3", "Command2"}));
 
-    MakeOkFields(OkButton, {ObjectBox, WidthBox, HeightBox});
+    MakeOkFields(OkButton(), {ObjectBox, WidthBox, HeightBox});
     connect(BrowseButton, &QPushButton::clicked, this, &EmbedDialog::Browse);
-    connect(OkButton, &QPushButton::clicked, this, &EmbedDialog::Confirm);
-    connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
     ObjectBox->setFocus();
 }
 
@@ -112,18 +105,23 @@ void EmbedDialog::SetFields(const EmbedFields &fields)
 
 void EmbedDialog::Browse()
 {
-    ObjectBox->setText(BrowseForEmbeddedObject(m_context.State, m_context.Os));
+    ObjectBox->setText(BrowseForEmbeddedObject(Context().State, Context().Os));
+}
+
+TagOutcome EmbedDialog::Outcome() const
+{
+    return BuildEmbed(Fields());
 }
 
 // Unlike the other tag dialogs, a missing object takes no undo snapshot.
 void EmbedDialog::Confirm()
 {
-    const TagOutcome outcome = BuildEmbed(Fields());
+    const TagOutcome outcome = Outcome();
     if (outcome.Refused()) {
-        m_context.Os.ShowMessage(outcome.Message);
+        Context().Os.ShowMessage(outcome.Message);
         return;
     }
-    ConfirmTagDialog(*this, m_context, m_editor, outcome);
+    ConfirmOutcome(outcome);
 }
 
 void ShowEmbed(AppContext &context, Editor *activeEditor, QWidget *parent)

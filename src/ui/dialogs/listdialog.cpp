@@ -3,7 +3,7 @@
 #include "core/editor.h"
 #include "core/platform.h"
 #include "program/appcontext.h"
-#include "ui/dialogs/tagdialogs.h"
+#include "ui/kit/dialogbuttons.h"
 #include "ui/kit/enterkey.h"
 #include "ui/kit/formkit.h"
 

@@ -1,13 +1,12 @@
 #pragma once
 
 #include "ui/kit/centreddialog.h"
+#include "ui/kit/dialogbuttons.h"
 
 class QCheckBox;
 class QGroupBox;
 class QLineEdit;
 class QPlainTextEdit;
-class QPushButton;
-class QToolButton;
 struct MetaTagsFields;
 struct PageState;
 
@@ -25,9 +24,6 @@ public:
     QCheckBox *SplashScreenCheck;
     QLineEdit *SecondsBox;
     QLineEdit *UrlBox;
-    QPushButton *OkButton;
-    QPushButton *CancelButton;
-    QToolButton *HelpButton;
 
     MetaTagsFields Fields() const;
     // Fills the boxes; the splash-screen boxes are on when the box is ticked.
@@ -39,6 +35,7 @@ private:
     void Confirm();
 
     PageState &m_page;
+    DialogButtons m_buttons;
 };
 
 // The "&Advanced..." button of page properties: shows the dialog modally.

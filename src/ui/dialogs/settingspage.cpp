@@ -4,7 +4,6 @@
 #include "program/programstate.h"
 #include "settings/programbrowse.h"
 #include "ui/dialogs/folderchooserdialog.h"
-#include "ui/dialogs/tagdialogs.h"
 #include "ui/kit/formkit.h"
 
 #include <QCheckBox>
