@@ -1,14 +1,13 @@
 #pragma once
 
 #include "ui/kit/centreddialog.h"
+#include "ui/kit/dialogbuttons.h"
 
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QPushButton;
-class QToolButton;
 struct AppContext;
 struct FrameFields;
 
@@ -31,9 +30,6 @@ public:
     QCheckBox *NoResizeCheck;
     QLineEdit *MarginHeightBox;
     QLineEdit *MarginWidthBox;
-    QPushButton *EnterButton;
-    QPushButton *CancelButton;
-    QToolButton *HelpButton;
 
     FrameFields Fields() const;
     void SetFields(const FrameFields &fields);
@@ -49,6 +45,7 @@ private:
 
     AppContext &m_context;
     int m_currentFrame = 1;
+    DialogButtons m_buttons;
 };
 
 // "Frame Properties" over the Frame Maker. Any close before the last cell

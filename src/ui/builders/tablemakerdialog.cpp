@@ -11,6 +11,7 @@
 #include "program/appcontext.h"
 #include "program/programstate.h"
 #include "ui/kit/colourswatch.h"
+#include "ui/kit/dialogbuttons.h"
 #include "ui/kit/focusmark.h"
 #include "ui/kit/formkit.h"
 
@@ -156,8 +157,7 @@ TableMakerDialog::TableMakerDialog(AppContext &context, Editor *activeEditor, QW
     connect(ResizeRowsBox, &QLineEdit::textChanged, this, &TableMakerDialog::ResizeRows);
     connect(ResizeColumnsBox, &QLineEdit::textChanged, this, &TableMakerDialog::ResizeColumns);
     connect(InsertImageButton, &QPushButton::clicked, this, &TableMakerDialog::InsertImage);
-    connect(DoneButton, &QPushButton::clicked, this, &TableMakerDialog::Done);
-    connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
+    connect(m_buttons.Ok, &QPushButton::clicked, this, &TableMakerDialog::Done);
     Grid->installEventFilter(this);
     CellTextBox->installEventFilter(this);
 
@@ -271,9 +271,8 @@ QLayout *TableMakerDialog::BuildSizeAndButtons()
     ResizeColumnsBox = MakeTextBox("Text10", this);
     for (QLineEdit *box : {ResizeRowsBox, ResizeColumnsBox})
         box->setFixedWidth(box->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 12);
-    DoneButton = MakeButton("Command1", QStringLiteral("&Done"), this);
-    CancelButton = MakeButton("Command2", QStringLiteral("&Cancel"), this);
-    HelpButton = MakeHelpButton("SSCommand1", this);
+    m_buttons =
+        MakeDialogButtons(this, {"Command1", "Command2", "SSCommand1", QStringLiteral("&Done")});
     auto *layout = new QHBoxLayout;
     layout->addWidget(MakeLabel("Label3", QStringLiteral("Change size of Table:"), this));
     layout->addWidget(MakeCaption(QStringLiteral("Rows:"), ResizeRowsBox));
@@ -281,9 +280,9 @@ QLayout *TableMakerDialog::BuildSizeAndButtons()
     layout->addWidget(MakeCaption(QStringLiteral("Columns:"), ResizeColumnsBox));
     layout->addWidget(ResizeColumnsBox);
     layout->addStretch();
-    layout->addWidget(DoneButton);
-    layout->addWidget(CancelButton);
-    layout->addWidget(HelpButton);
+    layout->addWidget(m_buttons.Ok);
+    layout->addWidget(m_buttons.Cancel);
+    layout->addWidget(m_buttons.Help);
     return layout;
 }
 

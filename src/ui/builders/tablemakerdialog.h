@@ -4,6 +4,7 @@
 #include "builders/tablestate.h"
 #include "ui/builders/colourfield.h"
 #include "ui/kit/centreddialog.h"
+#include "ui/kit/dialogbuttons.h"
 
 class Editor;
 class QCheckBox;
@@ -14,7 +15,6 @@ class QLineEdit;
 class QPushButton;
 class QScrollBar;
 class QTableWidget;
-class QToolButton;
 struct AppContext;
 
 // "Table Maker": the table as a grid with a header row and column, the
@@ -46,9 +46,6 @@ public:
     ColourField FontColour;
     QLineEdit *ResizeRowsBox;
     QLineEdit *ResizeColumnsBox;
-    QPushButton *DoneButton;
-    QPushButton *CancelButton;
-    QToolButton *HelpButton;
 
     // What the property controls show.
     CellFields Fields() const;
@@ -95,6 +92,7 @@ private:
     TableGrid m_cellTexts;
     // Set while the controls show a cell's values, which stores nothing.
     bool m_showing = false;
+    DialogButtons m_buttons;
 };
 
 // Shows the Table Maker for the table size and attributes that "Table

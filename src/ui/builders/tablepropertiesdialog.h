@@ -2,6 +2,7 @@
 
 #include "ui/builders/colourfield.h"
 #include "ui/kit/centreddialog.h"
+#include "ui/kit/dialogbuttons.h"
 
 #include <array>
 
@@ -11,7 +12,6 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QPushButton;
 class QRadioButton;
 struct AppContext;
 struct TablePropertiesFields;
@@ -42,8 +42,6 @@ public:
     ColourField BorderColourDark;
     QComboBox *WidthBox;
     QComboBox *HeightBox;
-    QPushButton *ContinueButton;
-    QPushButton *CancelButton;
 
     TablePropertiesFields Fields() const;
     void SetFields(const TablePropertiesFields &fields);
@@ -62,6 +60,7 @@ private:
     void Continue();
 
     AppContext &m_context;
+    DialogButtons m_buttons;
 };
 
 // The "&Table Maker..." command: "Table Properties", then, after

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "ui/kit/centreddialog.h"
+#include "ui/kit/dialogbuttons.h"
 
 class DriveList;
 class FolderList;
 class Platform;
 class QLineEdit;
-class QPushButton;
 struct PreferencesState;
 
 // "Choose Directory": a folder typed or picked in the folder list, whose
@@ -21,8 +21,6 @@ public:
     QLineEdit *PathBox;
     FolderList *Folders;
     DriveList *Drives;
-    QPushButton *OkButton;
-    QPushButton *CancelButton;
 
 private:
     void ChangeDrive(const QString &root);
@@ -30,6 +28,7 @@ private:
 
     PreferencesState &m_preferences;
     Platform &m_platform;
+    DialogButtons m_buttons;
 };
 
 // Shows the folder chooser modally; the chosen folder, or empty after a

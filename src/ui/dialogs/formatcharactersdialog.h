@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/kit/centreddialog.h"
+#include "ui/kit/dialogbuttons.h"
 
 #include <array>
 
@@ -10,7 +11,6 @@ class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QLineEdit;
-class QPushButton;
 struct AppContext;
 struct CharacterFormatFields;
 
@@ -33,8 +33,6 @@ public:
     std::array<QCheckBox *, 15> StyleChecks{};
     // Shown for the user's eye only: OK does not read it.
     QCheckBox *BaseFontCheck;
-    QPushButton *OkButton;
-    QPushButton *CancelButton;
 
     CharacterFormatFields Fields() const;
     void SetFields(const CharacterFormatFields &fields);
@@ -48,6 +46,7 @@ private:
 
     AppContext &m_context;
     Editor *m_editor;
+    DialogButtons m_buttons;
 };
 
 // The "&Character..." command: shows the dialog modally.

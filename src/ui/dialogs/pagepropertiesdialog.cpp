@@ -6,6 +6,7 @@
 #include "program/programstate.h"
 #include "ui/dialogs/metatagsdialog.h"
 #include "ui/kit/colourswatch.h"
+#include "ui/kit/dialogbuttons.h"
 #include "ui/kit/enterkey.h"
 #include "ui/kit/formkit.h"
 
@@ -109,13 +110,12 @@ PagePropertiesDialog::PagePropertiesDialog(AppContext &context, Editor *activeEd
     PaintGreyLook();
     for (int row = 0; row < int(m_colourRows.size()); ++row)
         ConnectColourRow(row);
-    MakeOkFields(OkButton,
+    MakeOkFields(m_buttons.Ok,
                  {TitleBox, BackgroundColourBox, TextColourBox, LinkColourBox, VisitedLinkColourBox,
                   ActiveLinkColourBox, LeftMarginBox, TopMarginBox, BackgroundFileBox});
     connect(BrowseButton, &QToolButton::clicked, this, &PagePropertiesDialog::BrowseBackground);
     connect(AdvancedButton, &QPushButton::clicked, this, &PagePropertiesDialog::OpenMetaTags);
-    connect(OkButton, &QPushButton::clicked, this, &PagePropertiesDialog::Confirm);
-    connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
+    connect(m_buttons.Ok, &QPushButton::clicked, this, &PagePropertiesDialog::Confirm);
 }
 
 QGroupBox *PagePropertiesDialog::BuildTitleFrame()
@@ -185,13 +185,12 @@ QGroupBox *PagePropertiesDialog::BuildBackgroundFrame()
 
 QLayout *PagePropertiesDialog::BuildButtons()
 {
-    OkButton = MakeButton("Command2", QStringLiteral("&OK"), this);
-    CancelButton = MakeButton("Command1", QStringLiteral("&Cancel"), this);
+    m_buttons = MakeDialogButtons(this, {"Command2", "Command1", nullptr});
     AdvancedButton = MakeButton("Command3", QStringLiteral("&Advanced..."), this);
     HelpButton = MakeHelpButton("SSCommand1", this);
     auto *layout = new QVBoxLayout;
-    layout->addWidget(OkButton);
-    layout->addWidget(CancelButton);
+    layout->addWidget(m_buttons.Ok);
+    layout->addWidget(m_buttons.Cancel);
     layout->addSpacing(12);
     layout->addWidget(AdvancedButton);
     layout->addStretch();
@@ -311,7 +310,7 @@ void PagePropertiesDialog::BrowseBackground()
 void PagePropertiesDialog::OpenMetaTags()
 {
     if (ShowMetaTags(m_context.State.Page, this))
-        OkButton->setFocus();
+        m_buttons.Ok->setFocus();
 }
 
 void PagePropertiesDialog::Confirm()

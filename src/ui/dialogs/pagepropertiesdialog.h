@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/kit/centreddialog.h"
+#include "ui/kit/dialogbuttons.h"
 
 #include <array>
 
@@ -54,8 +55,6 @@ public:
     QLineEdit *BackgroundFileBox;
     QToolButton *BrowseButton;
     QCheckBox *WatermarkCheck;
-    QPushButton *OkButton;
-    QPushButton *CancelButton;
     QPushButton *AdvancedButton;
     QToolButton *HelpButton;
 
@@ -87,6 +86,7 @@ private:
     AppContext &m_context;
     Editor *m_editor;
     std::array<ColourRow, 5> m_colourRows{};
+    DialogButtons m_buttons;
 };
 
 // The "&Page Properties..." command: shows the dialog modally. Outside a

@@ -12,7 +12,8 @@ DialogButtons MakeDialogButtons(QDialog *dialog, const DialogButtonNames &names)
     DialogButtons buttons;
     buttons.Ok = MakeButton(names.Ok, names.OkCaption, dialog);
     buttons.Cancel = MakeButton(names.Cancel, names.CancelCaption, dialog);
-    buttons.Help = MakeHelpButton(names.Help, dialog);
+    if (names.Help)
+        buttons.Help = MakeHelpButton(names.Help, dialog);
     QObject::connect(buttons.Cancel, &QPushButton::clicked, dialog, &QDialog::reject);
     return buttons;
 }

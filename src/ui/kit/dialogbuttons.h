@@ -12,7 +12,8 @@ class QWidget;
 
 // The names and captions of a dialog's OK, Cancel and help buttons. The
 // names differ from dialog to dialog ("Command1", "LgraphOK", "CANCELBUT"),
-// so each dialog passes its own; most keep the captions.
+// so each dialog passes its own; most keep the captions. A dialog without
+// a help button names none (Help null).
 struct DialogButtonNames {
     const char *Ok = "Command1";
     const char *Cancel = "Command2";
@@ -21,7 +22,7 @@ struct DialogButtonNames {
     QString CancelCaption = QStringLiteral("&Cancel");
 };
 
-// A dialog's OK, Cancel and help buttons.
+// A dialog's OK, Cancel and help buttons; Help is null where it has none.
 struct DialogButtons {
     QPushButton *Ok = nullptr;
     QPushButton *Cancel = nullptr;
