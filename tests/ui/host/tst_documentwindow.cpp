@@ -103,9 +103,9 @@ void tst_DocumentWindow::ReplaceAll()
     Editor()->SetSelStart(0);
     Trigger("mnuReplace");
     ReplaceDialog *replace = m_program->Window.findChild<SearchCommands *>()->Replace();
-    replace->SearchBox->setText(QStringLiteral("HTML"));
-    replace->ReplacementBox->setText(QStringLiteral("html"));
-    replace->ReplaceAllButton->click();
+    Child<QLineEdit>(replace, "Text1")->setText(QStringLiteral("HTML"));
+    Child<QLineEdit>(replace, "Text2")->setText(QStringLiteral("html"));
+    Child<QPushButton>(replace, "Command3")->click();
 }
 
 void tst_DocumentWindow::InsertFile()
