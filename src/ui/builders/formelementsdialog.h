@@ -15,6 +15,7 @@ class FormElementsDialog : public CentredDialog {
 public:
     FormElementsDialog(AppContext &context, Editor *activeEditor, QWidget *parent = nullptr);
 
+private:
     FormElementPanel *Elements;
     QPushButton *DoneButton;
     QPushButton *CancelButton;

@@ -21,15 +21,6 @@ class FormMakerDialog : public CentredDialog {
 public:
     FormMakerDialog(AppContext &context, Editor *activeEditor, QWidget *parent = nullptr);
 
-    QGroupBox *MethodFrame;
-    QRadioButton *GetOption;
-    QRadioButton *PostOption;
-    QGroupBox *ActionFrame;
-    QLineEdit *ActionBox;
-    QPushButton *StartButton;
-    QComboBox *TypeBox;
-    FormElementPanel *Elements;
-
     // "GET", "POST", or "" while neither is chosen.
     QString Method() const;
 
@@ -53,6 +44,15 @@ private:
     Editor *m_editor;
     QButtonGroup *m_methods;
     DialogButtons m_buttons;
+
+    QGroupBox *MethodFrame;
+    QRadioButton *GetOption;
+    QRadioButton *PostOption;
+    QGroupBox *ActionFrame;
+    QLineEdit *ActionBox;
+    QPushButton *StartButton;
+    QComboBox *TypeBox;
+    FormElementPanel *Elements;
 };
 
 // The "&Form Maker..." command: shows the dialog modally over the active

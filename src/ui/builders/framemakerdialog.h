@@ -21,15 +21,6 @@ class FrameMakerDialog : public CentredDialog {
 public:
     FrameMakerDialog(AppContext &context, Editor *activeEditor, QWidget *parent = nullptr);
 
-    QGroupBox *LayoutFrame;
-    QScrollBar *RowDivider1;
-    QScrollBar *RowDivider2;
-    QScrollBar *ColumnDivider1;
-    QScrollBar *ColumnDivider2;
-    FrameLayoutPicture *Picture;
-    QCheckBox *FrameBorderCheck;
-    QLineEdit *SpacingBox;
-
     FrameMakerFields Fields() const;
     void SetFields(const FrameMakerFields &fields);
 
@@ -42,6 +33,15 @@ private:
     AppContext &m_context;
     Editor *m_editor;
     DialogButtons m_buttons;
+
+    QGroupBox *LayoutFrame;
+    QScrollBar *RowDivider1;
+    QScrollBar *RowDivider2;
+    QScrollBar *ColumnDivider1;
+    QScrollBar *ColumnDivider2;
+    FrameLayoutPicture *Picture;
+    QCheckBox *FrameBorderCheck;
+    QLineEdit *SpacingBox;
 };
 
 // The "Do-it-yourself" way of the chooser "Frames".

@@ -19,18 +19,6 @@ class FramePropertiesDialog : public CentredDialog {
 public:
     explicit FramePropertiesDialog(AppContext &context, QWidget *parent = nullptr);
 
-    QLabel *NumberingNote;
-    QLabel *CurrentFrameLabel;
-    QGroupBox *UrlFrame;
-    QComboBox *UrlBox;
-    QGroupBox *NameFrame;
-    QLineEdit *NameBox;
-    QGroupBox *LayoutFrame;
-    QComboBox *ScrollbarsBox;
-    QCheckBox *NoResizeCheck;
-    QLineEdit *MarginHeightBox;
-    QLineEdit *MarginWidthBox;
-
     FrameFields Fields() const;
     void SetFields(const FrameFields &fields);
 
@@ -46,6 +34,18 @@ private:
     AppContext &m_context;
     int m_currentFrame = 1;
     DialogButtons m_buttons;
+
+    QLabel *NumberingNote;
+    QLabel *CurrentFrameLabel;
+    QGroupBox *UrlFrame;
+    QComboBox *UrlBox;
+    QGroupBox *NameFrame;
+    QLineEdit *NameBox;
+    QGroupBox *LayoutFrame;
+    QComboBox *ScrollbarsBox;
+    QCheckBox *NoResizeCheck;
+    QLineEdit *MarginHeightBox;
+    QLineEdit *MarginWidthBox;
 };
 
 // "Frame Properties" over the Frame Maker. Any close before the last cell

@@ -6,6 +6,12 @@
 #include "ui/kit/centreddialog.h"
 #include "ui/kit/dialogbuttons.h"
 
+#include <QSignalBlocker>
+
+#include <array>
+#include <utility>
+#include <vector>
+
 class Editor;
 class QCheckBox;
 class QComboBox;
@@ -24,28 +30,6 @@ class TableMakerDialog : public CentredDialog {
     Q_OBJECT
 public:
     TableMakerDialog(AppContext &context, Editor *activeEditor, QWidget *parent = nullptr);
-
-    QTableWidget *Grid;
-    QScrollBar *RowHeightBar;
-    QScrollBar *ColumnWidthBar;
-    QLineEdit *CellTextBox;
-    QPushButton *InsertImageButton;
-    QLineEdit *ColumnSpanBox;
-    QLineEdit *RowSpanBox;
-    QComboBox *HorizontalAlignBox;
-    QComboBox *VerticalAlignBox;
-    QCheckBox *HeaderCheck;
-    QGroupBox *CellColoursFrame;
-    ColourField BackgroundColour;
-    ColourField BorderColour;
-    ColourField BorderColourLight;
-    ColourField BorderColourDark;
-    QGroupBox *FontFrame;
-    QComboBox *FontNameBox;
-    QComboBox *FontSizeBox;
-    ColourField FontColour;
-    QLineEdit *ResizeRowsBox;
-    QLineEdit *ResizeColumnsBox;
 
     // What the property controls show.
     CellFields Fields() const;
@@ -68,6 +52,14 @@ private:
     void ConnectPropertyControls();
     void ConnectColourField(const ColourField &field);
     void FillAlignmentLists(const QStringList &vertical);
+    // The property controls that are text boxes, with the value each edits.
+    std::array<std::pair<CellValue, QLineEdit *>, 7> TextControls() const;
+    // The property controls that are combo boxes.
+    std::array<std::pair<CellValue, QComboBox *>, 4> ListControls() const;
+    std::array<const ColourField *, 5> ColourFields() const;
+    // Showing a cell's values stores nothing: the property controls keep
+    // quiet while the returned blockers live.
+    std::vector<QSignalBlocker> QuietPropertyControls() const;
 
     CellRect CurrentCell() const;
     CellRect SelectedCells() const;
@@ -90,9 +82,29 @@ private:
     // The cell texts; cells cut off by shrinking the grid keep theirs here
     // and show them again when it grows.
     TableGrid m_cellTexts;
-    // Set while the controls show a cell's values, which stores nothing.
-    bool m_showing = false;
     DialogButtons m_buttons;
+
+    QTableWidget *Grid;
+    QScrollBar *RowHeightBar;
+    QScrollBar *ColumnWidthBar;
+    QLineEdit *CellTextBox;
+    QPushButton *InsertImageButton;
+    QLineEdit *ColumnSpanBox;
+    QLineEdit *RowSpanBox;
+    QComboBox *HorizontalAlignBox;
+    QComboBox *VerticalAlignBox;
+    QCheckBox *HeaderCheck;
+    QGroupBox *CellColoursFrame;
+    ColourField BackgroundColour;
+    ColourField BorderColour;
+    ColourField BorderColourLight;
+    ColourField BorderColourDark;
+    QGroupBox *FontFrame;
+    QComboBox *FontNameBox;
+    QComboBox *FontSizeBox;
+    ColourField FontColour;
+    QLineEdit *ResizeRowsBox;
+    QLineEdit *ResizeColumnsBox;
 };
 
 // Shows the Table Maker for the table size and attributes that "Table

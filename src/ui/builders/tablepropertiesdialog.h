@@ -24,25 +24,6 @@ class TablePropertiesDialog : public CentredDialog {
 public:
     explicit TablePropertiesDialog(AppContext &context, QWidget *parent = nullptr);
 
-    QLineEdit *RowsBox;
-    QLineEdit *ColumnsBox;
-    QGroupBox *CaptionFrame;
-    QLineEdit *CaptionBox;
-    QRadioButton *AlignTopOption;
-    QRadioButton *AlignBottomOption;
-    QCheckBox *BorderCheck;
-    QLabel *BorderSizeCaption;
-    QLineEdit *BorderSizeBox;
-    QLineEdit *CellSpacingBox;
-    QLineEdit *CellPaddingBox;
-    QGroupBox *ColoursFrame;
-    ColourField BackgroundColour;
-    ColourField BorderColour;
-    ColourField BorderColourLight;
-    ColourField BorderColourDark;
-    QComboBox *WidthBox;
-    QComboBox *HeightBox;
-
     TablePropertiesFields Fields() const;
     void SetFields(const TablePropertiesFields &fields);
 
@@ -61,6 +42,25 @@ private:
 
     AppContext &m_context;
     DialogButtons m_buttons;
+
+    QLineEdit *RowsBox;
+    QLineEdit *ColumnsBox;
+    QGroupBox *CaptionFrame;
+    QLineEdit *CaptionBox;
+    QRadioButton *AlignTopOption;
+    QRadioButton *AlignBottomOption;
+    QCheckBox *BorderCheck;
+    QLabel *BorderSizeCaption;
+    QLineEdit *BorderSizeBox;
+    QLineEdit *CellSpacingBox;
+    QLineEdit *CellPaddingBox;
+    QGroupBox *ColoursFrame;
+    ColourField BackgroundColour;
+    ColourField BorderColour;
+    ColourField BorderColourLight;
+    ColourField BorderColourDark;
+    QComboBox *WidthBox;
+    QComboBox *HeightBox;
 };
 
 // The "&Table Maker..." command: "Table Properties", then, after

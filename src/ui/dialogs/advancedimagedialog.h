@@ -22,20 +22,6 @@ class AdvancedImageDialog : public CentredDialog {
 public:
     explicit AdvancedImageDialog(AppContext &context, QWidget *parent = nullptr);
 
-    QGroupBox *VideoFrame;
-    QLineEdit *ClipBox;
-    QPushButton *BrowseButton;
-    QLineEdit *ClipDirectoryBox;
-    QLabel *Hint;
-    QComboBox *LoopList;
-    QComboBox *StartList;
-    QCheckBox *ControlsCheck;
-    QGroupBox *MapFrame;
-    QCheckBox *ServerMapCheck;
-    QCheckBox *ClientMapCheck;
-    QLabel *MapNameCaption;
-    QLineEdit *MapNameBox;
-
     VideoFields Fields() const;
     void SetFields(const VideoFields &fields);
 
@@ -54,6 +40,20 @@ private:
     int m_loopChoice = -1;
     int m_startChoice = -1;
     DialogButtons m_buttons;
+
+    QGroupBox *VideoFrame;
+    QLineEdit *ClipBox;
+    QPushButton *BrowseButton;
+    QLineEdit *ClipDirectoryBox;
+    QLabel *Hint;
+    QComboBox *LoopList;
+    QComboBox *StartList;
+    QCheckBox *ControlsCheck;
+    QGroupBox *MapFrame;
+    QCheckBox *ServerMapCheck;
+    QCheckBox *ClientMapCheck;
+    QLabel *MapNameCaption;
+    QLineEdit *MapNameBox;
 };
 
 // The image dialog's "&Advanced..." button: shows the dialog modally.

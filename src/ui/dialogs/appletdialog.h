@@ -17,8 +17,6 @@ class AppletDialog : public TagDialog {
 public:
     AppletDialog(AppContext &context, Editor *activeEditor, QWidget *parent = nullptr);
 
-    AlignPreviewFrame *PreviewFrame;
-
     AppletFields Fields() const;
     void SetFields(const AppletFields &fields);
 
@@ -36,6 +34,8 @@ private:
     QLineEdit *VerticalSpaceBox;
     QLineEdit *HorizontalSpaceBox;
     QComboBox *AlignList;
+
+    AlignPreviewFrame *PreviewFrame;
 };
 
 // The "Apple&t - <APPLET>..." command: shows the dialog modally.

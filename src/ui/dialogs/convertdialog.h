@@ -22,14 +22,6 @@ class ConvertDialog : public CentredDialog {
 public:
     ConvertDialog(AppContext &context, Editor *activeEditor, QWidget *parent = nullptr);
 
-    QGroupBox *TableFrame;
-    QRadioButton *SpaceOption;
-    QRadioButton *TabOption;
-    QRadioButton *CommaOption;
-    QGroupBox *ListFrame;
-    QRadioButton *ListOption;
-    QLabel *Explanation;
-
     ConvertFields Fields() const;
     void SetFields(const ConvertFields &fields);
 
@@ -45,6 +37,14 @@ private:
     QButtonGroup *m_tableOptions;
     QButtonGroup *m_listOptions;
     DialogButtons m_buttons;
+
+    QGroupBox *TableFrame;
+    QRadioButton *SpaceOption;
+    QRadioButton *TabOption;
+    QRadioButton *CommaOption;
+    QGroupBox *ListFrame;
+    QRadioButton *ListOption;
+    QLabel *Explanation;
 };
 
 // The three convert commands: shows the dialog modally; its OK replaces the

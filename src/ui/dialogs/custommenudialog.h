@@ -18,7 +18,6 @@ class CustomMenuDialog : public CentredDialog {
 public:
     explicit CustomMenuDialog(SettingsValues &values, QWidget *parent = nullptr);
 
-    QGroupBox *IncludeFrame;
     // In the order of MenuSwitches: HTML 3.0, structure, anchors, forms,
     // tables, Netscape 2, Internet Explorer, Java.
     std::array<QCheckBox *, MenuSwitches.size()> SwitchChecks{};
@@ -31,6 +30,8 @@ private:
 
     SettingsValues &m_values;
     DialogButtons m_buttons;
+
+    QGroupBox *IncludeFrame;
 };
 
 // Shows the custom menu dialog modally; true when it was confirmed.

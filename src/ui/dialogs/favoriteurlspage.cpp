@@ -10,7 +10,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-FavoriteUrlsPage::FavoriteUrlsPage(QWidget *parent) : QWidget(parent)
+FavoriteUrlsPage::FavoriteUrlsPage(QWidget *parent) : OptionsPage(parent)
 {
     UrlList = Named(new QListWidget(this), "List1");
     Explanation = MakeLabel(
@@ -23,6 +23,7 @@ FavoriteUrlsPage::FavoriteUrlsPage(QWidget *parent) : QWidget(parent)
     ReplaceButton = MakeButton("Command13", QStringLiteral("&Replace/Insert URL"), this);
     OkButton = MakeButton("Command14", QStringLiteral("&OK"), this);
     CancelButton = MakeButton("Command15", QStringLiteral("&Cancel"), this);
+    ReportButtons(OkButton, CancelButton);
 
     auto *entry = new QHBoxLayout;
     entry->addWidget(NewUrlBox, 1);

@@ -18,10 +18,6 @@ public:
     FolderChooserDialog(PreferencesState &preferences, Platform &platform,
                         QWidget *parent = nullptr);
 
-    QLineEdit *PathBox;
-    FolderList *Folders;
-    DriveList *Drives;
-
 private:
     void ChangeDrive(const QString &root);
     void Confirm();
@@ -29,6 +25,10 @@ private:
     PreferencesState &m_preferences;
     Platform &m_platform;
     DialogButtons m_buttons;
+
+    QLineEdit *PathBox;
+    FolderList *Folders;
+    DriveList *Drives;
 };
 
 // Shows the folder chooser modally; the chosen folder, or empty after a

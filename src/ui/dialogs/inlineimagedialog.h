@@ -21,8 +21,6 @@ class InlineImageDialog : public TagDialog {
 public:
     InlineImageDialog(AppContext &context, Editor *activeEditor, QWidget *parent = nullptr);
 
-    AlignPreviewFrame *PreviewFrame;
-
     ImageFields Fields() const;
     void SetFields(const ImageFields &fields);
 
@@ -65,6 +63,8 @@ private:
     QComboBox *LinkAddressBox;
     QToolButton *LinkBrowseButton;
     QPushButton *AdvancedButton;
+
+    AlignPreviewFrame *PreviewFrame;
 };
 
 // The "&Inline Image..." command: shows the dialog modally.

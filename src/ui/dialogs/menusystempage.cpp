@@ -37,7 +37,7 @@ const LevelOption LevelOptionRows[] = {
 constexpr int CustomRow = 3;
 } // namespace
 
-MenuSystemPage::MenuSystemPage(QWidget *parent) : QWidget(parent)
+MenuSystemPage::MenuSystemPage(QWidget *parent) : OptionsPage(parent)
 {
     LevelFrame = MakeFrame("Frame1", QStringLiteral("Pick Menu System"), this);
     auto *grid = new QGridLayout(LevelFrame);
@@ -57,6 +57,7 @@ MenuSystemPage::MenuSystemPage(QWidget *parent) : QWidget(parent)
 
     OkButton = MakeButton("Command16", QStringLiteral("&OK"), this);
     CancelButton = MakeButton("Command17", QStringLiteral("&Cancel"), this);
+    ReportButtons(OkButton, CancelButton);
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(OkButton);

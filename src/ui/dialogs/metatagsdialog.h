@@ -19,12 +19,6 @@ class MetaTagsDialog : public CentredDialog {
 public:
     explicit MetaTagsDialog(PageState &page, QWidget *parent = nullptr);
 
-    QPlainTextEdit *DescriptionBox;
-    QPlainTextEdit *KeywordsBox;
-    QCheckBox *SplashScreenCheck;
-    QLineEdit *SecondsBox;
-    QLineEdit *UrlBox;
-
     MetaTagsFields Fields() const;
     // Fills the boxes; the splash-screen boxes are on when the box is ticked.
     void SetFields(const MetaTagsFields &fields);
@@ -36,6 +30,12 @@ private:
 
     PageState &m_page;
     DialogButtons m_buttons;
+
+    QPlainTextEdit *DescriptionBox;
+    QPlainTextEdit *KeywordsBox;
+    QCheckBox *SplashScreenCheck;
+    QLineEdit *SecondsBox;
+    QLineEdit *UrlBox;
 };
 
 // The "&Advanced..." button of page properties: shows the dialog modally.

@@ -28,28 +28,6 @@ constexpr int BackgroundRow = 0;
 const QColor DialogGrey(192, 192, 192);
 const QString SwatchCaption = QStringLiteral("Select");
 
-// A colour field: the names of its box and swatch, its caption, and the
-// members that hold its box and swatch.
-struct ColourField {
-    const char *Box;
-    const char *Swatch;
-    const char *Caption;
-    QLineEdit *PagePropertiesDialog::*BoxMember;
-    ColourSwatch *PagePropertiesDialog::*SwatchMember;
-};
-
-using Dialog = PagePropertiesDialog;
-const ColourField ColourFields[] = {
-    {"Text1", "Label9", "Background color:", &Dialog::BackgroundColourBox,
-     &Dialog::BackgroundColourSwatch},
-    {"Text2", "Label10", "Text Color:", &Dialog::TextColourBox, &Dialog::TextColourSwatch},
-    {"Text3", "Label11", "Link Color:", &Dialog::LinkColourBox, &Dialog::LinkColourSwatch},
-    {"Text4", "Label12", "Visited Link Color:", &Dialog::VisitedLinkColourBox,
-     &Dialog::VisitedLinkColourSwatch},
-    {"Text10", "Label13", "Active Link Color:", &Dialog::ActiveLinkColourBox,
-     &Dialog::ActiveLinkColourSwatch},
-};
-
 void SetBackColour(QWidget *widget, const QColor &colour)
 {
     QPalette palette = widget->palette();
@@ -84,6 +62,28 @@ QLineEdit *MakeNarrowBox(const char *name, const QString &widest, QWidget *paren
     return box;
 }
 } // namespace
+
+// A colour field: the names of its box and swatch, its caption, and the
+// members that hold its box and swatch.
+struct PagePropertiesDialog::ColourField {
+    const char *Box;
+    const char *Swatch;
+    const char *Caption;
+    QLineEdit *PagePropertiesDialog::*BoxMember;
+    ColourSwatch *PagePropertiesDialog::*SwatchMember;
+};
+
+using Dialog = PagePropertiesDialog;
+const PagePropertiesDialog::ColourField PagePropertiesDialog::ColourFields[] = {
+    {"Text1", "Label9", "Background color:", &Dialog::BackgroundColourBox,
+     &Dialog::BackgroundColourSwatch},
+    {"Text2", "Label10", "Text Color:", &Dialog::TextColourBox, &Dialog::TextColourSwatch},
+    {"Text3", "Label11", "Link Color:", &Dialog::LinkColourBox, &Dialog::LinkColourSwatch},
+    {"Text4", "Label12", "Visited Link Color:", &Dialog::VisitedLinkColourBox,
+     &Dialog::VisitedLinkColourSwatch},
+    {"Text10", "Label13", "Active Link Color:", &Dialog::ActiveLinkColourBox,
+     &Dialog::ActiveLinkColourSwatch},
+};
 
 PagePropertiesDialog::PagePropertiesDialog(AppContext &context, Editor *activeEditor,
                                            QWidget *parent)

@@ -21,7 +21,7 @@ QLineEdit *MakeRowBox(const char *family, int row, QWidget *parent)
 }
 } // namespace
 
-ToolboxPage::ToolboxPage(QWidget *parent) : QWidget(parent)
+ToolboxPage::ToolboxPage(QWidget *parent) : OptionsPage(parent)
 {
     Explanation = MakeLabel(
         "Label12",
@@ -45,6 +45,7 @@ ToolboxPage::ToolboxPage(QWidget *parent) : QWidget(parent)
 
     OkButton = MakeButton("Command11", QStringLiteral("&OK"), this);
     CancelButton = MakeButton("Command12", QStringLiteral("&Cancel"), this);
+    ReportButtons(OkButton, CancelButton);
     HelpButton = MakeHelpButton("SSCommand2", this);
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(HelpButton);

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QWidget>
+
+class QPushButton;
+
+// A page of the preferences dialog. Each page has OK and Cancel buttons
+// of its own; the dialog hears of them through the page's signals and
+// decides what the page's OK saves.
+class OptionsPage : public QWidget {
+    Q_OBJECT
+public:
+    using QWidget::QWidget;
+
+signals:
+    void okPressed();
+    void cancelPressed();
+
+protected:
+    // The page's OK and Cancel report through okPressed() and cancelPressed().
+    void ReportButtons(QPushButton *ok, QPushButton *cancel);
+};
