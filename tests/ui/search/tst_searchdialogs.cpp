@@ -7,6 +7,7 @@
 #include "ui/files/filelist.h"
 #include "ui/files/folderlist.h"
 #include "ui/host/documentwindow.h"
+#include "ui/kit/centreddialog.h"
 #include "ui/search/directionbox.h"
 #include "ui/search/finddialog.h"
 #include "ui/search/globalreplacedialog.h"
@@ -59,6 +60,7 @@ private slots:
         m_program.reset();
         m_dir.reset();
     }
+    void findIsModelessBesideTheDocument();
     void findWithAndWithoutMatchCase();
     void findNextKeyRepeatsSearch();
     void replaceAllReportsCount();
@@ -75,6 +77,19 @@ void tst_SearchDialogs::init()
     m_dir = std::make_unique<QTemporaryDir>();
     m_program = std::make_unique<TestProgram>(m_dir->filePath(QStringLiteral("store.ini")));
     m_program->StartUpIn(m_dir->path());
+}
+
+// Find is one of the program's dialogs (fixed, centred, without minimise or
+// maximise), yet modeless: the document stays usable beside it.
+void tst_SearchDialogs::findIsModelessBesideTheDocument()
+{
+    Trigger("mnuSFind");
+    FindDialog *find = Search().Find();
+    QVERIFY(find && find->isVisible());
+    QVERIFY(qobject_cast<CentredDialog *>(find));
+    QVERIFY(!find->isModal());
+    QVERIFY(!find->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    QCOMPARE(find->minimumSize(), find->maximumSize());
 }
 
 void tst_SearchDialogs::findWithAndWithoutMatchCase()
