@@ -1,10 +1,10 @@
 #pragma once
 
 #include "ui/kit/centreddialog.h"
+#include "ui/kit/dialogbuttons.h"
 
 class Editor;
 class FormElementPanel;
-class QPushButton;
 class WindowHost;
 struct AppContext;
 
@@ -17,8 +17,7 @@ public:
 
 private:
     FormElementPanel *Elements;
-    QPushButton *DoneButton;
-    QPushButton *CancelButton;
+    DialogButtons m_buttons;
 };
 
 // Shows the dialog modally for PresetElementType over the active

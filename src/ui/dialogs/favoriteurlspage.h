@@ -26,6 +26,5 @@ private:
     QLabel *Explanation;
     QLineEdit *NewUrlBox;
     QPushButton *ReplaceButton;
-    QPushButton *OkButton;
-    QPushButton *CancelButton;
+    DialogButtons m_buttons;
 };

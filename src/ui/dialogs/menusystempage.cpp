@@ -55,13 +55,11 @@ MenuSystemPage::MenuSystemPage(QWidget *parent) : OptionsPage(parent)
     }
     grid->setColumnStretch(1, 1);
 
-    OkButton = MakeButton("Command16", QStringLiteral("&OK"), this);
-    CancelButton = MakeButton("Command17", QStringLiteral("&Cancel"), this);
-    ReportButtons(OkButton, CancelButton);
+    m_buttons = MakePageButtons({"Command16", "Command17", nullptr});
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
-    buttons->addWidget(OkButton);
-    buttons->addWidget(CancelButton);
+    buttons->addWidget(m_buttons.Ok);
+    buttons->addWidget(m_buttons.Cancel);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(LevelFrame);
     layout->addStretch();

@@ -8,7 +8,6 @@
 
 class QGroupBox;
 class QLabel;
-class QPushButton;
 class QRadioButton;
 
 // The Menu System page of the preferences dialog: the user level, each
@@ -33,6 +32,5 @@ signals:
 
 private:
     QGroupBox *LevelFrame;
-    QPushButton *OkButton;
-    QPushButton *CancelButton;
+    DialogButtons m_buttons;
 };

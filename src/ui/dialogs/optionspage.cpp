@@ -2,8 +2,10 @@
 
 #include <QPushButton>
 
-void OptionsPage::ReportButtons(QPushButton *ok, QPushButton *cancel)
+DialogButtons OptionsPage::MakePageButtons(const DialogButtonNames &names)
 {
-    connect(ok, &QPushButton::clicked, this, &OptionsPage::okPressed);
-    connect(cancel, &QPushButton::clicked, this, &OptionsPage::cancelPressed);
+    const DialogButtons buttons = MakeOkCancelHelp(this, names);
+    connect(buttons.Ok, &QPushButton::clicked, this, &OptionsPage::okPressed);
+    connect(buttons.Cancel, &QPushButton::clicked, this, &OptionsPage::cancelPressed);
+    return buttons;
 }

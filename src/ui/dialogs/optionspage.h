@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QWidget>
+#include "ui/kit/dialogbuttons.h"
 
-class QPushButton;
+#include <QWidget>
 
 // A page of the preferences dialog. Each page has OK and Cancel buttons
 // of its own; the dialog hears of them through the page's signals and
@@ -17,6 +17,7 @@ signals:
     void cancelPressed();
 
 protected:
-    // The page's OK and Cancel report through okPressed() and cancelPressed().
-    void ReportButtons(QPushButton *ok, QPushButton *cancel);
+    // Makes the page's OK, Cancel and help buttons (MakeOkCancelHelp); OK
+    // and Cancel report through okPressed() and cancelPressed().
+    DialogButtons MakePageButtons(const DialogButtonNames &names);
 };

@@ -175,15 +175,12 @@ QLayout *SettingsPage::BuildSwitches()
 
 QLayout *SettingsPage::BuildButtons()
 {
-    OkButton = MakeButton("Command1", QStringLiteral("&OK"), this);
-    CancelButton = MakeButton("Command2", QStringLiteral("&Cancel"), this);
-    ReportButtons(OkButton, CancelButton);
-    HelpButton = MakeHelpButton("SSCommand1", this);
+    m_buttons = MakePageButtons({"Command1", "Command2", "SSCommand1"});
     auto *layout = new QHBoxLayout;
-    layout->addWidget(HelpButton);
+    layout->addWidget(m_buttons.Help);
     layout->addStretch();
-    layout->addWidget(OkButton);
-    layout->addWidget(CancelButton);
+    layout->addWidget(m_buttons.Ok);
+    layout->addWidget(m_buttons.Cancel);
     return layout;
 }
 

@@ -8,7 +8,6 @@ class QCheckBox;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
-class QToolButton;
 struct AppContext;
 
 // The Settings page of the preferences dialog: the working folders and
@@ -68,7 +67,5 @@ private:
     QCheckBox *QuotedItemsCheck;
     QCheckBox *TableTagsCheck;
     QCheckBox *HideRarelyUsedCheck;
-    QPushButton *OkButton;
-    QPushButton *CancelButton;
-    QToolButton *HelpButton;
+    DialogButtons m_buttons;
 };

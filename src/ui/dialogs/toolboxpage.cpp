@@ -43,15 +43,12 @@ ToolboxPage::ToolboxPage(QWidget *parent) : OptionsPage(parent)
         grid->addWidget(InsertedTextBoxes[row], row + 1, 2);
     }
 
-    OkButton = MakeButton("Command11", QStringLiteral("&OK"), this);
-    CancelButton = MakeButton("Command12", QStringLiteral("&Cancel"), this);
-    ReportButtons(OkButton, CancelButton);
-    HelpButton = MakeHelpButton("SSCommand2", this);
+    m_buttons = MakePageButtons({"Command11", "Command12", "SSCommand2"});
     auto *buttons = new QHBoxLayout;
-    buttons->addWidget(HelpButton);
+    buttons->addWidget(m_buttons.Help);
     buttons->addStretch();
-    buttons->addWidget(OkButton);
-    buttons->addWidget(CancelButton);
+    buttons->addWidget(m_buttons.Ok);
+    buttons->addWidget(m_buttons.Cancel);
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(Explanation);

@@ -8,8 +8,6 @@
 
 class QLabel;
 class QLineEdit;
-class QPushButton;
-class QToolButton;
 
 // The Toolbox page of the preferences dialog: the captions and inserted
 // texts of the Custom palette's five buttons.
@@ -26,7 +24,5 @@ public:
 
 private:
     QLabel *Explanation;
-    QPushButton *OkButton;
-    QPushButton *CancelButton;
-    QToolButton *HelpButton;
+    DialogButtons m_buttons;
 };

@@ -7,13 +7,19 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-DialogButtons MakeDialogButtons(QDialog *dialog, const DialogButtonNames &names)
+DialogButtons MakeOkCancelHelp(QWidget *parent, const DialogButtonNames &names)
 {
     DialogButtons buttons;
-    buttons.Ok = MakeButton(names.Ok, names.OkCaption, dialog);
-    buttons.Cancel = MakeButton(names.Cancel, names.CancelCaption, dialog);
+    buttons.Ok = MakeButton(names.Ok, names.OkCaption, parent);
+    buttons.Cancel = MakeButton(names.Cancel, names.CancelCaption, parent);
     if (names.Help)
-        buttons.Help = MakeHelpButton(names.Help, dialog);
+        buttons.Help = MakeHelpButton(names.Help, parent);
+    return buttons;
+}
+
+DialogButtons MakeDialogButtons(QDialog *dialog, const DialogButtonNames &names)
+{
+    const DialogButtons buttons = MakeOkCancelHelp(dialog, names);
     QObject::connect(buttons.Cancel, &QPushButton::clicked, dialog, &QDialog::reject);
     return buttons;
 }

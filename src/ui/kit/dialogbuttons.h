@@ -30,7 +30,10 @@ struct DialogButtons {
 };
 
 // Makes OK, Cancel and the help button, in the order Tab visits them, so a
-// dialog makes them after its fields. Cancel closes the dialog as Esc and
+// form makes them after its fields; connects none of them.
+DialogButtons MakeOkCancelHelp(QWidget *parent, const DialogButtonNames &names = {});
+
+// The buttons of MakeOkCancelHelp(), Cancel closing the dialog as Esc and
 // the close box do (QDialog::reject); the dialog connects OK itself.
 DialogButtons MakeDialogButtons(QDialog *dialog, const DialogButtonNames &names = {});
 
