@@ -17,17 +17,17 @@ public:
 
     bool WebWizardChosen() const { return m_webWizardChosen; }
 
-    QPushButton *StartEditorButton;
-    QPushButton *WebWizardButton;
-    QPushButton *TutorialButton;
-    QPushButton *HowToButton;
-    QCheckBox *DontShowCheck;
-
     StartScreenFields Fields() const;
     void SetFields(const StartScreenFields &fields);
 
 private:
     bool m_webWizardChosen = false;
+
+    QPushButton *StartEditorButton;
+    QPushButton *WebWizardButton;
+    QPushButton *TutorialButton;
+    QPushButton *HowToButton;
+    QCheckBox *DontShowCheck;
 };
 
 // Shows the start screen modally and tells how it closed; its tutorial and

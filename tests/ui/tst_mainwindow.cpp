@@ -6,6 +6,7 @@
 #include "program/programstate.h"
 #include "settings/settingsstore.h"
 #include "support/modaldialogs.h"
+#include "support/namedcontrols.h"
 #include "support/scriptedplatform.h"
 #include "support/testprogram.h"
 #include "ui/editor/scintillaeditor.h"
@@ -80,13 +81,13 @@ std::unique_ptr<Program> tst_MainWindow::Start(bool dontShowAgain)
 {
     auto program = std::make_unique<Program>(m_ini);
     ModalWatch<StartScreenDialog> startScreen([dontShowAgain](StartScreenDialog *dialog) {
-        dialog->DontShowCheck->setChecked(dontShowAgain);
-        dialog->StartEditorButton->click();
+        Child<QCheckBox>(dialog, "DontShowCheck")->setChecked(dontShowAgain);
+        Child<QPushButton>(dialog, "StartEditorButton")->click();
     });
     // "Open an Existing HTML Document?", then the Open dialog is cancelled:
     // an empty Untitled:1.
     ModalWatch<StartChooserDialog> chooser(
-        [](StartChooserDialog *dialog) { dialog->OpenButton->click(); });
+        [](StartChooserDialog *dialog) { Child<QPushButton>(dialog, "Command2")->click(); });
     program->StartUp(QString());
     m_startScreenShown = startScreen.WasShown();
     m_chooserShown = chooser.WasShown();

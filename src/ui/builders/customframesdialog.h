@@ -24,23 +24,6 @@ class CustomFramesDialog : public CentredDialog {
 public:
     CustomFramesDialog(AppContext &context, Editor *activeEditor, QWidget *parent = nullptr);
 
-    QStackedWidget *Pages;
-    QLabel *ListCaption;
-    QListWidget *TemplateList;
-    QGroupBox *UrlFrame;
-    QComboBox *TopUrlBox;
-    QComboBox *MainUrlBox;
-    QComboBox *BottomUrlBox;
-    QComboBox *SideMenuUrlBox;
-    QWidget *Note;
-    QGroupBox *SketchFrame;
-    TemplateSketch *Sketch;
-    QGroupBox *DescriptionFrame;
-    QLabel *DescriptionLabel;
-    QPushButton *PreviousButton;
-    QPushButton *NextButton;
-    QPushButton *CancelButton;
-
     // The page shown: 0, 1 or 2.
     int Page() const { return m_page; }
 
@@ -65,6 +48,23 @@ private:
     Editor *m_editor;
     QFormLayout *m_urlRows = nullptr;
     int m_page = 0;
+
+    QStackedWidget *Pages;
+    QLabel *ListCaption;
+    QListWidget *TemplateList;
+    QGroupBox *UrlFrame;
+    QComboBox *TopUrlBox;
+    QComboBox *MainUrlBox;
+    QComboBox *BottomUrlBox;
+    QComboBox *SideMenuUrlBox;
+    QWidget *Note;
+    QGroupBox *SketchFrame;
+    TemplateSketch *Sketch;
+    QGroupBox *DescriptionFrame;
+    QLabel *DescriptionLabel;
+    QPushButton *PreviousButton;
+    QPushButton *NextButton;
+    QPushButton *CancelButton;
 };
 
 // The "Custom-made Frames templates" way of the chooser "Frames".

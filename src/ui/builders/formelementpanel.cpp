@@ -30,15 +30,6 @@ int Index(FormField field)
     return int(field);
 }
 
-// Hidden controls keep their place, so the fixed-size dialog has room
-// for every type's fields and nothing moves when the type changes.
-void KeepPlaceWhenHidden(QWidget *widget)
-{
-    QSizePolicy policy = widget->sizePolicy();
-    policy.setRetainSizeWhenHidden(true);
-    widget->setSizePolicy(policy);
-}
-
 QLabel *MakeMark(const QWidget *control)
 {
     const QByteArray name = control->objectName().toLatin1() + "Mark";

@@ -28,23 +28,9 @@ public:
     FormElementPanel(Platform &platform, Editor *editor, const QString &formTextCaption,
                      const QString &insertCaption, QWidget *parent);
 
-    QLineEdit *FormTextBox;
-    QLineEdit *NameBox;
-    QLineEdit *ValueBox;
-    QLineEdit *SizeBox;
     // "Maxlength:", or for a selection list "Option:".
-    QLineEdit *MaxLengthBox;
     // "Checked:", or for a selection list "Selected:".
-    QCheckBox *CheckedCheck;
     // "Src:", or for a selection list the option's "Value:".
-    QLineEdit *SourceBox;
-    QLineEdit *RowsBox;
-    QLineEdit *ColumnsBox;
-    QCheckBox *MultipleCheck;
-    FormSampleFrame *SampleFrame;
-    QPushButton *InsertButton;
-    QPushButton *InsertOptionButton;
-    QPushButton *DoneWithSelectButton;
 
     FormElementFields Fields() const;
     void SetFields(const FormElementFields &fields);
@@ -98,4 +84,19 @@ private:
     QString m_type;
     bool m_optionEntry = false;
     std::array<FieldRow, FormFieldCount> m_rows{};
+
+    QLineEdit *FormTextBox;
+    QLineEdit *NameBox;
+    QLineEdit *ValueBox;
+    QLineEdit *SizeBox;
+    QLineEdit *MaxLengthBox;
+    QCheckBox *CheckedCheck;
+    QLineEdit *SourceBox;
+    QLineEdit *RowsBox;
+    QLineEdit *ColumnsBox;
+    QCheckBox *MultipleCheck;
+    FormSampleFrame *SampleFrame;
+    QPushButton *InsertButton;
+    QPushButton *InsertOptionButton;
+    QPushButton *DoneWithSelectButton;
 };

@@ -4,6 +4,7 @@
 #include "program/programstate.h"
 #include "ui/builders/formelementpanel.h"
 #include "ui/host/windowhost.h"
+#include "ui/kit/dialogbuttons.h"
 #include "ui/kit/formkit.h"
 
 #include <QHBoxLayout>
@@ -19,20 +20,18 @@ FormElementsDialog::FormElementsDialog(AppContext &context, Editor *activeEditor
         context.Os, activeEditor,
         QStringLiteral("Form Text (text to accompany/precede the Form element):"),
         QStringLiteral("Insert Form &Element"), this);
-    DoneButton = MakeButton("Command5", QStringLiteral("&Done"), this);
-    CancelButton = MakeButton("Command6", QStringLiteral("&Cancel"), this);
+    m_buttons = MakeDialogButtons(this, {"Command5", "Command6", nullptr, QStringLiteral("&Done")});
     auto *buttons = new QHBoxLayout;
-    buttons->addWidget(DoneButton);
-    buttons->addWidget(CancelButton);
+    buttons->addWidget(m_buttons.Ok);
+    buttons->addWidget(m_buttons.Cancel);
     buttons->addStretch();
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(Elements);
     layout->addLayout(buttons);
 
     Elements->ShowType(context.State.Forms.PresetElementType);
-    connect(Elements, &FormElementPanel::selectDone, DoneButton, qOverload<>(&QWidget::setFocus));
-    connect(DoneButton, &QPushButton::clicked, this, &QDialog::accept);
-    connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
+    connect(Elements, &FormElementPanel::selectDone, m_buttons.Ok, qOverload<>(&QWidget::setFocus));
+    connect(m_buttons.Ok, &QPushButton::clicked, this, &QDialog::accept);
 }
 
 void ShowFormElements(AppContext &context, Editor *activeEditor, QWidget *parent)

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "ui/kit/centreddialog.h"
+#include "ui/kit/dialogbuttons.h"
 
 class Editor;
 class FormElementPanel;
-class QPushButton;
 class WindowHost;
 struct AppContext;
 
@@ -15,9 +15,9 @@ class FormElementsDialog : public CentredDialog {
 public:
     FormElementsDialog(AppContext &context, Editor *activeEditor, QWidget *parent = nullptr);
 
+private:
     FormElementPanel *Elements;
-    QPushButton *DoneButton;
-    QPushButton *CancelButton;
+    DialogButtons m_buttons;
 };
 
 // Shows the dialog modally for PresetElementType over the active

@@ -4,6 +4,7 @@
 #include "builders/formmaker.h"
 #include "program/appcontext.h"
 #include "ui/builders/formelementpanel.h"
+#include "ui/kit/dialogbuttons.h"
 #include "ui/kit/formkit.h"
 
 #include <QButtonGroup>
@@ -76,16 +77,14 @@ QLayout *FormMakerDialog::BuildTypeChoice()
 
 QLayout *FormMakerDialog::BuildButtons()
 {
-    DoneButton = MakeButton("Command5", QStringLiteral("&Done with Form"), this);
-    CancelButton = MakeButton("Command6", QStringLiteral("&Cancel"), this);
-    HelpButton = MakeHelpButton("SSCommand1", this);
+    m_buttons = MakeDialogButtons(
+        this, {"Command5", "Command6", "SSCommand1", QStringLiteral("&Done with Form")});
     auto *layout = new QHBoxLayout;
-    layout->addWidget(DoneButton);
-    layout->addWidget(CancelButton);
+    layout->addWidget(m_buttons.Ok);
+    layout->addWidget(m_buttons.Cancel);
     layout->addStretch();
-    layout->addWidget(HelpButton);
-    connect(DoneButton, &QPushButton::clicked, this, &FormMakerDialog::DoneWithForm);
-    connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
+    layout->addWidget(m_buttons.Help);
+    connect(m_buttons.Ok, &QPushButton::clicked, this, &FormMakerDialog::DoneWithForm);
     return layout;
 }
 

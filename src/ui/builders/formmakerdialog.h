@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/kit/centreddialog.h"
+#include "ui/kit/dialogbuttons.h"
 
 class Editor;
 class FormElementPanel;
@@ -10,7 +11,6 @@ class QGroupBox;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
-class QToolButton;
 struct AppContext;
 
 // "Form Maker": writes a whole form piece by piece, each piece at once as
@@ -20,18 +20,6 @@ class FormMakerDialog : public CentredDialog {
     Q_OBJECT
 public:
     FormMakerDialog(AppContext &context, Editor *activeEditor, QWidget *parent = nullptr);
-
-    QGroupBox *MethodFrame;
-    QRadioButton *GetOption;
-    QRadioButton *PostOption;
-    QGroupBox *ActionFrame;
-    QLineEdit *ActionBox;
-    QPushButton *StartButton;
-    QComboBox *TypeBox;
-    FormElementPanel *Elements;
-    QPushButton *DoneButton;
-    QPushButton *CancelButton;
-    QToolButton *HelpButton;
 
     // "GET", "POST", or "" while neither is chosen.
     QString Method() const;
@@ -55,6 +43,16 @@ private:
     AppContext &m_context;
     Editor *m_editor;
     QButtonGroup *m_methods;
+    DialogButtons m_buttons;
+
+    QGroupBox *MethodFrame;
+    QRadioButton *GetOption;
+    QRadioButton *PostOption;
+    QGroupBox *ActionFrame;
+    QLineEdit *ActionBox;
+    QPushButton *StartButton;
+    QComboBox *TypeBox;
+    FormElementPanel *Elements;
 };
 
 // The "&Form Maker..." command: shows the dialog modally over the active

@@ -8,7 +8,6 @@
 #include "program/programstate.h"
 #include "ui/builders/framelayoutpicture.h"
 #include "ui/builders/framepropertiesdialog.h"
-#include "ui/dialogs/tagdialogs.h"
 #include "ui/kit/formkit.h"
 
 #include <QCheckBox>
@@ -20,7 +19,6 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -77,8 +75,7 @@ FrameMakerDialog::FrameMakerDialog(AppContext &context, Editor *activeEditor, QW
     layout->addLayout(BuildButtons());
 
     ConnectDividers();
-    connect(OkButton, &QPushButton::clicked, this, &FrameMakerDialog::Confirm);
-    connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
+    connect(m_buttons.Ok, &QPushButton::clicked, this, &FrameMakerDialog::Confirm);
 }
 
 // The picture with a row divider's bar on either side of it and a column
@@ -103,11 +100,8 @@ QGroupBox *FrameMakerDialog::BuildLayoutFrame()
 
 QLayout *FrameMakerDialog::BuildButtons()
 {
-    OkButton = MakeButton("Command1", QStringLiteral("&OK"), this);
-    CancelButton = MakeButton("Command2", QStringLiteral("&Cancel"), this);
-    HelpButton = MakeHelpButton("SSCommand1", this);
-    auto *layout = MakeButtonColumn({OkButton, CancelButton}, HelpButton);
-    return layout;
+    m_buttons = MakeDialogButtons(this, {"Command1", "Command2", "SSCommand1"});
+    return MakeButtonColumn(m_buttons);
 }
 
 void FrameMakerDialog::ConnectDividers()

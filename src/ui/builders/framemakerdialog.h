@@ -1,15 +1,14 @@
 #pragma once
 
 #include "ui/kit/centreddialog.h"
+#include "ui/kit/dialogbuttons.h"
 
 class Editor;
 class FrameLayoutPicture;
 class QCheckBox;
 class QGroupBox;
 class QLineEdit;
-class QPushButton;
 class QScrollBar;
-class QToolButton;
 struct AppContext;
 struct FrameMakerFields;
 
@@ -22,18 +21,6 @@ class FrameMakerDialog : public CentredDialog {
 public:
     FrameMakerDialog(AppContext &context, Editor *activeEditor, QWidget *parent = nullptr);
 
-    QGroupBox *LayoutFrame;
-    QScrollBar *RowDivider1;
-    QScrollBar *RowDivider2;
-    QScrollBar *ColumnDivider1;
-    QScrollBar *ColumnDivider2;
-    FrameLayoutPicture *Picture;
-    QCheckBox *FrameBorderCheck;
-    QLineEdit *SpacingBox;
-    QPushButton *OkButton;
-    QPushButton *CancelButton;
-    QToolButton *HelpButton;
-
     FrameMakerFields Fields() const;
     void SetFields(const FrameMakerFields &fields);
 
@@ -45,6 +32,16 @@ private:
 
     AppContext &m_context;
     Editor *m_editor;
+    DialogButtons m_buttons;
+
+    QGroupBox *LayoutFrame;
+    QScrollBar *RowDivider1;
+    QScrollBar *RowDivider2;
+    QScrollBar *ColumnDivider1;
+    QScrollBar *ColumnDivider2;
+    FrameLayoutPicture *Picture;
+    QCheckBox *FrameBorderCheck;
+    QLineEdit *SpacingBox;
 };
 
 // The "Do-it-yourself" way of the chooser "Frames".

@@ -5,6 +5,7 @@
 #include "program/appcontext.h"
 #include "program/programstate.h"
 #include "ui/dialogs/tagdialogs.h"
+#include "ui/kit/dialogbuttons.h"
 #include "ui/kit/formkit.h"
 
 #include <QCheckBox>
@@ -61,8 +62,7 @@ FramePropertiesDialog::FramePropertiesDialog(AppContext &context, QWidget *paren
     layout->addLayout(BuildFooter());
 
     ShowCurrentFrame();
-    connect(EnterButton, &QPushButton::clicked, this, &FramePropertiesDialog::EnterFrame);
-    connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
+    connect(m_buttons.Ok, &QPushButton::clicked, this, &FramePropertiesDialog::EnterFrame);
 }
 
 QLayout *FramePropertiesDialog::BuildNote()
@@ -117,15 +117,14 @@ QGroupBox *FramePropertiesDialog::BuildLayoutFrame()
 QLayout *FramePropertiesDialog::BuildFooter()
 {
     CurrentFrameLabel = MakeLabel("Label2", QString(), this);
-    EnterButton = MakeButton("Command1", QStringLiteral("Enter Frame Properties"), this);
-    CancelButton = MakeButton("Command2", QStringLiteral("&Cancel"), this);
-    HelpButton = MakeHelpButton("SSCommand1", this);
+    m_buttons = MakeDialogButtons(
+        this, {"Command1", "Command2", "SSCommand1", QStringLiteral("Enter Frame Properties")});
     auto *layout = new QHBoxLayout;
     layout->addWidget(CurrentFrameLabel);
     layout->addStretch();
-    layout->addWidget(EnterButton);
-    layout->addWidget(CancelButton);
-    layout->addWidget(HelpButton);
+    layout->addWidget(m_buttons.Ok);
+    layout->addWidget(m_buttons.Cancel);
+    layout->addWidget(m_buttons.Help);
     return layout;
 }
 

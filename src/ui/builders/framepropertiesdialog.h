@@ -1,14 +1,13 @@
 #pragma once
 
 #include "ui/kit/centreddialog.h"
+#include "ui/kit/dialogbuttons.h"
 
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QPushButton;
-class QToolButton;
 struct AppContext;
 struct FrameFields;
 
@@ -19,21 +18,6 @@ class FramePropertiesDialog : public CentredDialog {
     Q_OBJECT
 public:
     explicit FramePropertiesDialog(AppContext &context, QWidget *parent = nullptr);
-
-    QLabel *NumberingNote;
-    QLabel *CurrentFrameLabel;
-    QGroupBox *UrlFrame;
-    QComboBox *UrlBox;
-    QGroupBox *NameFrame;
-    QLineEdit *NameBox;
-    QGroupBox *LayoutFrame;
-    QComboBox *ScrollbarsBox;
-    QCheckBox *NoResizeCheck;
-    QLineEdit *MarginHeightBox;
-    QLineEdit *MarginWidthBox;
-    QPushButton *EnterButton;
-    QPushButton *CancelButton;
-    QToolButton *HelpButton;
 
     FrameFields Fields() const;
     void SetFields(const FrameFields &fields);
@@ -49,6 +33,19 @@ private:
 
     AppContext &m_context;
     int m_currentFrame = 1;
+    DialogButtons m_buttons;
+
+    QLabel *NumberingNote;
+    QLabel *CurrentFrameLabel;
+    QGroupBox *UrlFrame;
+    QComboBox *UrlBox;
+    QGroupBox *NameFrame;
+    QLineEdit *NameBox;
+    QGroupBox *LayoutFrame;
+    QComboBox *ScrollbarsBox;
+    QCheckBox *NoResizeCheck;
+    QLineEdit *MarginHeightBox;
+    QLineEdit *MarginWidthBox;
 };
 
 // "Frame Properties" over the Frame Maker. Any close before the last cell

@@ -18,13 +18,13 @@ public:
 
     FramesChoice Choice() const { return m_choice; }
 
-    QPushButton *DoItYourselfButton;
-    QPushButton *TemplatesButton;
-
 private:
     void Choose(FramesChoice choice);
 
     FramesChoice m_choice = FramesChoice::None;
+
+    QPushButton *DoItYourselfButton;
+    QPushButton *TemplatesButton;
 };
 
 // The chooser "Frames"; once it has closed, "Frame Maker" or "Custom-Made

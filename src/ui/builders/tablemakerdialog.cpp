@@ -11,6 +11,7 @@
 #include "program/appcontext.h"
 #include "program/programstate.h"
 #include "ui/kit/colourswatch.h"
+#include "ui/kit/dialogbuttons.h"
 #include "ui/kit/focusmark.h"
 #include "ui/kit/formkit.h"
 
@@ -28,6 +29,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QTableWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -43,35 +45,6 @@ const QStringList VerticalAlignments{QStringLiteral("Top"), QStringLiteral("Bott
                                      QStringLiteral("Middle")};
 const QStringList VerticalAlignmentsReordered{QStringLiteral("Top"), QStringLiteral("Middle"),
                                               QStringLiteral("Bottom")};
-
-using Dialog = TableMakerDialog;
-
-// The property controls that are text boxes, with the value each edits.
-std::array<std::pair<CellValue, QLineEdit *>, 7> TextControls(const Dialog &dialog)
-{
-    return {{{CellValue::ColumnSpan, dialog.ColumnSpanBox},
-             {CellValue::RowSpan, dialog.RowSpanBox},
-             {CellValue::BackgroundColor, dialog.BackgroundColour.Box},
-             {CellValue::BorderColor, dialog.BorderColour.Box},
-             {CellValue::BorderColorLight, dialog.BorderColourLight.Box},
-             {CellValue::BorderColorDark, dialog.BorderColourDark.Box},
-             {CellValue::FontColor, dialog.FontColour.Box}}};
-}
-
-// The property controls that are combo boxes.
-std::array<std::pair<CellValue, QComboBox *>, 4> ListControls(const Dialog &dialog)
-{
-    return {{{CellValue::HorizontalAlign, dialog.HorizontalAlignBox},
-             {CellValue::VerticalAlign, dialog.VerticalAlignBox},
-             {CellValue::FontName, dialog.FontNameBox},
-             {CellValue::FontSize, dialog.FontSizeBox}}};
-}
-
-std::array<const ColourField *, 5> ColourFields(const Dialog &dialog)
-{
-    return {&dialog.BackgroundColour, &dialog.BorderColour, &dialog.BorderColourLight,
-            &dialog.BorderColourDark, &dialog.FontColour};
-}
 
 // Puts new entries into the list and keeps the text it shows.
 void RefillList(QComboBox *box, const QStringList &entries)
@@ -121,6 +94,30 @@ QString TypedCharacter(const QKeyEvent *key)
 }
 } // namespace
 
+std::array<std::pair<CellValue, QLineEdit *>, 7> TableMakerDialog::TextControls() const
+{
+    return {{{CellValue::ColumnSpan, ColumnSpanBox},
+             {CellValue::RowSpan, RowSpanBox},
+             {CellValue::BackgroundColor, BackgroundColour.Box},
+             {CellValue::BorderColor, BorderColour.Box},
+             {CellValue::BorderColorLight, BorderColourLight.Box},
+             {CellValue::BorderColorDark, BorderColourDark.Box},
+             {CellValue::FontColor, FontColour.Box}}};
+}
+
+std::array<std::pair<CellValue, QComboBox *>, 4> TableMakerDialog::ListControls() const
+{
+    return {{{CellValue::HorizontalAlign, HorizontalAlignBox},
+             {CellValue::VerticalAlign, VerticalAlignBox},
+             {CellValue::FontName, FontNameBox},
+             {CellValue::FontSize, FontSizeBox}}};
+}
+
+std::array<const ColourField *, 5> TableMakerDialog::ColourFields() const
+{
+    return {&BackgroundColour, &BorderColour, &BorderColourLight, &BorderColourDark, &FontColour};
+}
+
 TableMakerDialog::TableMakerDialog(AppContext &context, Editor *activeEditor, QWidget *parent)
     : CentredDialog(parent), m_context(context), m_editor(activeEditor),
       m_table(context.State.Table)
@@ -156,8 +153,7 @@ TableMakerDialog::TableMakerDialog(AppContext &context, Editor *activeEditor, QW
     connect(ResizeRowsBox, &QLineEdit::textChanged, this, &TableMakerDialog::ResizeRows);
     connect(ResizeColumnsBox, &QLineEdit::textChanged, this, &TableMakerDialog::ResizeColumns);
     connect(InsertImageButton, &QPushButton::clicked, this, &TableMakerDialog::InsertImage);
-    connect(DoneButton, &QPushButton::clicked, this, &TableMakerDialog::Done);
-    connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
+    connect(m_buttons.Ok, &QPushButton::clicked, this, &TableMakerDialog::Done);
     Grid->installEventFilter(this);
     CellTextBox->installEventFilter(this);
 
@@ -271,9 +267,8 @@ QLayout *TableMakerDialog::BuildSizeAndButtons()
     ResizeColumnsBox = MakeTextBox("Text10", this);
     for (QLineEdit *box : {ResizeRowsBox, ResizeColumnsBox})
         box->setFixedWidth(box->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 12);
-    DoneButton = MakeButton("Command1", QStringLiteral("&Done"), this);
-    CancelButton = MakeButton("Command2", QStringLiteral("&Cancel"), this);
-    HelpButton = MakeHelpButton("SSCommand1", this);
+    m_buttons =
+        MakeDialogButtons(this, {"Command1", "Command2", "SSCommand1", QStringLiteral("&Done")});
     auto *layout = new QHBoxLayout;
     layout->addWidget(MakeLabel("Label3", QStringLiteral("Change size of Table:"), this));
     layout->addWidget(MakeCaption(QStringLiteral("Rows:"), ResizeRowsBox));
@@ -281,19 +276,19 @@ QLayout *TableMakerDialog::BuildSizeAndButtons()
     layout->addWidget(MakeCaption(QStringLiteral("Columns:"), ResizeColumnsBox));
     layout->addWidget(ResizeColumnsBox);
     layout->addStretch();
-    layout->addWidget(DoneButton);
-    layout->addWidget(CancelButton);
-    layout->addWidget(HelpButton);
+    layout->addWidget(m_buttons.Ok);
+    layout->addWidget(m_buttons.Cancel);
+    layout->addWidget(m_buttons.Help);
     return layout;
 }
 
 void TableMakerDialog::ConnectPropertyControls()
 {
-    for (const auto &[value, box] : TextControls(*this))
+    for (const auto &[value, box] : TextControls())
         connect(box, &QLineEdit::textChanged, this, [this, value = value](const QString &text) {
             StoreProperty(value, text, CellEdit::Typed);
         });
-    for (const auto &[value, box] : ListControls(*this)) {
+    for (const auto &[value, box] : ListControls()) {
         connect(box, &QComboBox::editTextChanged, this, [this, value = value](const QString &text) {
             StoreProperty(value, text, CellEdit::Typed);
         });
@@ -327,9 +322,9 @@ void TableMakerDialog::ConnectColourField(const ColourField &field)
 CellFields TableMakerDialog::Fields() const
 {
     CellFields fields;
-    for (const auto &[value, box] : TextControls(*this))
+    for (const auto &[value, box] : TextControls())
         fields[std::size_t(value)] = box->text();
-    for (const auto &[value, box] : ListControls(*this))
+    for (const auto &[value, box] : ListControls())
         fields[std::size_t(value)] = box->currentText();
     fields[std::size_t(CellValue::Header)] =
         HeaderCheck->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
@@ -338,15 +333,25 @@ CellFields TableMakerDialog::Fields() const
 
 void TableMakerDialog::SetFields(const CellFields &fields)
 {
-    const bool wasShowing = std::exchange(m_showing, true);
-    for (const auto &[value, box] : TextControls(*this))
+    const std::vector<QSignalBlocker> quiet = QuietPropertyControls();
+    for (const auto &[value, box] : TextControls())
         box->setText(fields[std::size_t(value)]);
-    for (const auto &[value, box] : ListControls(*this))
+    for (const auto &[value, box] : ListControls())
         box->setEditText(fields[std::size_t(value)]);
     HeaderCheck->setChecked(fields[std::size_t(CellValue::Header)] == QLatin1String("1"));
-    for (const ColourField *field : ColourFields(*this))
+    for (const ColourField *field : ColourFields())
         ShowBoxColour(m_context.State.Dialogs, *field);
-    m_showing = wasShowing;
+}
+
+std::vector<QSignalBlocker> TableMakerDialog::QuietPropertyControls() const
+{
+    std::vector<QSignalBlocker> blockers;
+    for (const auto &control : TextControls())
+        blockers.emplace_back(control.second);
+    for (const auto &control : ListControls())
+        blockers.emplace_back(control.second);
+    blockers.emplace_back(HeaderCheck);
+    return blockers;
 }
 
 CellRect TableMakerDialog::CurrentCell() const
@@ -368,8 +373,6 @@ CellRect TableMakerDialog::SelectedCells() const
 
 void TableMakerDialog::StoreProperty(CellValue value, const QString &text, CellEdit edit)
 {
-    if (m_showing)
-        return;
     WriteCellValue(m_table.CellAttributes, value, text,
                    CellsToWrite(value, edit, SelectedCells(), CurrentCell()));
 }
@@ -394,9 +397,8 @@ void TableMakerDialog::ShowSelectedCell()
     const CellRect current = CurrentCell();
     const QString &text = m_cellTexts.At(current.TopRow, current.LeftColumn);
     if (CellTextBox->text() != text) {
-        const bool wasShowing = std::exchange(m_showing, true);
+        const QSignalBlocker quiet(CellTextBox);
         CellTextBox->setText(text);
-        m_showing = wasShowing;
     }
     if (!SelectedCells().IsSingleCell())
         return;
@@ -407,8 +409,6 @@ void TableMakerDialog::ShowSelectedCell()
 // characters: the box is cut back to them, which stores them.
 void TableMakerDialog::StoreTypedCellText(const QString &text)
 {
-    if (m_showing)
-        return;
     if (text.size() > MaxCellTextLength) {
         m_context.Os.ShowMessage(CellTextTooLongMessage);
         const int caret = qMin(CellTextBox->cursorPosition(), MaxCellTextLength);
@@ -531,10 +531,10 @@ void TableMakerDialog::mouseDoubleClickEvent(QMouseEvent *event)
 // is stored.
 void TableMakerDialog::FillAlignmentLists(const QStringList &vertical)
 {
-    const bool wasShowing = std::exchange(m_showing, true);
+    const QSignalBlocker quietHorizontal(HorizontalAlignBox);
+    const QSignalBlocker quietVertical(VerticalAlignBox);
     RefillList(HorizontalAlignBox, HorizontalAlignments);
     RefillList(VerticalAlignBox, vertical);
-    m_showing = wasShowing;
 }
 
 void TableMakerDialog::Done()

@@ -4,6 +4,13 @@
 #include "builders/tablestate.h"
 #include "ui/builders/colourfield.h"
 #include "ui/kit/centreddialog.h"
+#include "ui/kit/dialogbuttons.h"
+
+#include <QSignalBlocker>
+
+#include <array>
+#include <utility>
+#include <vector>
 
 class Editor;
 class QCheckBox;
@@ -14,7 +21,6 @@ class QLineEdit;
 class QPushButton;
 class QScrollBar;
 class QTableWidget;
-class QToolButton;
 struct AppContext;
 
 // "Table Maker": the table as a grid with a header row and column, the
@@ -24,31 +30,6 @@ class TableMakerDialog : public CentredDialog {
     Q_OBJECT
 public:
     TableMakerDialog(AppContext &context, Editor *activeEditor, QWidget *parent = nullptr);
-
-    QTableWidget *Grid;
-    QScrollBar *RowHeightBar;
-    QScrollBar *ColumnWidthBar;
-    QLineEdit *CellTextBox;
-    QPushButton *InsertImageButton;
-    QLineEdit *ColumnSpanBox;
-    QLineEdit *RowSpanBox;
-    QComboBox *HorizontalAlignBox;
-    QComboBox *VerticalAlignBox;
-    QCheckBox *HeaderCheck;
-    QGroupBox *CellColoursFrame;
-    ColourField BackgroundColour;
-    ColourField BorderColour;
-    ColourField BorderColourLight;
-    ColourField BorderColourDark;
-    QGroupBox *FontFrame;
-    QComboBox *FontNameBox;
-    QComboBox *FontSizeBox;
-    ColourField FontColour;
-    QLineEdit *ResizeRowsBox;
-    QLineEdit *ResizeColumnsBox;
-    QPushButton *DoneButton;
-    QPushButton *CancelButton;
-    QToolButton *HelpButton;
 
     // What the property controls show.
     CellFields Fields() const;
@@ -71,6 +52,14 @@ private:
     void ConnectPropertyControls();
     void ConnectColourField(const ColourField &field);
     void FillAlignmentLists(const QStringList &vertical);
+    // The property controls that are text boxes, with the value each edits.
+    std::array<std::pair<CellValue, QLineEdit *>, 7> TextControls() const;
+    // The property controls that are combo boxes.
+    std::array<std::pair<CellValue, QComboBox *>, 4> ListControls() const;
+    std::array<const ColourField *, 5> ColourFields() const;
+    // Showing a cell's values stores nothing: the property controls keep
+    // quiet while the returned blockers live.
+    std::vector<QSignalBlocker> QuietPropertyControls() const;
 
     CellRect CurrentCell() const;
     CellRect SelectedCells() const;
@@ -93,8 +82,29 @@ private:
     // The cell texts; cells cut off by shrinking the grid keep theirs here
     // and show them again when it grows.
     TableGrid m_cellTexts;
-    // Set while the controls show a cell's values, which stores nothing.
-    bool m_showing = false;
+    DialogButtons m_buttons;
+
+    QTableWidget *Grid;
+    QScrollBar *RowHeightBar;
+    QScrollBar *ColumnWidthBar;
+    QLineEdit *CellTextBox;
+    QPushButton *InsertImageButton;
+    QLineEdit *ColumnSpanBox;
+    QLineEdit *RowSpanBox;
+    QComboBox *HorizontalAlignBox;
+    QComboBox *VerticalAlignBox;
+    QCheckBox *HeaderCheck;
+    QGroupBox *CellColoursFrame;
+    ColourField BackgroundColour;
+    ColourField BorderColour;
+    ColourField BorderColourLight;
+    ColourField BorderColourDark;
+    QGroupBox *FontFrame;
+    QComboBox *FontNameBox;
+    QComboBox *FontSizeBox;
+    ColourField FontColour;
+    QLineEdit *ResizeRowsBox;
+    QLineEdit *ResizeColumnsBox;
 };
 
 // Shows the Table Maker for the table size and attributes that "Table

@@ -5,6 +5,7 @@
 #include "program/programstate.h"
 #include "ui/builders/tablemakerdialog.h"
 #include "ui/kit/colourswatch.h"
+#include "ui/kit/dialogbuttons.h"
 #include "ui/kit/formkit.h"
 
 #include <QCheckBox>
@@ -73,8 +74,7 @@ TablePropertiesDialog::TablePropertiesDialog(AppContext &context, QWidget *paren
         });
         ShowBoxColour(m_context.State.Dialogs, *field);
     }
-    connect(ContinueButton, &QPushButton::clicked, this, &TablePropertiesDialog::Continue);
-    connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
+    connect(m_buttons.Ok, &QPushButton::clicked, this, &TablePropertiesDialog::Continue);
 }
 
 QLayout *TablePropertiesDialog::BuildCountFields()
@@ -143,12 +143,12 @@ QLayout *TablePropertiesDialog::BuildSizeFields()
 
 QLayout *TablePropertiesDialog::BuildButtons()
 {
-    ContinueButton = MakeButton("Command1", QStringLiteral("Co&ntinue..."), this);
-    CancelButton = MakeButton("Command2", QStringLiteral("&Cancel"), this);
+    m_buttons =
+        MakeDialogButtons(this, {"Command1", "Command2", nullptr, QStringLiteral("Co&ntinue...")});
     auto *layout = new QHBoxLayout;
     layout->addStretch();
-    layout->addWidget(ContinueButton);
-    layout->addWidget(CancelButton);
+    layout->addWidget(m_buttons.Ok);
+    layout->addWidget(m_buttons.Cancel);
     return layout;
 }
 

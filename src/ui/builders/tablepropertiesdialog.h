@@ -2,6 +2,7 @@
 
 #include "ui/builders/colourfield.h"
 #include "ui/kit/centreddialog.h"
+#include "ui/kit/dialogbuttons.h"
 
 #include <array>
 
@@ -11,7 +12,6 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QPushButton;
 class QRadioButton;
 struct AppContext;
 struct TablePropertiesFields;
@@ -23,6 +23,25 @@ class TablePropertiesDialog : public CentredDialog {
     Q_OBJECT
 public:
     explicit TablePropertiesDialog(AppContext &context, QWidget *parent = nullptr);
+
+    TablePropertiesFields Fields() const;
+    void SetFields(const TablePropertiesFields &fields);
+
+private:
+    QLayout *BuildCountFields();
+    QGroupBox *BuildCaptionFrame();
+    QLayout *BuildBorderFields();
+    QGroupBox *BuildColoursFrame();
+    QLayout *BuildSizeFields();
+    QLayout *BuildButtons();
+    std::array<const ColourField *, 4> ColourFields() const;
+
+    void ShowCaptionOptions();
+    void ShowBorderFields();
+    void Continue();
+
+    AppContext &m_context;
+    DialogButtons m_buttons;
 
     QLineEdit *RowsBox;
     QLineEdit *ColumnsBox;
@@ -42,26 +61,6 @@ public:
     ColourField BorderColourDark;
     QComboBox *WidthBox;
     QComboBox *HeightBox;
-    QPushButton *ContinueButton;
-    QPushButton *CancelButton;
-
-    TablePropertiesFields Fields() const;
-    void SetFields(const TablePropertiesFields &fields);
-
-private:
-    QLayout *BuildCountFields();
-    QGroupBox *BuildCaptionFrame();
-    QLayout *BuildBorderFields();
-    QGroupBox *BuildColoursFrame();
-    QLayout *BuildSizeFields();
-    QLayout *BuildButtons();
-    std::array<const ColourField *, 4> ColourFields() const;
-
-    void ShowCaptionOptions();
-    void ShowBorderFields();
-    void Continue();
-
-    AppContext &m_context;
 };
 
 // The "&Table Maker..." command: "Table Properties", then, after

@@ -22,19 +22,8 @@ class WebWizardDialog : public CentredDialog {
 public:
     WebWizardDialog(AppContext &context, Editor *activeEditor, QWidget *parent = nullptr);
 
-    QLabel *WizardTitle;
-    QStackedWidget *Pages;
-    QLineEdit *TitleBox;
-    QLineEdit *TextBox;
-    QLineEdit *HypertextBox;
-    QComboBox *UrlBox;
-    QLineEdit *ImageFileBox;
-    QPushButton *BrowseButton;
     // The insert buttons, in the order of the steps.
     std::array<QPushButton *, WizardStepCount> InsertButtons{};
-    QPushButton *PreviousButton;
-    QPushButton *NextButton;
-    QPushButton *ExitButton;
 
     // The page shown, 1 to 8.
     int Page() const;
@@ -55,6 +44,18 @@ private:
     AppContext &m_context;
     Editor *m_editor;
     WizardProgress m_progress;
+
+    QLabel *WizardTitle;
+    QStackedWidget *Pages;
+    QLineEdit *TitleBox;
+    QLineEdit *TextBox;
+    QLineEdit *HypertextBox;
+    QComboBox *UrlBox;
+    QLineEdit *ImageFileBox;
+    QPushButton *BrowseButton;
+    QPushButton *PreviousButton;
+    QPushButton *NextButton;
+    QPushButton *ExitButton;
 };
 
 // The "&Web Wizard..." dialog on the editor of the new document: shows it

@@ -4,7 +4,6 @@
 #include "dialogs/videoattributes.h"
 #include "program/appcontext.h"
 #include "program/programstate.h"
-#include "ui/dialogs/tagdialogs.h"
 #include "ui/kit/enterkey.h"
 #include "ui/kit/formkit.h"
 
@@ -16,7 +15,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -31,12 +29,10 @@ AdvancedImageDialog::AdvancedImageDialog(AppContext &context, QWidget *parent)
     auto *frames = new QVBoxLayout;
     frames->addWidget(BuildVideoFrame());
     frames->addWidget(BuildMapFrame());
-    OkButton = MakeButton("Command2", QStringLiteral("&OK"), this);
-    CancelButton = MakeButton("Command1", QStringLiteral("&Cancel"), this);
-    HelpButton = MakeDialogHelpButton(this);
+    m_buttons = MakeDialogButtons(this, {"Command2", "Command1"});
     auto *layout = new QHBoxLayout(this);
     layout->addLayout(frames);
-    layout->addLayout(MakeButtonColumn({OkButton, CancelButton}, HelpButton));
+    layout->addLayout(MakeButtonColumn(m_buttons));
     ConnectControls();
 }
 
@@ -99,15 +95,14 @@ QGroupBox *AdvancedImageDialog::BuildMapFrame()
 
 void AdvancedImageDialog::ConnectControls()
 {
-    MakeOkFields(OkButton, {ClipBox, ClipDirectoryBox, LoopList->lineEdit(), StartList->lineEdit(),
-                            ControlsCheck});
+    MakeOkFields(m_buttons.Ok, {ClipBox, ClipDirectoryBox, LoopList->lineEdit(),
+                                StartList->lineEdit(), ControlsCheck});
     connect(LoopList, &QComboBox::activated, this, [this](int item) { m_loopChoice = item; });
     connect(StartList, &QComboBox::activated, this, [this](int item) { m_startChoice = item; });
     connect(ServerMapCheck, &QCheckBox::toggled, this, &AdvancedImageDialog::ChooseServerMap);
     connect(ClientMapCheck, &QCheckBox::toggled, this, &AdvancedImageDialog::ChooseClientMap);
     connect(BrowseButton, &QPushButton::clicked, this, &AdvancedImageDialog::BrowseClip);
-    connect(OkButton, &QPushButton::clicked, this, &AdvancedImageDialog::Confirm);
-    connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
+    connect(m_buttons.Ok, &QPushButton::clicked, this, &AdvancedImageDialog::Confirm);
 }
 
 VideoFields AdvancedImageDialog::Fields() const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/kit/centreddialog.h"
+#include "ui/kit/dialogbuttons.h"
 
 class QCheckBox;
 class QComboBox;
@@ -8,7 +9,6 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QToolButton;
 struct AppContext;
 struct VideoFields;
 
@@ -21,23 +21,6 @@ class AdvancedImageDialog : public CentredDialog {
     Q_OBJECT
 public:
     explicit AdvancedImageDialog(AppContext &context, QWidget *parent = nullptr);
-
-    QGroupBox *VideoFrame;
-    QLineEdit *ClipBox;
-    QPushButton *BrowseButton;
-    QLineEdit *ClipDirectoryBox;
-    QLabel *Hint;
-    QComboBox *LoopList;
-    QComboBox *StartList;
-    QCheckBox *ControlsCheck;
-    QGroupBox *MapFrame;
-    QCheckBox *ServerMapCheck;
-    QCheckBox *ClientMapCheck;
-    QLabel *MapNameCaption;
-    QLineEdit *MapNameBox;
-    QPushButton *OkButton;
-    QPushButton *CancelButton;
-    QToolButton *HelpButton;
 
     VideoFields Fields() const;
     void SetFields(const VideoFields &fields);
@@ -56,6 +39,21 @@ private:
     // The entries chosen from the loop and start lists, -1 for none.
     int m_loopChoice = -1;
     int m_startChoice = -1;
+    DialogButtons m_buttons;
+
+    QGroupBox *VideoFrame;
+    QLineEdit *ClipBox;
+    QPushButton *BrowseButton;
+    QLineEdit *ClipDirectoryBox;
+    QLabel *Hint;
+    QComboBox *LoopList;
+    QComboBox *StartList;
+    QCheckBox *ControlsCheck;
+    QGroupBox *MapFrame;
+    QCheckBox *ServerMapCheck;
+    QCheckBox *ClientMapCheck;
+    QLabel *MapNameCaption;
+    QLineEdit *MapNameBox;
 };
 
 // The image dialog's "&Advanced..." button: shows the dialog modally.

@@ -1,6 +1,5 @@
 #include "ui/dialogs/alignpreview.h"
 
-#include "ui/dialogs/tagdialogs.h"
 #include "ui/kit/formkit.h"
 
 #include <QFontMetrics>

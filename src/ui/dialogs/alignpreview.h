@@ -55,11 +55,11 @@ public:
 
     void Show(const ImageAlignment &alignment);
 
+private:
+    std::array<QWidget *, 4> Parts() const;
+
     AlignPreview *Preview;
     QLabel *ItemLegend;
     QLabel *NewItemLegend;
     QLabel *Description;
-
-private:
-    std::array<QWidget *, 4> Parts() const;
 };

@@ -2,7 +2,6 @@
 
 #include "dialogs/applet.h"
 #include "ui/dialogs/alignpreview.h"
-#include "ui/dialogs/tagdialogs.h"
 #include "ui/kit/enterkey.h"
 #include "ui/kit/formkit.h"
 
@@ -14,7 +13,6 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -60,27 +58,22 @@ private:
 } // namespace
 
 AppletDialog::AppletDialog(AppContext &context, Editor *activeEditor, QWidget *parent)
-    : CentredDialog(parent), m_context(context), m_editor(activeEditor)
+    : TagDialog(context, activeEditor, parent)
 {
     setObjectName(QStringLiteral("Applet"));
     setWindowTitle(QStringLiteral("Java Applet"));
     // Built in the order Tab visits them: the fields, then the buttons.
     QLayout *fields = BuildFields();
     QGroupBox *preview = BuildPreviewFrame();
-    OkButton = MakeButton("Command1", QStringLiteral("&OK"), this);
-    CancelButton = MakeButton("Command2", QStringLiteral("&Cancel"), this);
-    HelpButton = MakeDialogHelpButton(this);
 
     auto *layout = new QHBoxLayout(this);
     layout->addLayout(fields);
     layout->addWidget(preview, 0, Qt::AlignTop);
-    layout->addLayout(MakeButtonColumn({OkButton, CancelButton}, HelpButton));
+    layout->addLayout(MakeButtons());
 
-    MakeOkFields(OkButton, {NameBox, AltBox, CodebaseBox, HeightBox, WidthBox, VerticalSpaceBox,
-                            HorizontalSpaceBox, AlignList});
+    MakeOkFields(OkButton(), {NameBox, AltBox, CodebaseBox, HeightBox, WidthBox, VerticalSpaceBox,
+                              HorizontalSpaceBox, AlignList});
     connect(AlignList, &QComboBox::currentIndexChanged, this, &AppletDialog::ChooseAlignment);
-    connect(OkButton, &QPushButton::clicked, this, &AppletDialog::Confirm);
-    connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
     NameBox->setFocus();
 }
 
@@ -156,9 +149,9 @@ void AppletDialog::ChooseAlignment(int item)
     PreviewFrame->Show(alignment);
 }
 
-void AppletDialog::Confirm()
+TagOutcome AppletDialog::Outcome() const
 {
-    ConfirmTagDialog(*this, m_context, m_editor, BuildApplet(Fields()));
+    return BuildApplet(Fields());
 }
 
 void ShowApplet(AppContext &context, Editor *activeEditor, QWidget *parent)

@@ -1,25 +1,30 @@
 #pragma once
 
-#include "ui/kit/centreddialog.h"
+#include "ui/kit/tagdialog.h"
 
 class AlignPreviewFrame;
-class Editor;
 class QComboBox;
 class QGroupBox;
 class QLineEdit;
-class QPushButton;
-class QToolButton;
-struct AppContext;
 struct AppletFields;
 
 // "Java Applet": an APPLET element with its class, code base, alternative
 // text, size, spacing and alignment, and its closing tag on the next line.
 // It starts with empty fields and no alignment; OK, or Enter in any box,
 // replaces the selection with the element.
-class AppletDialog : public CentredDialog {
+class AppletDialog : public TagDialog {
     Q_OBJECT
 public:
     AppletDialog(AppContext &context, Editor *activeEditor, QWidget *parent = nullptr);
+
+    AppletFields Fields() const;
+    void SetFields(const AppletFields &fields);
+
+private:
+    QLayout *BuildFields();
+    QGroupBox *BuildPreviewFrame();
+    void ChooseAlignment(int item);
+    TagOutcome Outcome() const override;
 
     QLineEdit *NameBox;
     QLineEdit *AltBox;
@@ -29,22 +34,8 @@ public:
     QLineEdit *VerticalSpaceBox;
     QLineEdit *HorizontalSpaceBox;
     QComboBox *AlignList;
+
     AlignPreviewFrame *PreviewFrame;
-    QPushButton *OkButton;
-    QPushButton *CancelButton;
-    QToolButton *HelpButton;
-
-    AppletFields Fields() const;
-    void SetFields(const AppletFields &fields);
-
-private:
-    QLayout *BuildFields();
-    QGroupBox *BuildPreviewFrame();
-    void ChooseAlignment(int item);
-    void Confirm();
-
-    AppContext &m_context;
-    Editor *m_editor;
 };
 
 // The "Apple&t - <APPLET>..." command: shows the dialog modally.

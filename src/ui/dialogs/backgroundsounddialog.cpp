@@ -4,7 +4,6 @@
 #include "program/appcontext.h"
 #include "program/programstate.h"
 #include "ui/dialogs/loopbox.h"
-#include "ui/dialogs/tagdialogs.h"
 #include "ui/kit/enterkey.h"
 #include "ui/kit/formkit.h"
 
@@ -12,7 +11,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -21,7 +19,7 @@ constexpr int HintWidth = 340;
 
 BackgroundSoundDialog::BackgroundSoundDialog(AppContext &context, Editor *activeEditor,
                                              QWidget *parent)
-    : CentredDialog(parent), m_context(context), m_editor(activeEditor)
+    : TagDialog(context, activeEditor, parent)
 {
     setObjectName(QStringLiteral("BGSound"));
     setWindowTitle(QStringLiteral("Background Sound"));
@@ -51,17 +49,12 @@ BackgroundSoundDialog::BackgroundSoundDialog(AppContext &context, Editor *active
     fields->addWidget(Hint);
     fields->addStretch();
 
-    OkButton = MakeButton("Command2", QStringLiteral("&OK"), this);
-    CancelButton = MakeButton("Command3", QStringLiteral("&Cancel"), this);
-    HelpButton = MakeDialogHelpButton(this);
     auto *layout = new QHBoxLayout(this);
     layout->addLayout(fields);
-    layout->addLayout(MakeButtonColumn({OkButton, CancelButton}, HelpButton));
+    layout->addLayout(MakeButtons({"Command2", "Command3"}));
 
-    MakeOkFields(OkButton, {FileBox, LoopList->lineEdit()});
+    MakeOkFields(OkButton(), {FileBox, LoopList->lineEdit()});
     connect(BrowseButton, &QPushButton::clicked, this, &BackgroundSoundDialog::Browse);
-    connect(OkButton, &QPushButton::clicked, this, &BackgroundSoundDialog::Confirm);
-    connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
     FileBox->setFocus();
 }
 
@@ -79,12 +72,12 @@ void BackgroundSoundDialog::SetFields(const BackgroundSoundFields &fields)
 void BackgroundSoundDialog::Browse()
 {
     FileBox->setText(
-        BrowseForBackgroundSound(m_context.State.Files, m_context.State.Settings, m_context.Os));
+        BrowseForBackgroundSound(Context().State.Files, Context().State.Settings, Context().Os));
 }
 
-void BackgroundSoundDialog::Confirm()
+TagOutcome BackgroundSoundDialog::Outcome() const
 {
-    ConfirmTagDialog(*this, m_context, m_editor, BuildBackgroundSound(Fields()));
+    return BuildBackgroundSound(Fields());
 }
 
 void ShowBackgroundSound(AppContext &context, Editor *activeEditor, QWidget *parent)

@@ -1,40 +1,31 @@
 #pragma once
 
-#include "ui/kit/centreddialog.h"
+#include "ui/kit/tagdialog.h"
 
-class Editor;
 class LoopBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QToolButton;
-struct AppContext;
 struct BackgroundSoundFields;
 
 // "Background Sound": a BGSOUND tag with its sound file and loop count.
 // OK, or Enter in the file or loop box, replaces the selection with it.
-class BackgroundSoundDialog : public CentredDialog {
+class BackgroundSoundDialog : public TagDialog {
     Q_OBJECT
 public:
     BackgroundSoundDialog(AppContext &context, Editor *activeEditor, QWidget *parent = nullptr);
-
-    QLineEdit *FileBox;
-    QPushButton *BrowseButton;
-    LoopBox *LoopList;
-    QLabel *Hint;
-    QPushButton *OkButton;
-    QPushButton *CancelButton;
-    QToolButton *HelpButton;
 
     BackgroundSoundFields Fields() const;
     void SetFields(const BackgroundSoundFields &fields);
 
 private:
     void Browse();
-    void Confirm();
+    TagOutcome Outcome() const override;
 
-    AppContext &m_context;
-    Editor *m_editor;
+    QLineEdit *FileBox;
+    QPushButton *BrowseButton;
+    LoopBox *LoopList;
+    QLabel *Hint;
 };
 
 // The "&BGSound..." command: shows the dialog modally.

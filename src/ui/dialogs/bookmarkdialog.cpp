@@ -9,11 +9,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 BookmarkDialog::BookmarkDialog(AppContext &context, Editor *activeEditor, QWidget *parent)
-    : CentredDialog(parent), m_context(context), m_editor(activeEditor)
+    : TagDialog(context, activeEditor, parent)
 {
     setObjectName(QStringLiteral("Anchor1"));
     setWindowTitle(QStringLiteral("Anchor"));
@@ -23,9 +22,6 @@ BookmarkDialog::BookmarkDialog(AppContext &context, Editor *activeEditor, QWidge
                      QStringLiteral("To insert the hypertext to link to a bookmark, use the "
                                     "'Insert Hypertext' function."),
                      this);
-    OkButton = MakeButton("Command1", QStringLiteral("&OK"), this);
-    CancelButton = MakeButton("Command2", QStringLiteral("&Cancel"), this);
-    HelpButton = MakeDialogHelpButton(this);
 
     auto *fields = new QVBoxLayout;
     fields->addWidget(MakeCaption(QStringLiteral("Enter the text to be bookmarked:"), TextBox));
@@ -36,11 +32,9 @@ BookmarkDialog::BookmarkDialog(AppContext &context, Editor *activeEditor, QWidge
     TextBox->setMinimumWidth(320);
     auto *layout = new QHBoxLayout(this);
     layout->addLayout(fields);
-    layout->addLayout(MakeButtonColumn({OkButton, CancelButton}, HelpButton));
+    layout->addLayout(MakeButtons());
 
-    MakeOkFields(OkButton, {TextBox, NameBox});
-    connect(OkButton, &QPushButton::clicked, this, &BookmarkDialog::Confirm);
-    connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
+    MakeOkFields(OkButton(), {TextBox, NameBox});
 
     TextBox->setText(SelectedText(activeEditor));
     // With the text given, the name comes first.
@@ -61,9 +55,9 @@ void BookmarkDialog::SetFields(const BookmarkFields &fields)
     NameBox->setText(fields.Name);
 }
 
-void BookmarkDialog::Confirm()
+TagOutcome BookmarkDialog::Outcome() const
 {
-    ConfirmTagDialog(*this, m_context, m_editor, BuildBookmark(Fields()));
+    return BuildBookmark(Fields());
 }
 
 void ShowBookmark(AppContext &context, Editor *activeEditor, QWidget *parent)

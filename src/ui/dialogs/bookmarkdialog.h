@@ -1,38 +1,28 @@
 #pragma once
 
-#include "ui/kit/centreddialog.h"
+#include "ui/kit/tagdialog.h"
 
-class Editor;
 class QLabel;
 class QLineEdit;
-class QPushButton;
-class QToolButton;
-struct AppContext;
 struct BookmarkFields;
 
 // "Anchor": a named bookmark around a piece of text, the selected text to
 // begin with. OK, or Enter in one of its boxes, replaces the selection
 // with the bookmark.
-class BookmarkDialog : public CentredDialog {
+class BookmarkDialog : public TagDialog {
     Q_OBJECT
 public:
     BookmarkDialog(AppContext &context, Editor *activeEditor, QWidget *parent = nullptr);
-
-    QLineEdit *TextBox;
-    QLineEdit *NameBox;
-    QLabel *Hint;
-    QPushButton *OkButton;
-    QPushButton *CancelButton;
-    QToolButton *HelpButton;
 
     BookmarkFields Fields() const;
     void SetFields(const BookmarkFields &fields);
 
 private:
-    void Confirm();
+    TagOutcome Outcome() const override;
 
-    AppContext &m_context;
-    Editor *m_editor;
+    QLineEdit *TextBox;
+    QLineEdit *NameBox;
+    QLabel *Hint;
 };
 
 // The "&Anchor/Bookmark..." command: shows the dialog modally.

@@ -20,16 +20,17 @@ class SpecialCharactersDialog : public CentredDialog {
 public:
     SpecialCharactersDialog(AppContext &context, Editor *activeEditor, QWidget *parent = nullptr);
 
-    QTabWidget *Tabs;
     std::array<CharacterGridPicture *, 3> Pictures{};
-    QLabel *StatusLabel;
-    QPushButton *CloseButton;
 
 private:
     void Pick(const CharacterGridPicture *picture, int x, int y);
 
     AppContext &m_context;
     Editor *m_editor;
+
+    QTabWidget *Tabs;
+    QLabel *StatusLabel;
+    QPushButton *CloseButton;
 };
 
 // The "Special &Characters..." command: shows the dialog modally, with the

@@ -15,7 +15,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -70,8 +69,7 @@ ConvertDialog::ConvertDialog(AppContext &context, Editor *activeEditor, QWidget 
     layout->addLayout(BuildButtons());
 
     JoinOptionGroups();
-    connect(OkButton, &QPushButton::clicked, this, &ConvertDialog::Confirm);
-    connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
+    connect(m_buttons.Ok, &QPushButton::clicked, this, &ConvertDialog::Confirm);
 }
 
 QGroupBox *ConvertDialog::BuildTableFrame()
@@ -104,11 +102,8 @@ QGroupBox *ConvertDialog::BuildListFrame()
 
 QLayout *ConvertDialog::BuildButtons()
 {
-    OkButton = MakeButton("Command1", QStringLiteral("&OK"), this);
-    CancelButton = MakeButton("Command2", QStringLiteral("&Cancel"), this);
-    HelpButton = MakeHelpButton("SSCommand1", this);
-    auto *layout = MakeButtonColumn({OkButton, CancelButton}, HelpButton);
-    return layout;
+    m_buttons = MakeDialogButtons(this, {"Command1", "Command2", "SSCommand1"});
+    return MakeButtonColumn(m_buttons);
 }
 
 void ConvertDialog::JoinOptionGroups()

@@ -1,14 +1,13 @@
 #pragma once
 
 #include "ui/kit/centreddialog.h"
+#include "ui/kit/dialogbuttons.h"
 
 class Editor;
 class QButtonGroup;
 class QGroupBox;
 class QLabel;
-class QPushButton;
 class QRadioButton;
-class QToolButton;
 struct AppContext;
 struct ConvertFields;
 
@@ -22,17 +21,6 @@ class ConvertDialog : public CentredDialog {
     Q_OBJECT
 public:
     ConvertDialog(AppContext &context, Editor *activeEditor, QWidget *parent = nullptr);
-
-    QGroupBox *TableFrame;
-    QRadioButton *SpaceOption;
-    QRadioButton *TabOption;
-    QRadioButton *CommaOption;
-    QGroupBox *ListFrame;
-    QRadioButton *ListOption;
-    QLabel *Explanation;
-    QPushButton *OkButton;
-    QPushButton *CancelButton;
-    QToolButton *HelpButton;
 
     ConvertFields Fields() const;
     void SetFields(const ConvertFields &fields);
@@ -48,6 +36,15 @@ private:
     Editor *m_editor;
     QButtonGroup *m_tableOptions;
     QButtonGroup *m_listOptions;
+    DialogButtons m_buttons;
+
+    QGroupBox *TableFrame;
+    QRadioButton *SpaceOption;
+    QRadioButton *TabOption;
+    QRadioButton *CommaOption;
+    QGroupBox *ListFrame;
+    QRadioButton *ListOption;
+    QLabel *Explanation;
 };
 
 // The three convert commands: shows the dialog modally; its OK replaces the

@@ -1,5 +1,6 @@
 #include "ui/dialogs/custommenudialog.h"
 
+#include "ui/kit/dialogbuttons.h"
 #include "ui/kit/formkit.h"
 
 #include <QCheckBox>
@@ -43,20 +44,18 @@ CustomMenuDialog::CustomMenuDialog(SettingsValues &values, QWidget *parent)
                                          QLatin1String(SwitchBoxes[box].Caption), IncludeFrame);
         boxes->addWidget(SwitchChecks[box], box % RowsPerColumn, box / RowsPerColumn);
     }
-    OkButton = MakeButton("Command1", QStringLiteral("&OK"), this);
-    CancelButton = MakeButton("Command2", QStringLiteral("&Cancel"), this);
+    m_buttons = MakeDialogButtons(this, {"Command1", "Command2", nullptr});
 
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
-    buttons->addWidget(OkButton);
-    buttons->addWidget(CancelButton);
+    buttons->addWidget(m_buttons.Ok);
+    buttons->addWidget(m_buttons.Cancel);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(IncludeFrame);
     layout->addLayout(buttons);
 
     SetFields(CustomMenuOf(m_values));
-    connect(OkButton, &QPushButton::clicked, this, &CustomMenuDialog::Confirm);
-    connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
+    connect(m_buttons.Ok, &QPushButton::clicked, this, &CustomMenuDialog::Confirm);
 }
 
 CustomMenuFields CustomMenuDialog::Fields() const

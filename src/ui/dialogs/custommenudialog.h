@@ -2,12 +2,12 @@
 
 #include "settings/custommenu.h"
 #include "ui/kit/centreddialog.h"
+#include "ui/kit/dialogbuttons.h"
 
 #include <array>
 
 class QCheckBox;
 class QGroupBox;
-class QPushButton;
 struct SettingsValues;
 
 // "Custom Menu Settings": which groups of items the custom menu level
@@ -18,12 +18,9 @@ class CustomMenuDialog : public CentredDialog {
 public:
     explicit CustomMenuDialog(SettingsValues &values, QWidget *parent = nullptr);
 
-    QGroupBox *IncludeFrame;
     // In the order of MenuSwitches: HTML 3.0, structure, anchors, forms,
     // tables, Netscape 2, Internet Explorer, Java.
     std::array<QCheckBox *, MenuSwitches.size()> SwitchChecks{};
-    QPushButton *OkButton;
-    QPushButton *CancelButton;
 
     CustomMenuFields Fields() const;
     void SetFields(const CustomMenuFields &fields);
@@ -32,6 +29,9 @@ private:
     void Confirm();
 
     SettingsValues &m_values;
+    DialogButtons m_buttons;
+
+    QGroupBox *IncludeFrame;
 };
 
 // Shows the custom menu dialog modally; true when it was confirmed.

@@ -5,7 +5,6 @@
 #include "program/appcontext.h"
 #include "program/programstate.h"
 #include "ui/dialogs/choicelist.h"
-#include "ui/dialogs/tagdialogs.h"
 #include "ui/kit/enterkey.h"
 #include "ui/kit/formkit.h"
 
@@ -17,7 +16,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -25,7 +23,7 @@ constexpr int HintWidth = 340;
 } // namespace
 
 EmbedDialog::EmbedDialog(AppContext &context, Editor *activeEditor, QWidget *parent)
-    : CentredDialog(parent), m_context(context), m_editor(activeEditor)
+    : TagDialog(context, activeEditor, parent)
 {
     setObjectName(QStringLiteral("EMBEDITEM"));
     setWindowTitle(QStringLiteral("Embedded Object"));
@@ -52,17 +50,12 @@ EmbedDialog::EmbedDialog(AppContext &context, Editor *activeEditor, QWidget *par
     fields->addWidget(BuildLayoutFrame());
     fields->addStretch();
 
-    OkButton = MakeButton("Command3", QStringLiteral("&OK"), this);
-    CancelButton = MakeButton("Command2", QStringLiteral("&Cancel"), this);
-    HelpButton = MakeDialogHelpButton(this);
     auto *layout = new QHBoxLayout(this);
     layout->addLayout(fields);
-    layout->addLayout(MakeButtonColumn({OkButton, CancelButton}, HelpButton));
+    layout->addLayout(MakeButtons({"Command3", "Command2"}));
 
-    MakeOkFields(OkButton, {ObjectBox, WidthBox, HeightBox});
+    MakeOkFields(OkButton(), {ObjectBox, WidthBox, HeightBox});
     connect(BrowseButton, &QPushButton::clicked, this, &EmbedDialog::Browse);
-    connect(OkButton, &QPushButton::clicked, this, &EmbedDialog::Confirm);
-    connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
     ObjectBox->setFocus();
 }
 
@@ -114,18 +107,23 @@ void EmbedDialog::SetFields(const EmbedFields &fields)
 void EmbedDialog::Browse()
 {
     ObjectBox->setText(
-        BrowseForEmbeddedObject(m_context.State.Files, m_context.State.Settings, m_context.Os));
+        BrowseForEmbeddedObject(Context().State.Files, Context().State.Settings, Context().Os));
+}
+
+TagOutcome EmbedDialog::Outcome() const
+{
+    return BuildEmbed(Fields());
 }
 
 // Unlike the other tag dialogs, a missing object takes no undo snapshot.
 void EmbedDialog::Confirm()
 {
-    const TagOutcome outcome = BuildEmbed(Fields());
+    const TagOutcome outcome = Outcome();
     if (outcome.Refused()) {
-        m_context.Os.ShowMessage(outcome.Message);
+        Context().Os.ShowMessage(outcome.Message);
         return;
     }
-    ConfirmTagDialog(*this, m_context, m_editor, outcome);
+    ConfirmOutcome(outcome);
 }
 
 void ShowEmbed(AppContext &context, Editor *activeEditor, QWidget *parent)

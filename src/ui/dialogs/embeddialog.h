@@ -1,25 +1,31 @@
 #pragma once
 
-#include "ui/kit/centreddialog.h"
+#include "ui/kit/tagdialog.h"
 
-class Editor;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QToolButton;
-struct AppContext;
 struct EmbedFields;
 
 // "Embedded Object": an EMBED tag for a sound, video or other multimedia
 // file with its size, controls, alignment and playing choices. OK, or
 // Enter in the object, width or height box, replaces the selection with it.
-class EmbedDialog : public CentredDialog {
+class EmbedDialog : public TagDialog {
     Q_OBJECT
 public:
     EmbedDialog(AppContext &context, Editor *activeEditor, QWidget *parent = nullptr);
+
+    EmbedFields Fields() const;
+    void SetFields(const EmbedFields &fields);
+
+private:
+    QGroupBox *BuildLayoutFrame();
+    void Browse();
+    TagOutcome Outcome() const override;
+    void Confirm() override;
 
     QLabel *Hint;
     QLineEdit *ObjectBox;
@@ -32,20 +38,6 @@ public:
     QComboBox *AlignList;
     QCheckBox *AutostartCheck;
     QCheckBox *LoopCheck;
-    QPushButton *OkButton;
-    QPushButton *CancelButton;
-    QToolButton *HelpButton;
-
-    EmbedFields Fields() const;
-    void SetFields(const EmbedFields &fields);
-
-private:
-    QGroupBox *BuildLayoutFrame();
-    void Browse();
-    void Confirm();
-
-    AppContext &m_context;
-    Editor *m_editor;
 };
 
 // The "&Embedded Object..." command: shows the dialog modally.

@@ -10,7 +10,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-FavoriteUrlsPage::FavoriteUrlsPage(QWidget *parent) : QWidget(parent)
+FavoriteUrlsPage::FavoriteUrlsPage(QWidget *parent) : OptionsPage(parent)
 {
     UrlList = Named(new QListWidget(this), "List1");
     Explanation = MakeLabel(
@@ -21,16 +21,15 @@ FavoriteUrlsPage::FavoriteUrlsPage(QWidget *parent) : QWidget(parent)
     Explanation->setWordWrap(true);
     NewUrlBox = MakeTextBox("Text12", this);
     ReplaceButton = MakeButton("Command13", QStringLiteral("&Replace/Insert URL"), this);
-    OkButton = MakeButton("Command14", QStringLiteral("&OK"), this);
-    CancelButton = MakeButton("Command15", QStringLiteral("&Cancel"), this);
+    m_buttons = MakePageButtons({"Command14", "Command15", nullptr});
 
     auto *entry = new QHBoxLayout;
     entry->addWidget(NewUrlBox, 1);
     entry->addWidget(ReplaceButton);
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
-    buttons->addWidget(OkButton);
-    buttons->addWidget(CancelButton);
+    buttons->addWidget(m_buttons.Ok);
+    buttons->addWidget(m_buttons.Cancel);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(UrlList, 1);
     layout->addWidget(Explanation);

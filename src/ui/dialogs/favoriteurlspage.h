@@ -1,7 +1,7 @@
 #pragma once
 
+#include "ui/dialogs/optionspage.h"
 #include <QStringList>
-#include <QWidget>
 
 class QLabel;
 class QLineEdit;
@@ -10,17 +10,10 @@ class QPushButton;
 
 // The Favorite URLs page of the preferences dialog: the fifteen favourite
 // addresses, each replaced in turn by the address typed below the list.
-class FavoriteUrlsPage : public QWidget {
+class FavoriteUrlsPage : public OptionsPage {
     Q_OBJECT
 public:
     explicit FavoriteUrlsPage(QWidget *parent);
-
-    QListWidget *UrlList;
-    QLabel *Explanation;
-    QLineEdit *NewUrlBox;
-    QPushButton *ReplaceButton;
-    QPushButton *OkButton;
-    QPushButton *CancelButton;
 
     // The list's entries in order.
     QStringList Urls() const;
@@ -28,4 +21,10 @@ public:
 
 private:
     void ReplaceOrInsert();
+
+    QListWidget *UrlList;
+    QLabel *Explanation;
+    QLineEdit *NewUrlBox;
+    QPushButton *ReplaceButton;
+    DialogButtons m_buttons;
 };

@@ -15,11 +15,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 FloatingFrameDialog::FloatingFrameDialog(AppContext &context, Editor *activeEditor, QWidget *parent)
-    : CentredDialog(parent), m_context(context), m_editor(activeEditor)
+    : TagDialog(context, activeEditor, parent)
 {
     setObjectName(QStringLiteral("Float"));
     setWindowTitle(QStringLiteral("Floating Frame"));
@@ -28,24 +27,19 @@ FloatingFrameDialog::FloatingFrameDialog(AppContext &context, Editor *activeEdit
     fields->addWidget(BuildLayoutFrame());
     fields->addStretch();
 
-    OkButton = MakeButton("Command2", QStringLiteral("&OK"), this);
-    CancelButton = MakeButton("Command1", QStringLiteral("&Cancel"), this);
-    HelpButton = MakeDialogHelpButton(this);
     auto *layout = new QHBoxLayout(this);
     layout->addLayout(fields);
-    layout->addLayout(MakeButtonColumn({OkButton, CancelButton}, HelpButton));
+    layout->addLayout(MakeButtons({"Command2", "Command1"}));
 
-    MakeOkFields(OkButton, {SourceBox->lineEdit(), WidthBox, HeightBox, AltBox, HorizontalSpaceBox,
-                            VerticalSpaceBox, AlignmentBox->lineEdit()});
-    connect(OkButton, &QPushButton::clicked, this, &FloatingFrameDialog::Confirm);
-    connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
+    MakeOkFields(OkButton(), {SourceBox->lineEdit(), WidthBox, HeightBox, AltBox,
+                              HorizontalSpaceBox, VerticalSpaceBox, AlignmentBox->lineEdit()});
     SourceBox->setFocus();
 }
 
 QGroupBox *FloatingFrameDialog::BuildRequiredFrame()
 {
     RequiredFrame = MakeFrame("Frame2", QStringLiteral("Required Frame Properties"), this);
-    SourceBox = MakeAddressBox("Combo1", m_context.State.Settings, RequiredFrame);
+    SourceBox = MakeAddressBox("Combo1", Context().State.Settings, RequiredFrame);
     SourceBox->setEditText(QString());
     WidthBox = MakeTextBox("Text1", RequiredFrame);
     HeightBox = MakeTextBox("Text2", RequiredFrame);
@@ -108,9 +102,9 @@ void FloatingFrameDialog::SetFields(const FloatingFrameFields &fields)
     FrameBorderCheck->setChecked(fields.FrameBorder);
 }
 
-void FloatingFrameDialog::Confirm()
+TagOutcome FloatingFrameDialog::Outcome() const
 {
-    ConfirmTagDialog(*this, m_context, m_editor, BuildFloatingFrame(Fields()));
+    return BuildFloatingFrame(Fields());
 }
 
 void ShowFloatingFrame(AppContext &context, Editor *activeEditor, QWidget *parent)

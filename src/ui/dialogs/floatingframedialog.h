@@ -1,24 +1,28 @@
 #pragma once
 
-#include "ui/kit/centreddialog.h"
+#include "ui/kit/tagdialog.h"
 
-class Editor;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QLineEdit;
-class QPushButton;
-class QToolButton;
-struct AppContext;
 struct FloatingFrameFields;
 
 // "Floating Frame": an IFRAME with its source page, size, alternative
 // text, spacing, scroll bars, alignment and border. OK, or Enter in any of
 // its boxes, replaces the selection with it.
-class FloatingFrameDialog : public CentredDialog {
+class FloatingFrameDialog : public TagDialog {
     Q_OBJECT
 public:
     FloatingFrameDialog(AppContext &context, Editor *activeEditor, QWidget *parent = nullptr);
+
+    FloatingFrameFields Fields() const;
+    void SetFields(const FloatingFrameFields &fields);
+
+private:
+    QGroupBox *BuildRequiredFrame();
+    QGroupBox *BuildLayoutFrame();
+    TagOutcome Outcome() const override;
 
     QGroupBox *RequiredFrame;
     QComboBox *SourceBox;
@@ -31,20 +35,6 @@ public:
     QCheckBox *ScrollBarsCheck;
     QComboBox *AlignmentBox;
     QCheckBox *FrameBorderCheck;
-    QPushButton *OkButton;
-    QPushButton *CancelButton;
-    QToolButton *HelpButton;
-
-    FloatingFrameFields Fields() const;
-    void SetFields(const FloatingFrameFields &fields);
-
-private:
-    QGroupBox *BuildRequiredFrame();
-    QGroupBox *BuildLayoutFrame();
-    void Confirm();
-
-    AppContext &m_context;
-    Editor *m_editor;
 };
 
 // The "&Floating Frames..." command: shows the dialog modally.

@@ -6,6 +6,7 @@
 #include "shell/filebrowser.h"
 #include "ui/files/drivelist.h"
 #include "ui/files/folderlist.h"
+#include "ui/kit/dialogbuttons.h"
 #include "ui/kit/formkit.h"
 
 #include <QDir>
@@ -26,12 +27,11 @@ FolderChooserDialog::FolderChooserDialog(PreferencesState &preferences, Platform
     PathBox->setMinimumWidth(300);
     Folders = Named(new FolderList(this), "Dir1");
     Drives = Named(new DriveList(this), "Drive1");
-    OkButton = MakeButton("Command1", QStringLiteral("&OK"), this);
-    CancelButton = MakeButton("Command2", QStringLiteral("&Cancel"), this);
+    m_buttons = MakeDialogButtons(this, {"Command1", "Command2", nullptr});
 
     auto *buttons = new QVBoxLayout;
-    buttons->addWidget(OkButton);
-    buttons->addWidget(CancelButton);
+    buttons->addWidget(m_buttons.Ok);
+    buttons->addWidget(m_buttons.Cancel);
     buttons->addStretch();
     auto *layout = new QGridLayout(this);
     layout->addWidget(PathBox, 0, 0);
@@ -48,8 +48,7 @@ FolderChooserDialog::FolderChooserDialog(PreferencesState &preferences, Platform
             [this](const QString &path) { PathBox->setText(QDir::toNativeSeparators(path)); });
     connect(Drives, &DriveList::driveChanged, this, &FolderChooserDialog::ChangeDrive);
     ReportRefusedFolders(*Folders, m_platform);
-    connect(OkButton, &QPushButton::clicked, this, &FolderChooserDialog::Confirm);
-    connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
+    connect(m_buttons.Ok, &QPushButton::clicked, this, &FolderChooserDialog::Confirm);
 }
 
 // A drive that cannot be listed is reported; the folder list, and the

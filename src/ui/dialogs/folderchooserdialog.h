@@ -1,12 +1,12 @@
 #pragma once
 
 #include "ui/kit/centreddialog.h"
+#include "ui/kit/dialogbuttons.h"
 
 class DriveList;
 class FolderList;
 class Platform;
 class QLineEdit;
-class QPushButton;
 struct PreferencesState;
 
 // "Choose Directory": a folder typed or picked in the folder list, whose
@@ -18,18 +18,17 @@ public:
     FolderChooserDialog(PreferencesState &preferences, Platform &platform,
                         QWidget *parent = nullptr);
 
-    QLineEdit *PathBox;
-    FolderList *Folders;
-    DriveList *Drives;
-    QPushButton *OkButton;
-    QPushButton *CancelButton;
-
 private:
     void ChangeDrive(const QString &root);
     void Confirm();
 
     PreferencesState &m_preferences;
     Platform &m_platform;
+    DialogButtons m_buttons;
+
+    QLineEdit *PathBox;
+    FolderList *Folders;
+    DriveList *Drives;
 };
 
 // Shows the folder chooser modally; the chosen folder, or empty after a

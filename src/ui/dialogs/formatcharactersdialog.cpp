@@ -5,6 +5,7 @@
 #include "program/appcontext.h"
 #include "program/programstate.h"
 #include "ui/kit/colourswatch.h"
+#include "ui/kit/dialogbuttons.h"
 #include "ui/kit/formkit.h"
 
 #include <QCheckBox>
@@ -105,8 +106,7 @@ FormatCharactersDialog::FormatCharactersDialog(AppContext &context, Editor *acti
 
     connect(ColourSwatchBox, &ColourSwatch::clicked, this,
             &FormatCharactersDialog::ChooseFontColour);
-    connect(OkButton, &QPushButton::clicked, this, &FormatCharactersDialog::Confirm);
-    connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
+    connect(m_buttons.Ok, &QPushButton::clicked, this, &FormatCharactersDialog::Confirm);
 }
 
 // Face, colour with its swatch, size and position, one row each.
@@ -162,11 +162,10 @@ QGroupBox *FormatCharactersDialog::BuildStyleFrame(const char *name, const QStri
 
 QLayout *FormatCharactersDialog::BuildButtons()
 {
-    OkButton = MakeButton("Command3", QStringLiteral("&OK"), this);
-    CancelButton = MakeButton("Command2", QStringLiteral("&Cancel"), this);
+    m_buttons = MakeDialogButtons(this, {"Command3", "Command2", nullptr});
     auto *layout = new QVBoxLayout;
-    layout->addWidget(OkButton);
-    layout->addWidget(CancelButton);
+    layout->addWidget(m_buttons.Ok);
+    layout->addWidget(m_buttons.Cancel);
     layout->addStretch();
     return layout;
 }

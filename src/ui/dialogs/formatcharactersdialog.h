@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/kit/centreddialog.h"
+#include "ui/kit/dialogbuttons.h"
 
 #include <array>
 
@@ -10,7 +11,6 @@ class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QLineEdit;
-class QPushButton;
 struct AppContext;
 struct CharacterFormatFields;
 
@@ -22,19 +22,9 @@ class FormatCharactersDialog : public CentredDialog {
 public:
     FormatCharactersDialog(AppContext &context, Editor *activeEditor, QWidget *parent = nullptr);
 
-    QComboBox *FaceBox;
-    QLineEdit *ColourBox;
-    ColourSwatch *ColourSwatchBox;
-    QComboBox *SizeBox;
-    QComboBox *PositionBox;
-    QGroupBox *PhysicalFrame;
-    QGroupBox *LogicalFrame;
     // Bold to Typewriter Text, then Citation to Blink, in opening order.
     std::array<QCheckBox *, 15> StyleChecks{};
     // Shown for the user's eye only: OK does not read it.
-    QCheckBox *BaseFontCheck;
-    QPushButton *OkButton;
-    QPushButton *CancelButton;
 
     CharacterFormatFields Fields() const;
     void SetFields(const CharacterFormatFields &fields);
@@ -48,6 +38,16 @@ private:
 
     AppContext &m_context;
     Editor *m_editor;
+    DialogButtons m_buttons;
+
+    QComboBox *FaceBox;
+    QLineEdit *ColourBox;
+    ColourSwatch *ColourSwatchBox;
+    QComboBox *SizeBox;
+    QComboBox *PositionBox;
+    QGroupBox *PhysicalFrame;
+    QGroupBox *LogicalFrame;
+    QCheckBox *BaseFontCheck;
 };
 
 // The "&Character..." command: shows the dialog modally.

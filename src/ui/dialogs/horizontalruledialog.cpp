@@ -1,7 +1,6 @@
 #include "ui/dialogs/horizontalruledialog.h"
 
 #include "dialogs/mediatags.h"
-#include "ui/dialogs/tagdialogs.h"
 #include "ui/kit/enterkey.h"
 #include "ui/kit/formkit.h"
 
@@ -13,12 +12,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 HorizontalRuleDialog::HorizontalRuleDialog(AppContext &context, Editor *activeEditor,
                                            QWidget *parent)
-    : CentredDialog(parent), m_context(context), m_editor(activeEditor)
+    : TagDialog(context, activeEditor, parent)
 {
     setObjectName(QStringLiteral("HRForm"));
     setWindowTitle(QStringLiteral("<HR> - Netscape"));
@@ -35,16 +33,11 @@ HorizontalRuleDialog::HorizontalRuleDialog(AppContext &context, Editor *activeEd
     fields->addWidget(NoShadingCheck);
     fields->addStretch();
 
-    OkButton = MakeButton("Command1", QStringLiteral("&OK"), this);
-    CancelButton = MakeButton("Command2", QStringLiteral("&Cancel"), this);
-    HelpButton = MakeDialogHelpButton(this);
     auto *layout = new QHBoxLayout(this);
     layout->addLayout(fields);
-    layout->addLayout(MakeButtonColumn({OkButton, CancelButton}, HelpButton));
+    layout->addLayout(MakeButtons());
 
-    MakeOkFields(OkButton, {SizeBox, WidthBox});
-    connect(OkButton, &QPushButton::clicked, this, &HorizontalRuleDialog::Confirm);
-    connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
+    MakeOkFields(OkButton(), {SizeBox, WidthBox});
     SizeBox->setFocus();
 }
 
@@ -90,9 +83,9 @@ void HorizontalRuleDialog::SetFields(const HorizontalRuleFields &fields)
     NoShadingCheck->setChecked(fields.NoShading);
 }
 
-void HorizontalRuleDialog::Confirm()
+TagOutcome HorizontalRuleDialog::Outcome() const
 {
-    ConfirmTagDialog(*this, m_context, m_editor, BuildHorizontalRule(Fields()));
+    return BuildHorizontalRule(Fields());
 }
 
 void ShowHorizontalRule(AppContext &context, Editor *activeEditor, QWidget *parent)

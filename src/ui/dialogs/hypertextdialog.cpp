@@ -13,11 +13,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 HypertextDialog::HypertextDialog(AppContext &context, Editor *activeEditor, QWidget *parent)
-    : CentredDialog(parent), m_context(context), m_editor(activeEditor)
+    : TagDialog(context, activeEditor, parent)
 {
     setObjectName(QStringLiteral("LINKTEXT"));
     setWindowTitle(QStringLiteral("Insert HyperText"));
@@ -51,10 +50,8 @@ HypertextDialog::HypertextDialog(AppContext &context, Editor *activeEditor, QWid
     KeepPlaceWhenHidden(BookmarkBox);
     BookmarkCaption->hide();
     BookmarkBox->hide();
-    MakeOkFields(OkButton, {TextBox, AddressBox->lineEdit(), TargetFrameBox, BookmarkBox});
+    MakeOkFields(OkButton(), {TextBox, AddressBox->lineEdit(), TargetFrameBox, BookmarkBox});
     connect(BookmarkCheck, &QCheckBox::toggled, this, &HypertextDialog::ShowBookmarkField);
-    connect(OkButton, &QPushButton::clicked, this, &HypertextDialog::Confirm);
-    connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
 
     TextBox->setText(SelectedText(activeEditor));
     // With the link text given, the address comes first.
@@ -67,10 +64,7 @@ HypertextDialog::HypertextDialog(AppContext &context, Editor *activeEditor, QWid
 
 QLayout *HypertextDialog::BuildButtons()
 {
-    OkButton = MakeButton("LtextOK", QStringLiteral("&OK"), this);
-    CancelButton = MakeButton("Command2", QStringLiteral("&Cancel"), this);
-    HelpButton = MakeDialogHelpButton(this);
-    return MakeButtonColumn({OkButton, CancelButton}, HelpButton);
+    return MakeButtons({"LtextOK", "Command2"});
 }
 
 HypertextFields HypertextDialog::Fields() const
@@ -101,9 +95,9 @@ void HypertextDialog::ShowBookmarkField(bool shown)
         BookmarkBox->setFocus();
 }
 
-void HypertextDialog::Confirm()
+TagOutcome HypertextDialog::Outcome() const
 {
-    ConfirmTagDialog(*this, m_context, m_editor, BuildHypertextLink(Fields()));
+    return BuildHypertextLink(Fields());
 }
 
 void ShowHypertextLink(AppContext &context, Editor *activeEditor, QWidget *parent)

@@ -1,34 +1,20 @@
 #pragma once
 
-#include "ui/kit/centreddialog.h"
+#include "ui/kit/tagdialog.h"
 
-class Editor;
 class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
-class QPushButton;
-class QToolButton;
-struct AppContext;
 struct HypertextFields;
 
 // "Insert HyperText": a link to a page, a file or a bookmark, optionally
 // aimed at a frame. It starts with the selected text as the link text; OK,
 // or Enter in one of its boxes, replaces the selection with the link.
-class HypertextDialog : public CentredDialog {
+class HypertextDialog : public TagDialog {
     Q_OBJECT
 public:
     HypertextDialog(AppContext &context, Editor *activeEditor, QWidget *parent = nullptr);
-
-    QLineEdit *TextBox;
-    QComboBox *AddressBox;
-    QLineEdit *TargetFrameBox;
-    QCheckBox *BookmarkCheck;
-    QLabel *BookmarkCaption;
-    QLineEdit *BookmarkBox;
-    QPushButton *OkButton;
-    QPushButton *CancelButton;
-    QToolButton *HelpButton;
 
     HypertextFields Fields() const;
     void SetFields(const HypertextFields &fields);
@@ -36,10 +22,14 @@ public:
 private:
     QLayout *BuildButtons();
     void ShowBookmarkField(bool shown);
-    void Confirm();
+    TagOutcome Outcome() const override;
 
-    AppContext &m_context;
-    Editor *m_editor;
+    QLineEdit *TextBox;
+    QComboBox *AddressBox;
+    QLineEdit *TargetFrameBox;
+    QCheckBox *BookmarkCheck;
+    QLabel *BookmarkCaption;
+    QLineEdit *BookmarkBox;
 };
 
 // The "H&ypertext..." command: shows the dialog modally.

@@ -24,18 +24,7 @@ class ImageMapDialog : public CentredDialog {
 public:
     ImageMapDialog(AppContext &context, Editor *activeEditor, QWidget *parent = nullptr);
 
-    QLineEdit *MapNameBox;
-    QLabel *Hint;
-    QGroupBox *ShapeFrame;
     // Circle, rectangle, polygon: in the order of MapShapes().
-    std::array<QRadioButton *, 3> ShapeButtons;
-    std::array<QLabel *, MapCoordinateFields> CoordinateCaptions;
-    std::array<QLineEdit *, MapCoordinateFields> CoordinateBoxes;
-    QComboBox *AddressBox;
-    QLineEdit *TargetFrameBox;
-    QPushButton *InsertButton;
-    QPushButton *DoneButton;
-    QPushButton *CancelButton;
 
     ImageMapFields Fields() const;
     void SetFields(const ImageMapFields &fields);
@@ -54,6 +43,19 @@ private:
     QString m_shape;
     // The MAP start tag was written in this opening.
     bool m_mapOpened = false;
+
+    QLineEdit *MapNameBox;
+    QLabel *Hint;
+    QGroupBox *ShapeFrame;
+    QComboBox *AddressBox;
+    QLineEdit *TargetFrameBox;
+    QPushButton *InsertButton;
+    QPushButton *DoneButton;
+    QPushButton *CancelButton;
+
+    std::array<QRadioButton *, 3> ShapeButtons;
+    std::array<QLabel *, MapCoordinateFields> CoordinateCaptions;
+    std::array<QLineEdit *, MapCoordinateFields> CoordinateBoxes;
 };
 
 // The "&UseMap - Client Side ImageMap" command: shows the dialog modally.

@@ -43,7 +43,7 @@ QLayout *WithBrowseButton(QWidget *box, QWidget *button)
 } // namespace
 
 InlineImageDialog::InlineImageDialog(AppContext &context, Editor *activeEditor, QWidget *parent)
-    : CentredDialog(parent), m_context(context), m_editor(activeEditor)
+    : TagDialog(context, activeEditor, parent)
 {
     setObjectName(QStringLiteral("LinkGraph"));
     setWindowTitle(QStringLiteral("Insert Inline Image"));
@@ -129,7 +129,7 @@ QGroupBox *InlineImageDialog::BuildLinkFrame()
                              QStringLiteral("Link Inline Image to &URL, External image, ImageMap "
                                             "file or Sound file, etc."),
                              LinkFrame);
-    LinkAddressBox = MakeAddressBox("XimageLink", m_context.State.Settings, LinkFrame);
+    LinkAddressBox = MakeAddressBox("XimageLink", Context().State.Settings, LinkFrame);
     LinkBrowseButton = MakePictureButton("SSCommand4", QStyle::SP_DirOpenIcon, LinkFrame);
     LinkAddressBox->setEnabled(false);
     LinkBrowseButton->setEnabled(false);
@@ -141,24 +141,20 @@ QGroupBox *InlineImageDialog::BuildLinkFrame()
 
 QLayout *InlineImageDialog::BuildButtons()
 {
-    OkButton = MakeButton("LgraphOK", QStringLiteral("&OK"), this);
-    CancelButton = MakeButton("CANCELBUT", QStringLiteral("&Cancel"), this);
-    HelpButton = MakeDialogHelpButton(this);
-    return MakeButtonColumn({OkButton, CancelButton}, HelpButton);
+    return MakeButtons({"LgraphOK", "CANCELBUT"});
 }
 
 void InlineImageDialog::ConnectControls()
 {
-    MakeOkFields(OkButton, {FileBox, DirectoryBox, AltBox, HeightBox, WidthBox, HorizontalSpaceBox,
-                            VerticalSpaceBox, BorderBox, LinkAddressBox->lineEdit()});
+    MakeOkFields(OkButton(),
+                 {FileBox, DirectoryBox, AltBox, HeightBox, WidthBox, HorizontalSpaceBox,
+                  VerticalSpaceBox, BorderBox, LinkAddressBox->lineEdit()});
     connect(AlignList, &QComboBox::currentIndexChanged, this, &InlineImageDialog::ChooseAlignment);
     connect(LinkCheck, &QCheckBox::toggled, this, &InlineImageDialog::EnableLink);
     connect(FileBrowseButton, &QToolButton::clicked, this, [this] { BrowseImage(FileBox); });
     connect(LowResBrowseButton, &QToolButton::clicked, this, [this] { BrowseImage(LowResBox); });
     connect(LinkBrowseButton, &QToolButton::clicked, this, &InlineImageDialog::BrowseLink);
     connect(AdvancedButton, &QPushButton::clicked, this, &InlineImageDialog::OpenAdvanced);
-    connect(OkButton, &QPushButton::clicked, this, &InlineImageDialog::Confirm);
-    connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 ImageFields InlineImageDialog::Fields() const
@@ -215,7 +211,7 @@ void InlineImageDialog::ChooseAlignment(int item)
     const bool chosen = item >= 0 && item < int(alignments.size());
     const ImageAlignment none = alignments.front();
     const ImageAlignment &alignment = chosen ? alignments[item] : none;
-    m_context.State.Links.ImageAlignAttribute = alignment.Attribute;
+    Context().State.Links.ImageAlignAttribute = alignment.Attribute;
     PreviewFrame->Show(alignment);
 }
 
@@ -230,23 +226,23 @@ void InlineImageDialog::EnableLink(bool linked)
 void InlineImageDialog::BrowseImage(QLineEdit *box)
 {
     box->setText(
-        BrowseForInlineImage(m_context.State.Files, m_context.State.Settings, m_context.Os));
+        BrowseForInlineImage(Context().State.Files, Context().State.Settings, Context().Os));
 }
 
 void InlineImageDialog::BrowseLink()
 {
     LinkAddressBox->setEditText(
-        BrowseForImageLink(m_context.State.Files, m_context.State.Settings, m_context.Os));
+        BrowseForImageLink(Context().State.Files, Context().State.Settings, Context().Os));
 }
 
 void InlineImageDialog::OpenAdvanced()
 {
-    ShowAdvancedImage(m_context, this);
+    ShowAdvancedImage(Context(), this);
 }
 
-void InlineImageDialog::Confirm()
+TagOutcome InlineImageDialog::Outcome() const
 {
-    ConfirmTagDialog(*this, m_context, m_editor, BuildImageTag(Fields(), m_context.State.Links));
+    return BuildImageTag(Fields(), Context().State.Links);
 }
 
 void ShowInlineImage(AppContext &context, Editor *activeEditor, QWidget *parent)

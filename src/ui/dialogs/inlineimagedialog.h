@@ -1,16 +1,13 @@
 #pragma once
 
-#include "ui/kit/centreddialog.h"
+#include "ui/kit/tagdialog.h"
 
 class AlignPreviewFrame;
-class Editor;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QLineEdit;
 class QPushButton;
-class QToolButton;
-struct AppContext;
 struct ImageFields;
 
 // "Insert Inline Image": an IMG tag with its size, spacing, border,
@@ -19,34 +16,10 @@ struct ImageFields;
 // with the selected text as the file name and with no alignment, map or
 // video; OK, or Enter in one of its OK fields, replaces the selection with
 // the tag.
-class InlineImageDialog : public CentredDialog {
+class InlineImageDialog : public TagDialog {
     Q_OBJECT
 public:
     InlineImageDialog(AppContext &context, Editor *activeEditor, QWidget *parent = nullptr);
-
-    QLineEdit *FileBox;
-    QToolButton *FileBrowseButton;
-    QLineEdit *DirectoryBox;
-    QGroupBox *AlternativesFrame;
-    QLineEdit *AltBox;
-    QLineEdit *LowResBox;
-    QToolButton *LowResBrowseButton;
-    QGroupBox *LayoutFrame;
-    QLineEdit *HeightBox;
-    QLineEdit *WidthBox;
-    QLineEdit *HorizontalSpaceBox;
-    QLineEdit *VerticalSpaceBox;
-    QLineEdit *BorderBox;
-    QComboBox *AlignList;
-    AlignPreviewFrame *PreviewFrame;
-    QGroupBox *LinkFrame;
-    QCheckBox *LinkCheck;
-    QComboBox *LinkAddressBox;
-    QToolButton *LinkBrowseButton;
-    QPushButton *AdvancedButton;
-    QPushButton *OkButton;
-    QPushButton *CancelButton;
-    QToolButton *HelpButton;
 
     ImageFields Fields() const;
     void SetFields(const ImageFields &fields);
@@ -69,10 +42,29 @@ private:
     void BrowseImage(QLineEdit *box);
     void BrowseLink();
     void OpenAdvanced();
-    void Confirm();
+    TagOutcome Outcome() const override;
 
-    AppContext &m_context;
-    Editor *m_editor;
+    QLineEdit *FileBox;
+    QToolButton *FileBrowseButton;
+    QLineEdit *DirectoryBox;
+    QGroupBox *AlternativesFrame;
+    QLineEdit *AltBox;
+    QLineEdit *LowResBox;
+    QToolButton *LowResBrowseButton;
+    QGroupBox *LayoutFrame;
+    QLineEdit *HeightBox;
+    QLineEdit *WidthBox;
+    QLineEdit *HorizontalSpaceBox;
+    QLineEdit *VerticalSpaceBox;
+    QLineEdit *BorderBox;
+    QComboBox *AlignList;
+    QGroupBox *LinkFrame;
+    QCheckBox *LinkCheck;
+    QComboBox *LinkAddressBox;
+    QToolButton *LinkBrowseButton;
+    QPushButton *AdvancedButton;
+
+    AlignPreviewFrame *PreviewFrame;
 };
 
 // The "&Inline Image..." command: shows the dialog modally.

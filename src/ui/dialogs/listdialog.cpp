@@ -4,7 +4,7 @@
 #include "core/lineend.h"
 #include "core/platform.h"
 #include "program/appcontext.h"
-#include "ui/dialogs/tagdialogs.h"
+#include "ui/kit/dialogbuttons.h"
 #include "ui/kit/enterkey.h"
 #include "ui/kit/formkit.h"
 
@@ -54,19 +54,19 @@ QString BoxText(const QString &documentText)
     return text.replace(CrLf, QStringLiteral("\n"));
 }
 
-using Style = TopicTagButton::FontStyle;
-const TopicTagButton TopicTagButtons[] = {
-    {"SSCommand2", "B", "Bold", Style::Bold, "<B>", "</B>", &ListDialog::BoldButton},
-    {"SSCommand3", "I", "Italic", Style::Italic, "<I>", "</I>", &ListDialog::ItalicButton},
-    {"SSCommand4", "U", "Underline", Style::Underline, "<U>", "</U>", &ListDialog::UnderlineButton},
-};
-
 void FocusBox(QPlainTextEdit *box)
 {
     if (box)
         box->setFocus();
 }
 } // namespace
+
+using Style = TopicTagButton::FontStyle;
+const TopicTagButton ListDialog::TopicTagButtons[] = {
+    {"SSCommand2", "B", "Bold", Style::Bold, "<B>", "</B>", &ListDialog::BoldButton},
+    {"SSCommand3", "I", "Italic", Style::Italic, "<I>", "</I>", &ListDialog::ItalicButton},
+    {"SSCommand4", "U", "Underline", Style::Underline, "<U>", "</U>", &ListDialog::UnderlineButton},
+};
 
 ListDialog::ListDialog(AppContext &context, ListKind kind, Editor *activeEditor, QWidget *parent)
     : CentredDialog(parent), m_context(context), m_editor(activeEditor), m_workflow(kind)

@@ -25,6 +25,34 @@ class ListDialog : public CentredDialog {
 public:
     ListDialog(AppContext &context, ListKind kind, Editor *activeEditor, QWidget *parent = nullptr);
 
+    ListFields Fields() const;
+    void SetFields(const ListFields &fields);
+
+protected:
+    // On the dialog's own background: no type chosen, start value back to 1.
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+
+private:
+    QGroupBox *BuildItemFrame();
+    QGroupBox *BuildDescriptiveFrame();
+    QLayout *BuildTypeFields();
+    QGroupBox *BuildHelpFrame();
+    QLayout *BuildButtons();
+    QToolButton *MakeTagButton(const TopicTagButton &tag);
+
+    // The tag buttons of the topic box, with the members that hold them.
+    static const TopicTagButton TopicTagButtons[];
+
+    void Perform(const ListStep &step);
+    void ClearBoxes();
+    void ShowStage();
+    void ClearType();
+    void WrapTopicSelection(const QString &open, const QString &close);
+
+    AppContext &m_context;
+    Editor *m_editor;
+    ListWorkflow m_workflow;
+
     QGroupBox *ItemFrame;
     // The item box; null in the descriptive list, which has the two below.
     QPlainTextEdit *ItemBox = nullptr;
@@ -44,31 +72,6 @@ public:
     QGroupBox *HelpFrame;
     QLabel *Instructions;
     QToolButton *HelpButton;
-
-    ListFields Fields() const;
-    void SetFields(const ListFields &fields);
-
-protected:
-    // On the dialog's own background: no type chosen, start value back to 1.
-    void mouseDoubleClickEvent(QMouseEvent *event) override;
-
-private:
-    QGroupBox *BuildItemFrame();
-    QGroupBox *BuildDescriptiveFrame();
-    QLayout *BuildTypeFields();
-    QGroupBox *BuildHelpFrame();
-    QLayout *BuildButtons();
-    QToolButton *MakeTagButton(const TopicTagButton &tag);
-
-    void Perform(const ListStep &step);
-    void ClearBoxes();
-    void ShowStage();
-    void ClearType();
-    void WrapTopicSelection(const QString &open, const QString &close);
-
-    AppContext &m_context;
-    Editor *m_editor;
-    ListWorkflow m_workflow;
 };
 
 // The five list commands: shows the dialog of the kind modally over the

@@ -9,19 +9,15 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 MailLinkDialog::MailLinkDialog(AppContext &context, Editor *activeEditor, QWidget *parent)
-    : CentredDialog(parent), m_context(context), m_editor(activeEditor)
+    : TagDialog(context, activeEditor, parent)
 {
     setObjectName(QStringLiteral("MailToForm"));
     setWindowTitle(QStringLiteral("MailTo:"));
     AddressBox = MakeTextBox("Email", this);
     TextBox = MakeTextBox("MailToText", this);
-    OkButton = MakeButton("Command1", QStringLiteral("&OK"), this);
-    CancelButton = MakeButton("Command2", QStringLiteral("&Cancel"), this);
-    HelpButton = MakeDialogHelpButton(this);
 
     auto *fields = new QVBoxLayout;
     fields->addWidget(MakeCaption(QStringLiteral("Enter email address here:"), AddressBox));
@@ -32,11 +28,9 @@ MailLinkDialog::MailLinkDialog(AppContext &context, Editor *activeEditor, QWidge
     AddressBox->setMinimumWidth(320);
     auto *layout = new QHBoxLayout(this);
     layout->addLayout(fields);
-    layout->addLayout(MakeButtonColumn({OkButton, CancelButton}, HelpButton));
+    layout->addLayout(MakeButtons());
 
-    MakeOkFields(OkButton, {AddressBox, TextBox});
-    connect(OkButton, &QPushButton::clicked, this, &MailLinkDialog::Confirm);
-    connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
+    MakeOkFields(OkButton(), {AddressBox, TextBox});
 
     TextBox->setText(SelectedText(activeEditor));
     AddressBox->setFocus();
@@ -53,9 +47,9 @@ void MailLinkDialog::SetFields(const MailLinkFields &fields)
     TextBox->setText(fields.Text);
 }
 
-void MailLinkDialog::Confirm()
+TagOutcome MailLinkDialog::Outcome() const
 {
-    ConfirmTagDialog(*this, m_context, m_editor, BuildMailLink(Fields()));
+    return BuildMailLink(Fields());
 }
 
 void ShowMailLink(AppContext &context, Editor *activeEditor, QWidget *parent)

@@ -19,7 +19,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -43,7 +42,7 @@ QLineEdit *MakeSwatchBox(const char *name, QWidget *parent)
 } // namespace
 
 MarqueeDialog::MarqueeDialog(AppContext &context, Editor *activeEditor, QWidget *parent)
-    : CentredDialog(parent), m_context(context), m_editor(activeEditor)
+    : TagDialog(context, activeEditor, parent)
 {
     setObjectName(QStringLiteral("Marquee"));
     setWindowTitle(QStringLiteral("Marquee"));
@@ -65,16 +64,11 @@ MarqueeDialog::MarqueeDialog(AppContext &context, Editor *activeEditor, QWidget 
     fields->addLayout(BuildColourFields());
     fields->addStretch();
 
-    OkButton = MakeButton("Command1", QStringLiteral("&OK"), this);
-    CancelButton = MakeButton("Command2", QStringLiteral("&Cancel"), this);
-    HelpButton = MakeDialogHelpButton(this);
     auto *layout = new QHBoxLayout(this);
     layout->addLayout(fields);
-    layout->addLayout(MakeButtonColumn({OkButton, CancelButton}, HelpButton));
+    layout->addLayout(MakeButtons());
 
     connect(SelectColourButton, &QPushButton::clicked, this, &MarqueeDialog::ChooseColour);
-    connect(OkButton, &QPushButton::clicked, this, &MarqueeDialog::Confirm);
-    connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
     TextBox->setText(SelectedText(activeEditor));
     TextBox->setFocus();
 }
@@ -189,8 +183,8 @@ void MarqueeDialog::SetFields(const MarqueeFields &fields)
 // A typed colour leaves the swatch alone; only a chosen one colours it.
 void MarqueeDialog::ChooseColour()
 {
-    DialogState &dialogs = m_context.State.Dialogs;
-    if (!ChooseFreshColor(dialogs, m_context.Os))
+    DialogState &dialogs = Context().State.Dialogs;
+    if (!ChooseFreshColor(dialogs, Context().Os))
         return;
     ColourBox->setText(dialogs.ChosenColorHex);
     ColourBox->setFocus();
@@ -199,9 +193,9 @@ void MarqueeDialog::ChooseColour()
     ColourSwatchBox->setPalette(palette);
 }
 
-void MarqueeDialog::Confirm()
+TagOutcome MarqueeDialog::Outcome() const
 {
-    ConfirmTagDialog(*this, m_context, m_editor, BuildMarquee(Fields()));
+    return BuildMarquee(Fields());
 }
 
 void ShowMarquee(AppContext &context, Editor *activeEditor, QWidget *parent)

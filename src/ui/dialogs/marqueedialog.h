@@ -1,8 +1,7 @@
 #pragma once
 
-#include "ui/kit/centreddialog.h"
+#include "ui/kit/tagdialog.h"
 
-class Editor;
 class LoopBox;
 class QComboBox;
 class QGroupBox;
@@ -10,17 +9,26 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
-class QToolButton;
-struct AppContext;
 struct MarqueeFields;
 
 // "Marquee": scrolling text with its optional behavior, alignment, loop,
 // direction, size, spacing, speed and background colour. It starts with
 // the selected text; only OK builds the element, Enter in a box does not.
-class MarqueeDialog : public CentredDialog {
+class MarqueeDialog : public TagDialog {
     Q_OBJECT
 public:
     MarqueeDialog(AppContext &context, Editor *activeEditor, QWidget *parent = nullptr);
+
+    MarqueeFields Fields() const;
+    void SetFields(const MarqueeFields &fields);
+
+private:
+    QLayout *BuildListFields();
+    QGroupBox *BuildDirectionFrame();
+    QLayout *BuildNumberFields();
+    QLayout *BuildColourFields();
+    void ChooseColour();
+    TagOutcome Outcome() const override;
 
     QLineEdit *TextBox;
     QLabel *OptionalHint;
@@ -39,23 +47,6 @@ public:
     QLineEdit *ColourBox;
     QPushButton *SelectColourButton;
     QLineEdit *ColourSwatchBox;
-    QPushButton *OkButton;
-    QPushButton *CancelButton;
-    QToolButton *HelpButton;
-
-    MarqueeFields Fields() const;
-    void SetFields(const MarqueeFields &fields);
-
-private:
-    QLayout *BuildListFields();
-    QGroupBox *BuildDirectionFrame();
-    QLayout *BuildNumberFields();
-    QLayout *BuildColourFields();
-    void ChooseColour();
-    void Confirm();
-
-    AppContext &m_context;
-    Editor *m_editor;
 };
 
 // The "&Marquee..." command: shows the dialog modally.

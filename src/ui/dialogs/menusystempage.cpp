@@ -37,7 +37,7 @@ const LevelOption LevelOptionRows[] = {
 constexpr int CustomRow = 3;
 } // namespace
 
-MenuSystemPage::MenuSystemPage(QWidget *parent) : QWidget(parent)
+MenuSystemPage::MenuSystemPage(QWidget *parent) : OptionsPage(parent)
 {
     LevelFrame = MakeFrame("Frame1", QStringLiteral("Pick Menu System"), this);
     auto *grid = new QGridLayout(LevelFrame);
@@ -55,12 +55,11 @@ MenuSystemPage::MenuSystemPage(QWidget *parent) : QWidget(parent)
     }
     grid->setColumnStretch(1, 1);
 
-    OkButton = MakeButton("Command16", QStringLiteral("&OK"), this);
-    CancelButton = MakeButton("Command17", QStringLiteral("&Cancel"), this);
+    m_buttons = MakePageButtons({"Command16", "Command17", nullptr});
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
-    buttons->addWidget(OkButton);
-    buttons->addWidget(CancelButton);
+    buttons->addWidget(m_buttons.Ok);
+    buttons->addWidget(m_buttons.Cancel);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(LevelFrame);
     layout->addStretch();

@@ -2,29 +2,25 @@
 
 #include "settings/savepreferences.h"
 
-#include <QWidget>
+#include "ui/dialogs/optionspage.h"
 
 #include <array>
 
 class QGroupBox;
 class QLabel;
-class QPushButton;
 class QRadioButton;
 
 // The Menu System page of the preferences dialog: the user level, each
 // option with its description. Choosing "Custom -" asks which groups the
 // custom menus include.
-class MenuSystemPage : public QWidget {
+class MenuSystemPage : public OptionsPage {
     Q_OBJECT
 public:
     explicit MenuSystemPage(QWidget *parent);
 
-    QGroupBox *LevelFrame;
     // Beginner, intermediate, advanced and custom, in this order.
     std::array<QRadioButton *, 4> LevelOptions{};
     std::array<QLabel *, 4> Descriptions{};
-    QPushButton *OkButton;
-    QPushButton *CancelButton;
 
     MenuLevelChoice Choice() const;
     // Selects the option without asking for the custom menus.
@@ -33,4 +29,8 @@ public:
 signals:
     // The user chose "Custom -" (also when it was already selected).
     void customChosen();
+
+private:
+    QGroupBox *LevelFrame;
+    DialogButtons m_buttons;
 };

@@ -2,7 +2,6 @@
 
 #include "pages/pageproperties.h"
 #include "pages/pagestate.h"
-#include "ui/dialogs/tagdialogs.h"
 #include "ui/kit/enterkey.h"
 #include "ui/kit/formkit.h"
 
@@ -14,7 +13,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -95,11 +93,10 @@ MetaTagsDialog::MetaTagsDialog(PageState &page, QWidget *parent)
     layout->addLayout(frames);
     layout->addLayout(BuildButtons());
 
-    MakeOkFields(OkButton, {DescriptionBox, KeywordsBox, SecondsBox, UrlBox});
+    MakeOkFields(m_buttons.Ok, {DescriptionBox, KeywordsBox, SecondsBox, UrlBox});
     connect(SplashScreenCheck, &QCheckBox::toggled, SecondsBox, &QWidget::setEnabled);
     connect(SplashScreenCheck, &QCheckBox::toggled, UrlBox, &QWidget::setEnabled);
-    connect(OkButton, &QPushButton::clicked, this, &MetaTagsDialog::Confirm);
-    connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
+    connect(m_buttons.Ok, &QPushButton::clicked, this, &MetaTagsDialog::Confirm);
 }
 
 QGroupBox *MetaTagsDialog::BuildSplashFrame()
@@ -134,11 +131,8 @@ QGroupBox *MetaTagsDialog::BuildSplashFrame()
 
 QLayout *MetaTagsDialog::BuildButtons()
 {
-    OkButton = MakeButton("Command1", QStringLiteral("&OK"), this);
-    CancelButton = MakeButton("Command2", QStringLiteral("&Cancel"), this);
-    HelpButton = MakeHelpButton("SSCommand1", this);
-    auto *layout = MakeButtonColumn({OkButton, CancelButton}, HelpButton);
-    return layout;
+    m_buttons = MakeDialogButtons(this, {"Command1", "Command2", "SSCommand1"});
+    return MakeButtonColumn(m_buttons);
 }
 
 MetaTagsFields MetaTagsDialog::Fields() const

@@ -1,13 +1,12 @@
 #pragma once
 
 #include "ui/kit/centreddialog.h"
+#include "ui/kit/dialogbuttons.h"
 
 class QCheckBox;
 class QGroupBox;
 class QLineEdit;
 class QPlainTextEdit;
-class QPushButton;
-class QToolButton;
 struct MetaTagsFields;
 struct PageState;
 
@@ -20,15 +19,6 @@ class MetaTagsDialog : public CentredDialog {
 public:
     explicit MetaTagsDialog(PageState &page, QWidget *parent = nullptr);
 
-    QPlainTextEdit *DescriptionBox;
-    QPlainTextEdit *KeywordsBox;
-    QCheckBox *SplashScreenCheck;
-    QLineEdit *SecondsBox;
-    QLineEdit *UrlBox;
-    QPushButton *OkButton;
-    QPushButton *CancelButton;
-    QToolButton *HelpButton;
-
     MetaTagsFields Fields() const;
     // Fills the boxes; the splash-screen boxes are on when the box is ticked.
     void SetFields(const MetaTagsFields &fields);
@@ -39,6 +29,13 @@ private:
     void Confirm();
 
     PageState &m_page;
+    DialogButtons m_buttons;
+
+    QPlainTextEdit *DescriptionBox;
+    QPlainTextEdit *KeywordsBox;
+    QCheckBox *SplashScreenCheck;
+    QLineEdit *SecondsBox;
+    QLineEdit *UrlBox;
 };
 
 // The "&Advanced..." button of page properties: shows the dialog modally.

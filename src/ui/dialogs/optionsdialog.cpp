@@ -53,7 +53,7 @@ OptionsDialog::OptionsDialog(AppContext &context, Editor *activeEditor, QWidget 
     ReloadSettings(context, activeEditor);
     FillPages();
     ConnectPages();
-    Settings->WorkingDirectoryBox->setFocus();
+    Settings->FocusFirstField();
 }
 
 // Page i - 1 belongs to tab i. The Toolbox page's name gives it a help
@@ -75,13 +75,13 @@ void OptionsDialog::FillPages()
 
 void OptionsDialog::ConnectPages()
 {
-    connect(Settings->OkButton, &QPushButton::clicked, this, &OptionsDialog::SaveSettings);
-    connect(Toolbox->OkButton, &QPushButton::clicked, this, &OptionsDialog::SaveToolbox);
-    connect(FavoriteUrls->OkButton, &QPushButton::clicked, this, &OptionsDialog::SaveFavoriteUrls);
-    connect(MenuSystem->OkButton, &QPushButton::clicked, this, &OptionsDialog::SaveMenuSystem);
-    for (QPushButton *cancel : {Settings->CancelButton, Toolbox->CancelButton,
-                                FavoriteUrls->CancelButton, MenuSystem->CancelButton})
-        connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(Settings, &OptionsPage::okPressed, this, &OptionsDialog::SaveSettings);
+    connect(Toolbox, &OptionsPage::okPressed, this, &OptionsDialog::SaveToolbox);
+    connect(FavoriteUrls, &OptionsPage::okPressed, this, &OptionsDialog::SaveFavoriteUrls);
+    connect(MenuSystem, &OptionsPage::okPressed, this, &OptionsDialog::SaveMenuSystem);
+    OptionsPage *const pages[] = {Settings, Toolbox, FavoriteUrls, MenuSystem};
+    for (OptionsPage *page : pages)
+        connect(page, &OptionsPage::cancelPressed, this, &QDialog::reject);
     connect(MenuSystem, &MenuSystemPage::customChosen, this, &OptionsDialog::ChooseCustomMenus);
 }
 

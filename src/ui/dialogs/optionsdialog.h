@@ -22,12 +22,6 @@ public:
     enum class SavedPage { Cancelled, Settings, Toolbox, FavoriteUrls, MenuSystem };
     SavedPage Saved() const { return m_saved; }
 
-    QTabWidget *Tabs;
-    SettingsPage *Settings;
-    ToolboxPage *Toolbox;
-    FavoriteUrlsPage *FavoriteUrls;
-    MenuSystemPage *MenuSystem;
-
 private:
     void AddPage(QWidget *page, const char *name, const QString &caption);
     void FillPages();
@@ -41,6 +35,12 @@ private:
 
     AppContext &m_context;
     SavedPage m_saved = SavedPage::Cancelled;
+
+    QTabWidget *Tabs;
+    SettingsPage *Settings;
+    ToolboxPage *Toolbox;
+    FavoriteUrlsPage *FavoriteUrls;
+    MenuSystemPage *MenuSystem;
 };
 
 // The "&Preferences..." command: shows the dialog modally. After the

@@ -6,6 +6,7 @@
 #include "program/programstate.h"
 #include "ui/dialogs/metatagsdialog.h"
 #include "ui/kit/colourswatch.h"
+#include "ui/kit/dialogbuttons.h"
 #include "ui/kit/enterkey.h"
 #include "ui/kit/formkit.h"
 
@@ -26,28 +27,6 @@ constexpr int BackgroundRow = 0;
 // The colour of an empty colour box, and of the dialog's colourless look.
 const QColor DialogGrey(192, 192, 192);
 const QString SwatchCaption = QStringLiteral("Select");
-
-// A colour field: the names of its box and swatch, its caption, and the
-// members that hold its box and swatch.
-struct ColourField {
-    const char *Box;
-    const char *Swatch;
-    const char *Caption;
-    QLineEdit *PagePropertiesDialog::*BoxMember;
-    ColourSwatch *PagePropertiesDialog::*SwatchMember;
-};
-
-using Dialog = PagePropertiesDialog;
-const ColourField ColourFields[] = {
-    {"Text1", "Label9", "Background color:", &Dialog::BackgroundColourBox,
-     &Dialog::BackgroundColourSwatch},
-    {"Text2", "Label10", "Text Color:", &Dialog::TextColourBox, &Dialog::TextColourSwatch},
-    {"Text3", "Label11", "Link Color:", &Dialog::LinkColourBox, &Dialog::LinkColourSwatch},
-    {"Text4", "Label12", "Visited Link Color:", &Dialog::VisitedLinkColourBox,
-     &Dialog::VisitedLinkColourSwatch},
-    {"Text10", "Label13", "Active Link Color:", &Dialog::ActiveLinkColourBox,
-     &Dialog::ActiveLinkColourSwatch},
-};
 
 void SetBackColour(QWidget *widget, const QColor &colour)
 {
@@ -84,6 +63,28 @@ QLineEdit *MakeNarrowBox(const char *name, const QString &widest, QWidget *paren
 }
 } // namespace
 
+// A colour field: the names of its box and swatch, its caption, and the
+// members that hold its box and swatch.
+struct PagePropertiesDialog::ColourField {
+    const char *Box;
+    const char *Swatch;
+    const char *Caption;
+    QLineEdit *PagePropertiesDialog::*BoxMember;
+    ColourSwatch *PagePropertiesDialog::*SwatchMember;
+};
+
+using Dialog = PagePropertiesDialog;
+const PagePropertiesDialog::ColourField PagePropertiesDialog::ColourFields[] = {
+    {"Text1", "Label9", "Background color:", &Dialog::BackgroundColourBox,
+     &Dialog::BackgroundColourSwatch},
+    {"Text2", "Label10", "Text Color:", &Dialog::TextColourBox, &Dialog::TextColourSwatch},
+    {"Text3", "Label11", "Link Color:", &Dialog::LinkColourBox, &Dialog::LinkColourSwatch},
+    {"Text4", "Label12", "Visited Link Color:", &Dialog::VisitedLinkColourBox,
+     &Dialog::VisitedLinkColourSwatch},
+    {"Text10", "Label13", "Active Link Color:", &Dialog::ActiveLinkColourBox,
+     &Dialog::ActiveLinkColourSwatch},
+};
+
 PagePropertiesDialog::PagePropertiesDialog(AppContext &context, Editor *activeEditor,
                                            QWidget *parent)
     : CentredDialog(parent), m_context(context), m_editor(activeEditor)
@@ -109,13 +110,12 @@ PagePropertiesDialog::PagePropertiesDialog(AppContext &context, Editor *activeEd
     PaintGreyLook();
     for (int row = 0; row < int(m_colourRows.size()); ++row)
         ConnectColourRow(row);
-    MakeOkFields(OkButton,
+    MakeOkFields(m_buttons.Ok,
                  {TitleBox, BackgroundColourBox, TextColourBox, LinkColourBox, VisitedLinkColourBox,
                   ActiveLinkColourBox, LeftMarginBox, TopMarginBox, BackgroundFileBox});
     connect(BrowseButton, &QToolButton::clicked, this, &PagePropertiesDialog::BrowseBackground);
     connect(AdvancedButton, &QPushButton::clicked, this, &PagePropertiesDialog::OpenMetaTags);
-    connect(OkButton, &QPushButton::clicked, this, &PagePropertiesDialog::Confirm);
-    connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
+    connect(m_buttons.Ok, &QPushButton::clicked, this, &PagePropertiesDialog::Confirm);
 }
 
 QGroupBox *PagePropertiesDialog::BuildTitleFrame()
@@ -185,13 +185,12 @@ QGroupBox *PagePropertiesDialog::BuildBackgroundFrame()
 
 QLayout *PagePropertiesDialog::BuildButtons()
 {
-    OkButton = MakeButton("Command2", QStringLiteral("&OK"), this);
-    CancelButton = MakeButton("Command1", QStringLiteral("&Cancel"), this);
+    m_buttons = MakeDialogButtons(this, {"Command2", "Command1", nullptr});
     AdvancedButton = MakeButton("Command3", QStringLiteral("&Advanced..."), this);
     HelpButton = MakeHelpButton("SSCommand1", this);
     auto *layout = new QVBoxLayout;
-    layout->addWidget(OkButton);
-    layout->addWidget(CancelButton);
+    layout->addWidget(m_buttons.Ok);
+    layout->addWidget(m_buttons.Cancel);
     layout->addSpacing(12);
     layout->addWidget(AdvancedButton);
     layout->addStretch();
@@ -312,7 +311,7 @@ void PagePropertiesDialog::BrowseBackground()
 void PagePropertiesDialog::OpenMetaTags()
 {
     if (ShowMetaTags(m_context.State.Page, this))
-        OkButton->setFocus();
+        m_buttons.Ok->setFocus();
 }
 
 void PagePropertiesDialog::Confirm()

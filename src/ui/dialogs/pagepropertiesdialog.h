@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/kit/centreddialog.h"
+#include "ui/kit/dialogbuttons.h"
 
 #include <array>
 
@@ -34,31 +35,6 @@ public:
     // Background, text, link, visited link and active link, in this order.
     const std::array<ColourRow, 5> &ColourRows() const { return m_colourRows; }
 
-    QGroupBox *TitleFrame;
-    QLineEdit *TitleBox;
-    QLabel *ColourHint;
-    QFrame *ColourPanel;
-    QLineEdit *BackgroundColourBox;
-    QLineEdit *TextColourBox;
-    QLineEdit *LinkColourBox;
-    QLineEdit *VisitedLinkColourBox;
-    QLineEdit *ActiveLinkColourBox;
-    ColourSwatch *BackgroundColourSwatch;
-    ColourSwatch *TextColourSwatch;
-    ColourSwatch *LinkColourSwatch;
-    ColourSwatch *VisitedLinkColourSwatch;
-    ColourSwatch *ActiveLinkColourSwatch;
-    QLineEdit *LeftMarginBox;
-    QLineEdit *TopMarginBox;
-    QGroupBox *BackgroundFrame;
-    QLineEdit *BackgroundFileBox;
-    QToolButton *BrowseButton;
-    QCheckBox *WatermarkCheck;
-    QPushButton *OkButton;
-    QPushButton *CancelButton;
-    QPushButton *AdvancedButton;
-    QToolButton *HelpButton;
-
     PagePropertiesFields Fields() const;
     // Fills the boxes; the swatches show the colours typed.
     void SetFields(const PagePropertiesFields &fields);
@@ -86,7 +62,35 @@ private:
 
     AppContext &m_context;
     Editor *m_editor;
+    // The colour fields' names, captions and members, in the order of ColourRows().
+    struct ColourField;
+    static const ColourField ColourFields[];
+
     std::array<ColourRow, 5> m_colourRows{};
+    DialogButtons m_buttons;
+
+    QGroupBox *TitleFrame;
+    QLineEdit *TitleBox;
+    QLabel *ColourHint;
+    QFrame *ColourPanel;
+    QLineEdit *BackgroundColourBox;
+    QLineEdit *TextColourBox;
+    QLineEdit *LinkColourBox;
+    QLineEdit *VisitedLinkColourBox;
+    QLineEdit *ActiveLinkColourBox;
+    ColourSwatch *BackgroundColourSwatch;
+    ColourSwatch *TextColourSwatch;
+    ColourSwatch *LinkColourSwatch;
+    ColourSwatch *VisitedLinkColourSwatch;
+    ColourSwatch *ActiveLinkColourSwatch;
+    QLineEdit *LeftMarginBox;
+    QLineEdit *TopMarginBox;
+    QGroupBox *BackgroundFrame;
+    QLineEdit *BackgroundFileBox;
+    QToolButton *BrowseButton;
+    QCheckBox *WatermarkCheck;
+    QPushButton *AdvancedButton;
+    QToolButton *HelpButton;
 };
 
 // The "&Page Properties..." command: shows the dialog modally. Outside a

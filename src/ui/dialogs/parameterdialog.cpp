@@ -4,7 +4,7 @@
 #include "dialogs/tagoutcome.h"
 #include "program/appcontext.h"
 #include "program/programstate.h"
-#include "ui/dialogs/tagdialogs.h"
+#include "ui/kit/dialogbuttons.h"
 #include "ui/kit/enterkey.h"
 #include "ui/kit/formkit.h"
 
@@ -24,7 +24,7 @@ ParameterDialog::ParameterDialog(AppContext &context, Editor *activeEditor, QWid
     ValueBox = MakeTextBox("Text2", this);
     InsertButton = MakeButton("Command1", QStringLiteral("&Insert"), this);
     DoneButton = MakeButton("Command2", QStringLiteral("&Done"), this);
-    HelpButton = MakeDialogHelpButton(this);
+    HelpButton = MakeHelpButton("HelpButton", this);
     NameBox->setMinimumWidth(240);
 
     auto *fields = new QFormLayout;

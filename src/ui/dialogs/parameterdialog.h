@@ -17,12 +17,6 @@ class ParameterDialog : public CentredDialog {
 public:
     ParameterDialog(AppContext &context, Editor *activeEditor, QWidget *parent = nullptr);
 
-    QLineEdit *NameBox;
-    QLineEdit *ValueBox;
-    QPushButton *InsertButton;
-    QPushButton *DoneButton;
-    QToolButton *HelpButton;
-
     ParameterFields Fields() const;
     void SetFields(const ParameterFields &fields);
 
@@ -31,6 +25,12 @@ private:
 
     AppContext &m_context;
     Editor *m_editor;
+
+    QLineEdit *NameBox;
+    QLineEdit *ValueBox;
+    QPushButton *InsertButton;
+    QPushButton *DoneButton;
+    QToolButton *HelpButton;
 };
 
 // The "&Parameter - <PARAM>..." command: shows the dialog modally.

@@ -4,7 +4,6 @@
 #include "program/programstate.h"
 #include "settings/programbrowse.h"
 #include "ui/dialogs/folderchooserdialog.h"
-#include "ui/dialogs/tagdialogs.h"
 #include "ui/kit/formkit.h"
 
 #include <QCheckBox>
@@ -20,42 +19,6 @@
 namespace {
 // What the button beside a text field does.
 enum class Chooser { None, Folder, Font, Program };
-
-// One text field of the page, top to bottom: its caption, names and
-// members, its button, and for a program the browse dialog's title.
-struct TextField {
-    const char *Caption;
-    const char *Box;
-    QLineEdit *SettingsPage::*BoxMember;
-    QString SettingsPageFields::*Value;
-    Chooser Kind;
-    const char *Button;
-    QPushButton *SettingsPage::*ButtonMember;
-    const char *BrowseTitle;
-};
-
-using Page = SettingsPage;
-using Values = SettingsPageFields;
-const TextField TextFields[] = {
-    {"Working Directory:", "Text1", &Page::WorkingDirectoryBox, &Values::WorkingDirectory,
-     Chooser::Folder, "Command3", &Page::WorkingDirectoryButton, ""},
-    {"Image Directory:", "Text2", &Page::ImageDirectoryBox, &Values::ImageDirectory,
-     Chooser::Folder, "Command4", &Page::ImageDirectoryButton, ""},
-    {"Working Font:", "Text3", &Page::WorkingFontBox, &Values::WorkingFont, Chooser::Font,
-     "Command5", &Page::FontsButton, ""},
-    {"Font Size:", "Text4", &Page::FontSizeBox, &Values::FontSize, Chooser::None, nullptr, nullptr,
-     ""},
-    {"Browser #1:", "Text5", &Page::Browser1Box, &Values::Browser1, Chooser::Program, "Command6",
-     &Page::Browser1Button, "Browse For Browser..."},
-    {"Browser #2:", "Text6", &Page::Browser2Box, &Values::Browser2, Chooser::Program, "Command7",
-     &Page::Browser2Button, "Browse For Browser..."},
-    {"Graphics App:", "Text7", &Page::GraphicsAppBox, &Values::GraphicsApp, Chooser::Program,
-     "Command8", &Page::GraphicsAppButton, "Browse For ImageMapper..."},
-    {"FTP Client:", "Text8", &Page::FtpClientBox, &Values::FtpClient, Chooser::Program, "Command9",
-     &Page::FtpClientButton, "Browse For FTP Client..."},
-    {"Program used to Print documents:", "Text9", &Page::PrintProgramBox, &Values::PrintProgram,
-     Chooser::Program, "Command10", &Page::PrintProgramButton, "Browse For Printing Program..."},
-};
 
 QString ButtonCaption(Chooser kind)
 {
@@ -98,8 +61,44 @@ void SetChoice(QRadioButton *on, QRadioButton *off, OnOffChoice choice)
 }
 } // namespace
 
+// One text field of the page, top to bottom: its caption, names and
+// members, its button, and for a program the browse dialog's title.
+struct SettingsPage::TextField {
+    const char *Caption;
+    const char *Box;
+    QLineEdit *SettingsPage::*BoxMember;
+    QString SettingsPageFields::*Value;
+    Chooser Kind;
+    const char *Button;
+    QPushButton *SettingsPage::*ButtonMember;
+    const char *BrowseTitle;
+};
+
+using Page = SettingsPage;
+using Values = SettingsPageFields;
+const SettingsPage::TextField SettingsPage::TextFields[] = {
+    {"Working Directory:", "Text1", &Page::WorkingDirectoryBox, &Values::WorkingDirectory,
+     Chooser::Folder, "Command3", &Page::WorkingDirectoryButton, ""},
+    {"Image Directory:", "Text2", &Page::ImageDirectoryBox, &Values::ImageDirectory,
+     Chooser::Folder, "Command4", &Page::ImageDirectoryButton, ""},
+    {"Working Font:", "Text3", &Page::WorkingFontBox, &Values::WorkingFont, Chooser::Font,
+     "Command5", &Page::FontsButton, ""},
+    {"Font Size:", "Text4", &Page::FontSizeBox, &Values::FontSize, Chooser::None, nullptr, nullptr,
+     ""},
+    {"Browser #1:", "Text5", &Page::Browser1Box, &Values::Browser1, Chooser::Program, "Command6",
+     &Page::Browser1Button, "Browse For Browser..."},
+    {"Browser #2:", "Text6", &Page::Browser2Box, &Values::Browser2, Chooser::Program, "Command7",
+     &Page::Browser2Button, "Browse For Browser..."},
+    {"Graphics App:", "Text7", &Page::GraphicsAppBox, &Values::GraphicsApp, Chooser::Program,
+     "Command8", &Page::GraphicsAppButton, "Browse For ImageMapper..."},
+    {"FTP Client:", "Text8", &Page::FtpClientBox, &Values::FtpClient, Chooser::Program, "Command9",
+     &Page::FtpClientButton, "Browse For FTP Client..."},
+    {"Program used to Print documents:", "Text9", &Page::PrintProgramBox, &Values::PrintProgram,
+     Chooser::Program, "Command10", &Page::PrintProgramButton, "Browse For Printing Program..."},
+};
+
 SettingsPage::SettingsPage(AppContext &context, QWidget *parent)
-    : QWidget(parent), m_context(context)
+    : OptionsPage(parent), m_context(context)
 {
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(BuildTextFields());
@@ -176,14 +175,12 @@ QLayout *SettingsPage::BuildSwitches()
 
 QLayout *SettingsPage::BuildButtons()
 {
-    OkButton = MakeButton("Command1", QStringLiteral("&OK"), this);
-    CancelButton = MakeButton("Command2", QStringLiteral("&Cancel"), this);
-    HelpButton = MakeHelpButton("SSCommand1", this);
+    m_buttons = MakePageButtons({"Command1", "Command2", "SSCommand1"});
     auto *layout = new QHBoxLayout;
-    layout->addWidget(HelpButton);
+    layout->addWidget(m_buttons.Help);
     layout->addStretch();
-    layout->addWidget(OkButton);
-    layout->addWidget(CancelButton);
+    layout->addWidget(m_buttons.Ok);
+    layout->addWidget(m_buttons.Cancel);
     return layout;
 }
 
@@ -233,6 +230,11 @@ void SettingsPage::SetFields(const SettingsPageFields &fields)
     SetState(TableTagsCheck, fields.DifferentiateTableTags);
     SetState(HideRarelyUsedCheck, fields.HideRarelyUsedItems);
     ShowColourChecks();
+}
+
+void SettingsPage::FocusFirstField()
+{
+    WorkingDirectoryBox->setFocus();
 }
 
 void SettingsPage::FocusField(QString SettingsPageFields::*field)

@@ -2,22 +2,46 @@
 
 #include "settings/savepreferences.h"
 
-#include <QWidget>
+#include "ui/dialogs/optionspage.h"
 
 class QCheckBox;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
-class QToolButton;
 struct AppContext;
 
 // The Settings page of the preferences dialog: the working folders and
 // font, the external programs and the start-up, colouring and menu
 // switches. Its buttons fill the fields; the dialog saves them.
-class SettingsPage : public QWidget {
+class SettingsPage : public OptionsPage {
     Q_OBJECT
 public:
     SettingsPage(AppContext &context, QWidget *parent);
+
+    SettingsPageFields Fields() const;
+    void SetFields(const SettingsPageFields &fields);
+    // Puts the keyboard in the box of a text field, its text selected.
+    void FocusField(QString SettingsPageFields::*field);
+    // Puts the keyboard in the first box, the working directory.
+    void FocusFirstField();
+
+private:
+    QLayout *BuildTextFields();
+    QWidget *MakeOnOffPair(const char *captionName, const QString &caption, const char *onName,
+                           QRadioButton *&on, const char *offName, QRadioButton *&off);
+    QLayout *BuildSwitches();
+    QLayout *BuildButtons();
+    void ConnectBrowseButtons();
+    void ShowColourChecks();
+    void ChooseFolder(QLineEdit *box);
+    void ChooseFont();
+    void ChooseProgram(QLineEdit *box, const QString &title);
+
+    // The text fields, top to bottom, with their names and members.
+    struct TextField;
+    static const TextField TextFields[];
+
+    AppContext &m_context;
 
     QLineEdit *WorkingDirectoryBox;
     QLineEdit *ImageDirectoryBox;
@@ -43,26 +67,5 @@ public:
     QCheckBox *QuotedItemsCheck;
     QCheckBox *TableTagsCheck;
     QCheckBox *HideRarelyUsedCheck;
-    QPushButton *OkButton;
-    QPushButton *CancelButton;
-    QToolButton *HelpButton;
-
-    SettingsPageFields Fields() const;
-    void SetFields(const SettingsPageFields &fields);
-    // Puts the keyboard in the box of a text field, its text selected.
-    void FocusField(QString SettingsPageFields::*field);
-
-private:
-    QLayout *BuildTextFields();
-    QWidget *MakeOnOffPair(const char *captionName, const QString &caption, const char *onName,
-                           QRadioButton *&on, const char *offName, QRadioButton *&off);
-    QLayout *BuildSwitches();
-    QLayout *BuildButtons();
-    void ConnectBrowseButtons();
-    void ShowColourChecks();
-    void ChooseFolder(QLineEdit *box);
-    void ChooseFont();
-    void ChooseProgram(QLineEdit *box, const QString &title);
-
-    AppContext &m_context;
+    DialogButtons m_buttons;
 };

@@ -21,7 +21,7 @@ QLineEdit *MakeRowBox(const char *family, int row, QWidget *parent)
 }
 } // namespace
 
-ToolboxPage::ToolboxPage(QWidget *parent) : QWidget(parent)
+ToolboxPage::ToolboxPage(QWidget *parent) : OptionsPage(parent)
 {
     Explanation = MakeLabel(
         "Label12",
@@ -43,14 +43,12 @@ ToolboxPage::ToolboxPage(QWidget *parent) : QWidget(parent)
         grid->addWidget(InsertedTextBoxes[row], row + 1, 2);
     }
 
-    OkButton = MakeButton("Command11", QStringLiteral("&OK"), this);
-    CancelButton = MakeButton("Command12", QStringLiteral("&Cancel"), this);
-    HelpButton = MakeHelpButton("SSCommand2", this);
+    m_buttons = MakePageButtons({"Command11", "Command12", "SSCommand2"});
     auto *buttons = new QHBoxLayout;
-    buttons->addWidget(HelpButton);
+    buttons->addWidget(m_buttons.Help);
     buttons->addStretch();
-    buttons->addWidget(OkButton);
-    buttons->addWidget(CancelButton);
+    buttons->addWidget(m_buttons.Ok);
+    buttons->addWidget(m_buttons.Cancel);
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(Explanation);

@@ -16,11 +16,11 @@ public:
 
     StartChoice Choice() const { return m_choice; }
 
-    QPushButton *NewButton;
-    QPushButton *OpenButton;
-
 private:
     StartChoice m_choice = StartChoice::ExistingDocument;
+
+    QPushButton *NewButton;
+    QPushButton *OpenButton;
 };
 
 // Shows the start chooser modally and tells what was chosen.

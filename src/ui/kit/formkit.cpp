@@ -109,3 +109,10 @@ QGroupBox *MakeFrame(const char *name, const QString &title, QWidget *parent)
 {
     return Named(new QGroupBox(title, parent), name);
 }
+
+void KeepPlaceWhenHidden(QWidget *widget)
+{
+    QSizePolicy policy = widget->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    widget->setSizePolicy(policy);
+}

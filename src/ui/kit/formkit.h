@@ -83,3 +83,7 @@ QRadioButton *MakeOptionButton(const char *name, const QString &caption, QWidget
 
 // A titled frame around a group of controls.
 QGroupBox *MakeFrame(const char *name, const QString &title, QWidget *parent);
+
+// A control that keeps its place while hidden, so the fixed-size dialog
+// has room for it when it shows and nothing moves.
+void KeepPlaceWhenHidden(QWidget *widget);

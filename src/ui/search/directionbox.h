@@ -11,9 +11,6 @@ class DirectionBox : public QGroupBox {
 public:
     explicit DirectionBox(QWidget *parent = nullptr);
 
-    QRadioButton *UpOption;
-    QRadioButton *DownOption;
-
     // The index of the chosen direction.
     int Direction() const;
     // Chooses a direction without reporting it.
@@ -21,4 +18,8 @@ public:
 
 signals:
     void directionChosen(int index);
+
+private:
+    QRadioButton *UpOption;
+    QRadioButton *DownOption;
 };

@@ -11,7 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-FindDialog::FindDialog(QWidget *parent) : QDialog(parent)
+FindDialog::FindDialog(QWidget *parent) : CentredDialog(parent, Modality::Modeless)
 {
     setObjectName(QStringLiteral("frmFind"));
     setWindowTitle(QStringLiteral("Find"));
@@ -20,24 +20,24 @@ FindDialog::FindDialog(QWidget *parent) : QDialog(parent)
     SearchBox = MakeTextBox("Text1", this);
     Direction = new DirectionBox(this);
     MatchCaseCheck = MakeCheckBox("Check1", QStringLiteral("Match &Case"), this);
-    FindButton = MakeButton("Command1", QStringLiteral("&Find"), this);
-    FindButton->setEnabled(false);
-    CancelButton = MakeButton("Command2", QStringLiteral("&Cancel"), this);
+    // Cancel asks for Cancel through reject(), as Escape does.
+    m_buttons = MakeDialogButtons(this, {"Command1", "Command2", nullptr, QStringLiteral("&Find")});
+    m_buttons.Ok->setEnabled(false);
 
     auto *layout = new QGridLayout(this);
     layout->addWidget(MakeCaption(QStringLiteral("Fi&nd What:"), SearchBox), 0, 0);
     layout->addWidget(SearchBox, 0, 1);
-    layout->addWidget(FindButton, 0, 2);
+    layout->addWidget(m_buttons.Ok, 0, 2);
     layout->addWidget(Direction, 1, 0, 1, 2);
-    layout->addWidget(CancelButton, 1, 2);
+    layout->addWidget(m_buttons.Cancel, 1, 2);
     layout->addWidget(MatchCaseCheck, 2, 0, 1, 2);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    MakeOkFields(FindButton, {SearchBox});
+    MakeOkFields(m_buttons.Ok, {SearchBox});
     connect(SearchBox, &QLineEdit::textChanged, this,
-            [this](const QString &text) { FindButton->setEnabled(!text.isEmpty()); });
-    connect(FindButton, &QPushButton::clicked, this, &FindDialog::findRequested);
-    connect(CancelButton, &QPushButton::clicked, this, &FindDialog::cancelRequested);
+            [this](const QString &text) { m_buttons.Ok->setEnabled(!text.isEmpty()); });
+    connect(m_buttons.Ok, &QPushButton::clicked, this, &FindDialog::findRequested);
+    connect(Direction, &DirectionBox::directionChosen, this, &FindDialog::directionChosen);
+    connect(MatchCaseCheck, &QCheckBox::clicked, this, &FindDialog::matchCaseClicked);
 }
 
 FindFields FindDialog::Fields() const
@@ -54,6 +54,11 @@ void FindDialog::SetFields(const FindFields &fields)
     SearchBox->setText(fields.SearchText);
     MatchCaseCheck->setChecked(fields.MatchCase);
     Direction->SetDirection(fields.Direction);
+}
+
+void FindDialog::SetSearchText(const QString &text)
+{
+    SearchBox->setText(text);
 }
 
 void FindDialog::Dismiss()

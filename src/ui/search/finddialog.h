@@ -1,28 +1,24 @@
 #pragma once
 
-#include <QDialog>
+#include "ui/kit/centreddialog.h"
+#include "ui/kit/dialogbuttons.h"
 
 class DirectionBox;
 class QCheckBox;
 class QLineEdit;
-class QPushButton;
 struct FindFields;
 
 // "Find": the modeless search dialog beside the document. Enter in the
 // search box presses Find.
-class FindDialog : public QDialog {
+class FindDialog : public CentredDialog {
     Q_OBJECT
 public:
     explicit FindDialog(QWidget *parent = nullptr);
 
-    QLineEdit *SearchBox;
-    DirectionBox *Direction;
-    QCheckBox *MatchCaseCheck;
-    QPushButton *FindButton;
-    QPushButton *CancelButton;
-
     FindFields Fields() const;
     void SetFields(const FindFields &fields);
+    // Puts the text into the search box, leaving the other fields alone.
+    void SetSearchText(const QString &text);
 
     // Closes and unloads the dialog, without the Cancel request.
     void Dismiss();
@@ -33,7 +29,16 @@ signals:
     void findRequested();
     void cancelRequested();
     void mouseMovedOver();
+    // The user chose a direction (its index) or clicked Match Case.
+    void directionChosen(int index);
+    void matchCaseClicked(bool checked);
 
 protected:
     void mouseMoveEvent(QMouseEvent *event) override;
+
+private:
+    QLineEdit *SearchBox;
+    DirectionBox *Direction;
+    QCheckBox *MatchCaseCheck;
+    DialogButtons m_buttons;
 };

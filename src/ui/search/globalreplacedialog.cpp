@@ -5,6 +5,7 @@
 #include "ui/files/drivelist.h"
 #include "ui/files/filelist.h"
 #include "ui/files/folderlist.h"
+#include "ui/kit/dialogbuttons.h"
 #include "ui/kit/formkit.h"
 #include "ui/search/replaceprogress.h"
 
@@ -47,8 +48,8 @@ GlobalReplaceDialog::GlobalReplaceDialog(AppContext &context, QWidget *parent)
     Folders = Named(new FolderList(this), "Dir1");
     Files = Named(new FileList(this), "File1");
     Files->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    ReplaceButton = MakeButton("Command1", QStringLiteral("&Replace"), this);
-    CancelButton = MakeButton("Command2", QStringLiteral("&Cancel"), this);
+    m_buttons =
+        MakeDialogButtons(this, {"Command1", "Command2", nullptr, QStringLiteral("&Replace")});
 
     auto *texts = new QVBoxLayout;
     texts->addWidget(MakeCaption(QStringLiteral("Replace this text:"), FindBox));
@@ -58,8 +59,8 @@ GlobalReplaceDialog::GlobalReplaceDialog(AppContext &context, QWidget *parent)
     texts->addWidget(MatchCaseCheck);
     texts->addStretch(1);
     auto *buttons = new QHBoxLayout;
-    buttons->addWidget(ReplaceButton);
-    buttons->addWidget(CancelButton);
+    buttons->addWidget(m_buttons.Ok);
+    buttons->addWidget(m_buttons.Cancel);
     texts->addLayout(buttons);
     auto *files = new QVBoxLayout;
     files->addWidget(Drives);
@@ -84,8 +85,7 @@ GlobalReplaceDialog::GlobalReplaceDialog(AppContext &context, QWidget *parent)
             [this](const QString &root) { ShowFolder(root); });
     connect(Folders, &FolderList::pathChanged, this, &GlobalReplaceDialog::ShowFolder);
     ReportRefusedFolders(*Folders, m_context.Os);
-    connect(ReplaceButton, &QPushButton::clicked, this, &GlobalReplaceDialog::ReplaceInChosenFiles);
-    connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
+    connect(m_buttons.Ok, &QPushButton::clicked, this, &GlobalReplaceDialog::ReplaceInChosenFiles);
 }
 
 GlobalReplaceFields GlobalReplaceDialog::Fields() const
@@ -119,7 +119,7 @@ void GlobalReplaceDialog::ReplaceInChosenFiles()
     const GlobalReplaceResult result =
         RunGlobalReplace(m_context.State.Search, m_context.Os, Folders->Path(), names, Fields(),
                          [&progress](int done, int total) { return progress(done, total); });
-    CancelButton->setText(QStringLiteral("&Done"));
+    m_buttons.Cancel->setText(QStringLiteral("&Done"));
     m_context.Os.ShowMessage(GlobalReplaceReport(result));
 }
 

@@ -2,13 +2,13 @@
 
 #include "program/appcontext.h"
 #include "ui/kit/centreddialog.h"
+#include "ui/kit/dialogbuttons.h"
 
 class DriveList;
 class FileList;
 class FolderList;
 class QCheckBox;
 class QPlainTextEdit;
-class QPushButton;
 struct GlobalReplaceFields;
 
 // "Global Find and Replace": replaces text in the chosen HTML files of a
@@ -18,15 +18,6 @@ class GlobalReplaceDialog : public CentredDialog {
 public:
     GlobalReplaceDialog(AppContext &context, QWidget *parent = nullptr);
 
-    QPlainTextEdit *FindBox;
-    QPlainTextEdit *ReplaceBox;
-    QCheckBox *MatchCaseCheck;
-    DriveList *Drives;
-    FolderList *Folders;
-    FileList *Files;
-    QPushButton *ReplaceButton;
-    QPushButton *CancelButton;
-
     GlobalReplaceFields Fields() const;
     void SetFields(const GlobalReplaceFields &fields);
 
@@ -34,7 +25,15 @@ private:
     void ShowFolder(const QString &folder);
     void ReplaceInChosenFiles();
 
+    QPlainTextEdit *FindBox;
+    QPlainTextEdit *ReplaceBox;
+    QCheckBox *MatchCaseCheck;
+    DriveList *Drives;
+    FolderList *Folders;
+    FileList *Files;
+
     AppContext &m_context;
+    DialogButtons m_buttons;
 };
 
 // The "Global Replace" command: shows the dialog modally, on the working

@@ -48,6 +48,8 @@ ReplaceDialog::ReplaceDialog(QWidget *parent) : CentredDialog(parent, Modality::
     connect(ReplaceButton, &QPushButton::clicked, this, &ReplaceDialog::replaceRequested);
     connect(ReplaceAllButton, &QPushButton::clicked, this, &ReplaceDialog::replaceAllRequested);
     connect(CancelButton, &QPushButton::clicked, this, &ReplaceDialog::cancelRequested);
+    connect(Direction, &DirectionBox::directionChosen, this, &ReplaceDialog::directionChosen);
+    connect(MatchCaseCheck, &QCheckBox::clicked, this, &ReplaceDialog::matchCaseClicked);
 }
 
 // Find Next wants a search text; the replacements a replacement too.
@@ -75,6 +77,11 @@ void ReplaceDialog::SetFields(const ReplaceFields &fields)
     ReplacementBox->setText(fields.Replacement);
     MatchCaseCheck->setChecked(fields.MatchCase);
     Direction->SetDirection(fields.Direction);
+}
+
+void ReplaceDialog::SetSearchText(const QString &text)
+{
+    SearchBox->setText(text);
 }
 
 void ReplaceDialog::PutReplacementFirst()

@@ -15,17 +15,10 @@ class ReplaceDialog : public CentredDialog {
 public:
     explicit ReplaceDialog(QWidget *parent = nullptr);
 
-    QLineEdit *SearchBox;
-    QLineEdit *ReplacementBox;
-    DirectionBox *Direction;
-    QCheckBox *MatchCaseCheck;
-    QPushButton *FindNextButton;
-    QPushButton *ReplaceButton;
-    QPushButton *ReplaceAllButton;
-    QPushButton *CancelButton;
-
     ReplaceFields Fields() const;
     void SetFields(const ReplaceFields &fields);
+    // Puts the text into the search box, leaving the other fields alone.
+    void SetSearchText(const QString &text);
 
     // Puts the replacement box first in the tab order (and gives it the focus).
     void PutReplacementFirst();
@@ -38,10 +31,22 @@ signals:
     void replaceAllRequested();
     void cancelRequested();
     void mouseMovedOver();
+    // The user chose a direction (its index) or clicked Match Case.
+    void directionChosen(int index);
+    void matchCaseClicked(bool checked);
 
 protected:
     void mouseMoveEvent(QMouseEvent *event) override;
 
 private:
     void UpdateButtons();
+
+    QLineEdit *SearchBox;
+    QLineEdit *ReplacementBox;
+    DirectionBox *Direction;
+    QCheckBox *MatchCaseCheck;
+    QPushButton *FindNextButton;
+    QPushButton *ReplaceButton;
+    QPushButton *ReplaceAllButton;
+    QPushButton *CancelButton;
 };

@@ -7,18 +7,15 @@
 #include "core/textencoding.h"
 #include "program/programstate.h"
 #include "search/findnext.h"
+#include "search/searchfields.h"
 #include "ui/commandregistry.h"
 #include "ui/editor/scintillaeditor.h"
 #include "ui/host/commandhelpers.h"
 #include "ui/host/documentwindow.h"
 #include "ui/host/windowhost.h"
-#include "ui/search/directionbox.h"
 #include "ui/search/finddialog.h"
 #include "ui/search/globalreplacedialog.h"
 #include "ui/search/replacedialog.h"
-
-#include <QCheckBox>
-#include <QLineEdit>
 
 namespace {
 // The controls that Find and Replace share: the direction, the match-case
@@ -28,9 +25,9 @@ void ConnectSharedControls(Dialog *dialog, QObject *receiver, AppContext &contex
 {
     SearchState &search = context.State.Search;
     search.SearchDirection = 1;
-    QObject::connect(dialog->Direction, &DirectionBox::directionChosen, receiver,
+    QObject::connect(dialog, &Dialog::directionChosen, receiver,
                      [&search](int index) { search.SearchDirection = index; });
-    QObject::connect(dialog->MatchCaseCheck, &QCheckBox::clicked, receiver,
+    QObject::connect(dialog, &Dialog::matchCaseClicked, receiver,
                      [&search](bool checked) { search.MatchCase = checked ? 1 : 0; });
     QObject::connect(dialog, &Dialog::mouseMovedOver, receiver,
                      [&context] { context.Panels.SetPanelText(StatusPanel::Panel3D2, QString()); });
@@ -112,7 +109,7 @@ void SearchCommands::ShowFind()
 {
     const QString text = SelectionOrLastSearch();
     FindDialog *dialog = FindDialogInstance();
-    dialog->SearchBox->setText(text);
+    dialog->SetSearchText(text);
     Present(dialog);
 }
 
@@ -162,7 +159,7 @@ void SearchCommands::CloseDialogs()
 // goes on at once; Find stays open beside it.
 void SearchCommands::OnFind()
 {
-    TakeSearchText(m_find->SearchBox->text());
+    TakeSearchText(m_find->Fields().SearchText);
     FocusEditor();
     RunFindNext();
     m_host.FocusActiveEditor();
@@ -170,7 +167,8 @@ void SearchCommands::OnFind()
 
 void SearchCommands::OnFindCancel()
 {
-    KeepSearch(m_find->SearchBox->text(), m_find->MatchCaseCheck->isChecked());
+    const FindFields fields = m_find->Fields();
+    KeepSearch(fields.SearchText, fields.MatchCase);
     m_find->Dismiss();
     m_host.FocusActiveEditor();
 }
@@ -197,17 +195,17 @@ void SearchCommands::ShowReplace()
     const QString selection = editor ? editor->SelText() : QString();
     ReplaceDialog *dialog = ReplaceDialogInstance();
     if (!selection.isEmpty()) {
-        dialog->SearchBox->setText(selection);
+        dialog->SetSearchText(selection);
         dialog->PutReplacementFirst();
     } else {
-        dialog->SearchBox->setText(m_context.State.Search.LastSearchText);
+        dialog->SetSearchText(m_context.State.Search.LastSearchText);
     }
     Present(dialog);
 }
 
 void SearchCommands::OnReplaceFindNext()
 {
-    TakeSearchText(m_replace->SearchBox->text());
+    TakeSearchText(m_replace->Fields().SearchText);
     FocusEditor();
     RunFindNext();
     FocusEditor();
@@ -217,7 +215,7 @@ void SearchCommands::OnReplace()
 {
     Editor *editor = m_host.ActiveEditor();
     if (editor && !editor->SelText().isEmpty())
-        editor->SetSelText(m_replace->ReplacementBox->text());
+        editor->SetSelText(m_replace->Fields().Replacement);
     else
         OnReplaceFindNext();
 }
@@ -226,8 +224,9 @@ void SearchCommands::OnReplaceAll()
 {
     SearchState &search = m_context.State.Search;
     search.ReplaceCount = 0;
-    TakeSearchText(m_replace->SearchBox->text());
-    const QString replacement = ForActiveDocument(m_replace->ReplacementBox->text());
+    const ReplaceFields fields = m_replace->Fields();
+    TakeSearchText(fields.SearchText);
+    const QString replacement = ForActiveDocument(fields.Replacement);
     m_replace->hide();
     Editor *editor = m_host.ActiveEditor();
     // The replacements arrive uncoloured: the colours come back before the
@@ -241,7 +240,8 @@ void SearchCommands::OnReplaceAll()
 
 void SearchCommands::OnReplaceCancel()
 {
-    KeepSearch(m_replace->SearchBox->text(), m_replace->MatchCaseCheck->isChecked());
+    const ReplaceFields fields = m_replace->Fields();
+    KeepSearch(fields.SearchText, fields.MatchCase);
     m_replace->Dismiss();
     m_host.FocusActiveEditor();
 }

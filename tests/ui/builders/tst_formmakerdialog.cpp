@@ -227,7 +227,7 @@ void tst_FormMakerDialog::refusedElementKeepsFields()
     QCOMPARE(Filled(Dialog()), fill);
     QVERIFY(Shown(Dialog(), "Command2"));
     QVERIFY(Shown(Dialog(), "Text3"));
-    QVERIFY(!m_dialog->Elements->InOptionEntry());
+    QVERIFY(!m_dialog->findChild<FormElementPanel *>()->InOptionEntry());
 }
 
 // Which fields a type shows, each marked; the rest are hidden.
@@ -282,7 +282,7 @@ void tst_FormMakerDialog::typeShowsItsFields()
                  isRequired ? QColor(Qt::red) : QColor(Qt::blue));
         QCOMPARE(mark->font().italic(), !isRequired);
     }
-    QCOMPARE(m_dialog->Elements->SampleFrame->SampleType(), sample);
+    QCOMPARE(Child<FormSampleFrame>(Dialog(), "Frame3")->SampleType(), sample);
     QCOMPARE(Child<QGroupBox>(Dialog(), "Frame3")->title(), QStringLiteral("Preview/Example"));
     QCOMPARE(Shown(Dialog(), "Command2"), !type.isEmpty());
     QCOMPARE(Shown(Dialog(), "Command3"), type == QLatin1String("Select"));
@@ -305,7 +305,7 @@ void tst_FormMakerDialog::selectionListWithOptions()
     QVERIFY(!Child(Dialog(), "Text6")->isEnabled());
     Fill(Dialog(), {"Text2=Pick one:", "Text3=pie", "Text5=2", "Check2"});
     Press(Dialog(), "Command2");
-    QVERIFY(m_dialog->Elements->InOptionEntry());
+    QVERIFY(m_dialog->findChild<FormElementPanel *>()->InOptionEntry());
     for (const char *gone : {"Text3", "Text4", "Text5", "Check2", "Command2", "Text3Caption"})
         QVERIFY2(!Shown(Dialog(), gone), gone);
     QCOMPARE(QApplication::focusWidget(), Child(Dialog(), "Text6"));
@@ -472,7 +472,7 @@ void tst_FormMakerDialog::paletteEntryShowsItsType()
     QTRY_COMPARE(QApplication::activeWindow(), &program.Window);
     QString shownType;
     ModalWatch<FormElementsDialog> watch([&shownType](FormElementsDialog *elements) {
-        shownType = elements->Elements->Type();
+        shownType = elements->findChild<FormElementPanel *>()->Type();
         Press(elements, "Command6");
     });
     QAbstractButton *paletteButton = program.Window.Palette()->Button(button);

@@ -285,6 +285,14 @@ void tst_TableMakerDialog::buildsTable_data()
         << "Command1"
         << Table(plain, {{"<TD VALIGN=Top></TD>", "<TD VALIGN=Top></TD>"}, {empty, empty}})
         << QStringList();
+    QTest::newRow("the lists a background double-click refills store nothing")
+        << twoByTwo
+        << Steps{{"cell", "1", "1"},
+                 {"choose", "Combo2", "Top"},
+                 {"select", "1", "1", "2", "1"},
+                 {"background"}}
+        << "Command1" << Table(plain, {{"<TD VALIGN=Top></TD>", empty}, {empty, empty}})
+        << QStringList();
     QTest::newRow("a span keeps the covered cells")
         << twoByTwo << Steps{{"type", "Text2", "2"}} << "Command1"
         << Table(plain, {{"<TD COLSPAN=2></TD>", empty}, {empty, empty}}) << QStringList();

@@ -331,7 +331,7 @@ void tst_WebWizard::startScreenWizardWorksOnFirstDocument()
     program.Store.Put(QStringLiteral("Directory"), QStringLiteral("WorkingDirectory"),
                       m_dir.path());
     ModalWatch<StartScreenDialog> startScreen(
-        [](StartScreenDialog *screen) { screen->WebWizardButton->click(); });
+        [](StartScreenDialog *screen) { Child<QPushButton>(screen, "WebWizardButton")->click(); });
     QString wizardWindow;
     ModalWatch<WebWizardDialog> wizard([&](WebWizardDialog *shown) {
         wizardWindow = program.Window.ActiveDocumentWindow()->windowTitle();

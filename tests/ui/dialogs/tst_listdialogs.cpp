@@ -525,7 +525,8 @@ void tst_ListDialogs::doubleClickClearsTypes()
     const QPoint background(2, 2);
     QVERIFY(!dialog->childAt(background));
     QTest::mouseDClick(dialog.get(), Qt::LeftButton, {}, background);
-    for (const QRadioButton *each : dialog->TypeButtons)
+    for (const QRadioButton *each :
+         Child<QGroupBox>(dialog.get(), "Frame3")->findChildren<QRadioButton *>())
         QVERIFY(!each->isChecked());
     if (auto *start = Child<QLineEdit>(dialog.get(), "Text2"))
         QCOMPARE(start->text(), QStringLiteral("1"));

@@ -46,8 +46,9 @@ void tst_NewDocuments::startANewDocumentFromTheChooser()
     TestProgram program(Ini(), false);
     program.Os.Clock = QDateTime(QDate(2026, 12, 19), QTime(4, 7));
     ModalWatch<StartScreenDialog> startScreen(
-        [](StartScreenDialog *d) { d->StartEditorButton->click(); });
-    ModalWatch<StartChooserDialog> chooser([](StartChooserDialog *d) { d->NewButton->click(); });
+        [](StartScreenDialog *d) { Child<QPushButton>(d, "StartEditorButton")->click(); });
+    ModalWatch<StartChooserDialog> chooser(
+        [](StartChooserDialog *d) { Child<QPushButton>(d, "Command1")->click(); });
     bool newPageMode = false;
     ModalWatch<PagePropertiesDialog> properties([&](PagePropertiesDialog *dialog) {
         newPageMode = program.State.Page.NewPageMode == 1;

@@ -1,5 +1,6 @@
 #include "core/documentevents.h"
 #include "support/modaldialogs.h"
+#include "support/namedcontrols.h"
 #include "support/testprogram.h"
 #include "ui/dialogs/pagepropertiesdialog.h"
 #include "ui/editor/scintillaeditor.h"
@@ -102,9 +103,9 @@ void tst_DocumentWindow::ReplaceAll()
     Editor()->SetSelStart(0);
     Trigger("mnuReplace");
     ReplaceDialog *replace = m_program->Window.findChild<SearchCommands *>()->Replace();
-    replace->SearchBox->setText(QStringLiteral("HTML"));
-    replace->ReplacementBox->setText(QStringLiteral("html"));
-    replace->ReplaceAllButton->click();
+    Child<QLineEdit>(replace, "Text1")->setText(QStringLiteral("HTML"));
+    Child<QLineEdit>(replace, "Text2")->setText(QStringLiteral("html"));
+    Child<QPushButton>(replace, "Command3")->click();
 }
 
 void tst_DocumentWindow::InsertFile()
@@ -120,8 +121,8 @@ void tst_DocumentWindow::InsertFile()
 void tst_DocumentWindow::EditPageProperties()
 {
     ModalWatch<PagePropertiesDialog> watch([](PagePropertiesDialog *dialog) {
-        dialog->TitleBox->setText(QStringLiteral("A title"));
-        dialog->OkButton->click();
+        Child<QLineEdit>(dialog, "Text5")->setText(QStringLiteral("A title"));
+        Child<QPushButton>(dialog, "Command2")->click();
     });
     Trigger("mnuPageProps");
     QVERIFY(watch.WasShown());

@@ -1,9 +1,13 @@
+#include "dialogs/tagoutcome.h"
+#include "support/dialogtest.h"
 #include "support/namedcontrols.h"
 #include "ui/kit/centreddialog.h"
 #include "ui/kit/colourswatch.h"
 #include "ui/kit/enterkey.h"
 #include "ui/kit/formkit.h"
+#include "ui/kit/tagdialog.h"
 
+#include <QApplication>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -20,6 +24,7 @@
 #include <QVBoxLayout>
 
 #include <memory>
+#include <utility>
 
 namespace {
 enum class ButtonKind { Push, Picture, Swatch };
@@ -72,6 +77,27 @@ struct Form {
     std::unique_ptr<CentredDialog> Dialog;
 };
 
+// A tag dialog with two boxes whose OK comes to the outcome it is given;
+// its buttons have names of their own.
+class ProbeTagDialog : public TagDialog {
+public:
+    ProbeTagDialog(AppContext &context, Editor *editor, TagOutcome outcome)
+        : TagDialog(context, editor, nullptr), m_outcome(std::move(outcome))
+    {
+        auto *fields = new QVBoxLayout;
+        fields->addWidget(MakeTextBox("Text1", this));
+        fields->addWidget(MakeTextBox("Text2", this));
+        auto *layout = new QHBoxLayout(this);
+        layout->addLayout(fields);
+        layout->addLayout(MakeButtons({"Yes", "No", "Aid"}));
+    }
+
+private:
+    TagOutcome Outcome() const override { return m_outcome; }
+
+    TagOutcome m_outcome;
+};
+
 QAbstractButton *MakeButtonOfKind(ButtonKind kind, QWidget *parent)
 {
     switch (kind) {
@@ -103,10 +129,12 @@ Q_DECLARE_METATYPE(ButtonKind)
 Q_DECLARE_METATYPE(BoxKind)
 Q_DECLARE_METATYPE(CentredDialog::Modality)
 
-class tst_FormKit : public QObject {
+class tst_FormKit : public DialogTest {
     Q_OBJECT
 
 private slots:
+    void init() { ResetContext(); }
+    void cleanup() { ReleaseContext(); }
     void enterPressesFocusedButton_data();
     void enterPressesFocusedButton();
     void enterInBoxPressesOkOnlyInOkFields_data();
@@ -121,6 +149,9 @@ private slots:
     void tabLandsOnChosenOption();
     void dialogIsFixedCentredAndWithoutMinMax_data();
     void dialogIsFixedCentredAndWithoutMinMax();
+    void tagDialogButtonsFollowTheFields();
+    void tagDialogOkStep_data();
+    void tagDialogOkStep();
 };
 
 // Qt's own push button ignores Enter unless it is a default button; the
@@ -346,6 +377,80 @@ void tst_FormKit::dialogIsFixedCentredAndWithoutMinMax()
     QCOMPARE(dialog.maximumSize(), expected);
     const QPoint screenCentre = QGuiApplication::primaryScreen()->availableGeometry().center();
     QVERIFY((dialog.frameGeometry().center() - screenCentre).manhattanLength() <= 2);
+}
+
+// OK, Cancel and the help button come after the fields in the tab order,
+// with the names the dialog gives them; Cancel closes and changes nothing.
+void tst_FormKit::tagDialogButtonsFollowTheFields()
+{
+    SelectInPage(QStringLiteral("a word b"), QStringLiteral("word"));
+    ProbeTagDialog dialog(*m_context, m_editor.get(), Inserting(QStringLiteral("<B>")));
+    QCOMPARE(Child<QPushButton>(&dialog, "Yes")->text(), QStringLiteral("&OK"));
+    QCOMPARE(Child<QPushButton>(&dialog, "No")->text(), QStringLiteral("&Cancel"));
+    QVERIFY(Child<QToolButton>(&dialog, "Aid"));
+    QStringList order;
+    for (QWidget *next = Child(&dialog, "Text1"); order.size() < 5; next = next->nextInFocusChain())
+        if (next->focusPolicy() & Qt::TabFocus)
+            order << next->objectName();
+    QCOMPARE(order, (QStringList{"Text1", "Text2", "Yes", "No", "Aid"}));
+
+    dialog.show();
+    Child<QPushButton>(&dialog, "No")->click();
+    QVERIFY(!dialog.isVisible());
+    QCOMPARE(dialog.result(), int(QDialog::Rejected));
+    QCOMPARE(m_editor->Text(), QStringLiteral("a word b"));
+    QCOMPARE(m_state.Tags.UndoText(), QString());
+}
+
+// OK takes the undo snapshot, then inserts and closes, or shows the
+// message, stays open and focuses the field the outcome names.
+void tst_FormKit::tagDialogOkStep_data()
+{
+    QTest::addColumn<QString>("html");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("focusField");
+    QTest::addColumn<QString>("focusedAfter");
+    QTest::newRow("inserts") << "<B>"
+                             << ""
+                             << ""
+                             << "";
+    QTest::newRow("refuses, focusing a field") << ""
+                                               << "Say more."
+                                               << "Text2"
+                                               << "Text2";
+    QTest::newRow("refuses, focus kept") << ""
+                                         << "Say more."
+                                         << ""
+                                         << "Text1";
+}
+
+void tst_FormKit::tagDialogOkStep()
+{
+    QFETCH(QString, html);
+    QFETCH(QString, message);
+    QFETCH(QString, focusField);
+    QFETCH(QString, focusedAfter);
+    const QString page = QStringLiteral("a word b");
+    SelectInPage(page, QStringLiteral("word"));
+    ProbeTagDialog dialog(*m_context, m_editor.get(), TagOutcome{html, message, focusField});
+    dialog.show();
+    dialog.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    Child(&dialog, "Text1")->setFocus();
+    Child<QPushButton>(&dialog, "Yes")->click();
+
+    QCOMPARE(m_state.Tags.UndoText(), page);
+    if (message.isEmpty()) {
+        QVERIFY(!dialog.isVisible());
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(m_editor->Text(), QStringLiteral("a <B> b"));
+        QCOMPARE(m_os.MessageTexts(), QStringList());
+        return;
+    }
+    QVERIFY(dialog.isVisible());
+    QCOMPARE(m_editor->Text(), page);
+    QCOMPARE(m_os.MessageTexts(), QStringList{message});
+    QCOMPARE(QApplication::focusWidget()->objectName(), focusedAfter);
 }
 
 QTEST_MAIN(tst_FormKit)

@@ -305,9 +305,9 @@ void tst_Help::helpCommands()
 void tst_Help::startScreenOpensTheTutorialAndHowTo()
 {
     ModalWatch<StartScreenDialog> watch([](StartScreenDialog *dialog) {
-        dialog->TutorialButton->click();
-        dialog->HowToButton->click();
-        dialog->StartEditorButton->click();
+        Child<QPushButton>(dialog, "TutorialButton")->click();
+        Child<QPushButton>(dialog, "HowToButton")->click();
+        Child<QPushButton>(dialog, "StartEditorButton")->click();
     });
     ShowStartScreen(m_program->Os, &m_program->Window);
     QVERIFY(watch.WasShown());

@@ -7,6 +7,7 @@
 #include "ui/files/filelist.h"
 #include "ui/files/folderlist.h"
 #include "ui/host/documentwindow.h"
+#include "ui/kit/centreddialog.h"
 #include "ui/search/directionbox.h"
 #include "ui/search/finddialog.h"
 #include "ui/search/globalreplacedialog.h"
@@ -59,6 +60,7 @@ private slots:
         m_program.reset();
         m_dir.reset();
     }
+    void findIsModelessBesideTheDocument();
     void findWithAndWithoutMatchCase();
     void findNextKeyRepeatsSearch();
     void replaceAllReportsCount();
@@ -77,22 +79,35 @@ void tst_SearchDialogs::init()
     m_program->StartUpIn(m_dir->path());
 }
 
+// Find is one of the program's dialogs (fixed, centred, without minimise or
+// maximise), yet modeless: the document stays usable beside it.
+void tst_SearchDialogs::findIsModelessBesideTheDocument()
+{
+    Trigger("mnuSFind");
+    FindDialog *find = Search().Find();
+    QVERIFY(find && find->isVisible());
+    QVERIFY(qobject_cast<CentredDialog *>(find));
+    QVERIFY(!find->isModal());
+    QVERIFY(!find->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    QCOMPARE(find->minimumSize(), find->maximumSize());
+}
+
 void tst_SearchDialogs::findWithAndWithoutMatchCase()
 {
     Editor()->SetText(QStringLiteral("<TABLE><TD>x</TD>"));
     Trigger("mnuSFind");
     FindDialog *find = Search().Find();
     QVERIFY(find && find->isVisible());
-    QVERIFY(!find->FindButton->isEnabled());
+    QVERIFY(!Child<QPushButton>(find, "Command1")->isEnabled());
     Child<QLineEdit>(find, "Text1")->setText(QStringLiteral("td"));
-    QVERIFY(find->FindButton->isEnabled());
-    find->FindButton->click();
+    QVERIFY(Child<QPushButton>(find, "Command1")->isEnabled());
+    Child<QPushButton>(find, "Command1")->click();
     QCOMPARE(Editor()->SelStart(), 8);
     QCOMPARE(Editor()->SelText(), QStringLiteral("TD"));
 
     Editor()->SetSelStart(0);
-    find->MatchCaseCheck->click();
-    find->FindButton->click();
+    Child<QCheckBox>(find, "Check1")->click();
+    Child<QPushButton>(find, "Command1")->click();
     QCOMPARE(m_program->Os.MessageTexts(),
              QStringList{QStringLiteral("Tessaly has finished searching the document.")});
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -119,9 +134,9 @@ void tst_SearchDialogs::replaceAllReportsCount()
     ReplaceDialog *replace = Search().Replace();
     QVERIFY(replace);
     Child<QLineEdit>(replace, "Text1")->setText(QStringLiteral("a"));
-    QVERIFY(!replace->ReplaceAllButton->isEnabled());
+    QVERIFY(!Child<QPushButton>(replace, "Command3")->isEnabled());
     Child<QLineEdit>(replace, "Text2")->setText(QStringLiteral("b"));
-    replace->ReplaceAllButton->click();
+    Child<QPushButton>(replace, "Command3")->click();
     QCOMPARE(Editor()->Text(), QStringLiteral("b-b-b"));
     QCOMPARE(m_program->Os.MessageTexts(),
              QStringList{QStringLiteral("Tessaly has completed searching the document.  A total of "
@@ -169,10 +184,10 @@ void tst_SearchDialogs::replaceAllKeepsTagColours()
     m_program->Os.Messages.clear();
     Trigger("mnuReplace");
     ReplaceDialog *replace = Search().Replace();
-    (down ? replace->Direction->DownOption : replace->Direction->UpOption)->click();
-    replace->SearchBox->setText(needle);
-    replace->ReplacementBox->setText(replacement);
-    replace->ReplaceAllButton->click();
+    Child<QRadioButton>(replace, down ? "Option1(1)" : "Option1(0)")->click();
+    Child<QLineEdit>(replace, "Text1")->setText(needle);
+    Child<QLineEdit>(replace, "Text2")->setText(replacement);
+    Child<QPushButton>(replace, "Command3")->click();
     QCOMPARE(m_program->Os.MessageTexts(), QStringList{ReplaceSummaryText(count)});
     const QString replaced = Editor()->Text();
     const QList<Rgb> afterReplace = Colours();
@@ -194,12 +209,13 @@ void tst_SearchDialogs::replaceReplacesAnySelection()
              QStringLiteral("one")); // the selection is offered
     Child<QLineEdit>(replace, "Text1")->setText(QStringLiteral("two"));
     Child<QLineEdit>(replace, "Text2")->setText(QStringLiteral("2"));
-    replace->ReplaceButton->click(); // the selection is not a match, but is replaced
+    Child<QPushButton>(replace, "Command2")
+        ->click(); // the selection is not a match, but is replaced
     QCOMPARE(Editor()->Text(), QStringLiteral("2 two"));
     QCOMPARE(Editor()->SelLength(), 0);
-    replace->ReplaceButton->click(); // nothing selected: finds
+    Child<QPushButton>(replace, "Command2")->click(); // nothing selected: finds
     QCOMPARE(Editor()->SelText(), QStringLiteral("two"));
-    replace->ReplaceButton->click();
+    Child<QPushButton>(replace, "Command2")->click();
     QCOMPARE(Editor()->Text(), QStringLiteral("2 2"));
 }
 
@@ -218,11 +234,11 @@ void tst_SearchDialogs::globalReplaceOverChosenFiles()
             listed.append(files->item(row)->text());
             files->item(row)->setSelected(true);
         }
-        dialog->FindBox->setPlainText(QStringLiteral("old"));
-        dialog->ReplaceBox->setPlainText(QStringLiteral("new"));
-        dialog->ReplaceButton->click();
-        QCOMPARE(dialog->CancelButton->text(), QStringLiteral("&Done"));
-        dialog->CancelButton->click();
+        Child<QPlainTextEdit>(dialog, "Text1")->setPlainText(QStringLiteral("old"));
+        Child<QPlainTextEdit>(dialog, "Text2")->setPlainText(QStringLiteral("new"));
+        Child<QPushButton>(dialog, "Command1")->click();
+        QCOMPARE(Child<QPushButton>(dialog, "Command2")->text(), QStringLiteral("&Done"));
+        Child<QPushButton>(dialog, "Command2")->click();
     });
     Trigger("mnuGlobalReplace");
     QVERIFY(watch.WasShown());
