@@ -28,7 +28,7 @@ using benchtiming::TimePaired;
 using namespace benchpages;
 using namespace benchrun;
 
-const QString kHighlighter = QStringLiteral("kate-syntax-highlighter");
+const QString Highlighter = QStringLiteral("kate-syntax-highlighter");
 
 // The page in the active document's editor, the caret in its middle.
 ScintillaEditor &EditorHolding(const QString &page)
@@ -83,7 +83,7 @@ Side Highlighting(const QString &path)
             [path] {
                 QProcess highlighter;
                 highlighter.setStandardOutputFile(QProcess::nullDevice());
-                highlighter.start(kHighlighter,
+                highlighter.start(Highlighter,
                                   {QStringLiteral("--syntax"), QStringLiteral("HTML"),
                                    QStringLiteral("--output"), QProcess::nullDevice(), path});
                 highlighter.waitForFinished(-1);
@@ -92,7 +92,7 @@ Side Highlighting(const QString &path)
 
 void ColorizeAgainstHighlighter(benchmark::State &state)
 {
-    if (QStandardPaths::findExecutable(kHighlighter).isEmpty()) {
+    if (QStandardPaths::findExecutable(Highlighter).isEmpty()) {
         state.SkipWithError("kate-syntax-highlighter is not installed (scripts/setup with "
                             "TESSALY_WITH_HIGHLIGHTER=1)");
         return;
@@ -107,18 +107,15 @@ void ColorizeAgainstHighlighter(benchmark::State &state)
 
 void PageSizes(benchmark::internal::Benchmark *benchmark)
 {
-    benchmark->Arg(kLargestDocument)->Arg(kMegabyte)->Arg(2 * kMegabyte)->Arg(4 * kMegabyte);
-    benchmark->Unit(benchmark::kMillisecond)->UseManualTime();
+    benchmark->Arg(LargestDocument)->Arg(Megabyte)->Arg(2 * Megabyte)->Arg(4 * Megabyte);
+    benchmark->Unit(benchmark::Millisecond)->UseManualTime();
 }
 
 } // namespace
 
 BENCHMARK_CAPTURE(ColorizeShownPage, Open, true)->Apply(PageSizes);
 BENCHMARK_CAPTURE(ColorizeShownPage, F2, false)->Apply(PageSizes);
-BENCHMARK(ColorizeAgainstHighlighter)
-    ->Arg(kMegabyte)
-    ->Unit(benchmark::kMillisecond)
-    ->UseManualTime();
+BENCHMARK(ColorizeAgainstHighlighter)->Arg(Megabyte)->Unit(benchmark::Millisecond)->UseManualTime();
 
 int main(int argc, char **argv)
 {

@@ -68,7 +68,7 @@ void RequireWrapping(benchmark::State &state, const QsciScintillaBase &control)
 
 int Megabytes(const benchmark::State &state)
 {
-    return int(state.range(0)) * kMegabyte;
+    return int(state.range(0)) * Megabyte;
 }
 
 // The page with every "Item" made "Ware": what Replace All puts into the
@@ -112,7 +112,7 @@ void SetSelText(benchmark::State &state)
 // opens, file dialog answered at once.
 void InsertFile(benchmark::State &state)
 {
-    const QString page = TablePage(kLargestDocument);
+    const QString page = TablePage(LargestDocument);
     const QByteArray bytes = page.toLatin1();
     const QString path =
         WrittenFile(QStringLiteral("insert.htm"), TablePage(Megabytes(state)).toLatin1());
@@ -170,7 +170,7 @@ void PageProperties(benchmark::State &state)
 void OpenUnixFile(benchmark::State &state)
 {
     Quieten();
-    const int bytes = int(state.range(0)) * 8 * kMegabyte;
+    const int bytes = int(state.range(0)) * 8 * Megabyte;
     const QString path = WrittenFile(QStringLiteral("unix.txt"), UnixTablePage(bytes));
     BenchProgram &program = Program();
     Document *opened = nullptr;
@@ -201,7 +201,7 @@ void OpenPage(benchmark::State &state)
 {
     Quieten();
     const QString path =
-        WrittenFile(QStringLiteral("page.htm"), TablePage(kLargestDocument).toLatin1());
+        WrittenFile(QStringLiteral("page.htm"), TablePage(LargestDocument).toLatin1());
     BenchProgram &program = Program();
     Document *opened = nullptr;
     const Side work{[&] { BenchProgram::Close(std::exchange(opened, nullptr)); },
@@ -289,12 +289,12 @@ void StartUpAgainstSameWidgets(benchmark::State &state)
 
 void Sizes(benchmark::internal::Benchmark *benchmark)
 {
-    benchmark->Arg(1)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond)->UseManualTime();
+    benchmark->Arg(1)->Arg(2)->Arg(4)->Unit(benchmark::Millisecond)->UseManualTime();
 }
 
 void Once(benchmark::internal::Benchmark *benchmark)
 {
-    benchmark->Unit(benchmark::kMillisecond)->UseManualTime();
+    benchmark->Unit(benchmark::Millisecond)->UseManualTime();
 }
 
 } // namespace

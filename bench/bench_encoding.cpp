@@ -37,8 +37,8 @@ QString AccentedPage(int bytes)
 // The longest accented page whose UTF-8 fits the largest document.
 QString LargestAccentedPage()
 {
-    int bytes = kLargestDocument;
-    while (AccentedPage(bytes).toUtf8().size() > kLargestDocument)
+    int bytes = LargestDocument;
+    while (AccentedPage(bytes).toUtf8().size() > LargestDocument)
         bytes -= 100;
     return AccentedPage(bytes);
 }
@@ -72,7 +72,7 @@ void OpenUtf8Page(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(OpenUtf8Page)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(OpenUtf8Page)->Unit(benchmark::Millisecond)->UseManualTime();
 
 int main(int argc, char **argv)
 {

@@ -54,24 +54,24 @@ void Strip(benchmark::State &state, const QString &page)
 void BM_ReadTablePageReference(benchmark::State &state)
 {
     ReadEveryCharacterReference(state,
-                                benchpages::TablePage(Megabytes(state) * benchpages::kMegabyte));
+                                benchpages::TablePage(Megabytes(state) * benchpages::Megabyte));
 }
 void BM_StripTablePage(benchmark::State &state)
 {
-    Strip(state, benchpages::TablePage(Megabytes(state) * benchpages::kMegabyte));
+    Strip(state, benchpages::TablePage(Megabytes(state) * benchpages::Megabyte));
 }
 void BM_StripTextPage(benchmark::State &state)
 {
-    Strip(state, TextPage(Megabytes(state) * benchpages::kMegabyte));
+    Strip(state, TextPage(Megabytes(state) * benchpages::Megabyte));
 }
 void BM_StripOneLongLine(benchmark::State &state)
 {
-    Strip(state, OneLongLine(Megabytes(state) * benchpages::kMegabyte));
+    Strip(state, OneLongLine(Megabytes(state) * benchpages::Megabyte));
 }
 
 void Sizes(benchmark::internal::Benchmark *bench)
 {
-    bench->ArgName("MB")->Arg(1)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond)->Complexity();
+    bench->ArgName("MB")->Arg(1)->Arg(2)->Arg(4)->Unit(benchmark::Millisecond)->Complexity();
 }
 } // namespace
 

@@ -70,7 +70,7 @@ void DoneIntoPage(benchmark::State &state)
     TableGrid texts;
     CellAttributeTables cells;
     FillEveryCell(texts, cells);
-    const QString page = benchpages::TablePage(benchpages::kLargestDocument);
+    const QString page = benchpages::TablePage(benchpages::LargestDocument);
     const int caret = int(page.size()) / 2;
     const QByteArray pageBytes = page.toLatin1();
     const QByteArray tableBytes =
@@ -101,8 +101,8 @@ void DoneIntoPage(benchmark::State &state)
 }
 } // namespace
 
-BENCHMARK(BuildFullTable)->Unit(benchmark::kMillisecond);
-BENCHMARK(DoneIntoPage)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(BuildFullTable)->Unit(benchmark::Millisecond);
+BENCHMARK(DoneIntoPage)->Unit(benchmark::Millisecond)->UseManualTime();
 
 int main(int argc, char **argv)
 {

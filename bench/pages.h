@@ -7,8 +7,8 @@
 
 namespace benchpages {
 
-constexpr int kLargestDocument = 32000; // the largest page a window opens
-constexpr int kMegabyte = 1 << 20;
+constexpr int LargestDocument = 32000; // the largest page a window opens
+constexpr int Megabyte = 1 << 20;
 
 inline QString TableRow(int row)
 {
@@ -20,38 +20,38 @@ inline QString TableRow(int row)
                           " since <B>1997</B>, see <I>notes</I></TD></TR>\r\n");
 }
 
-inline const QString kPageHead = QStringLiteral(
+inline const QString PageHead = QStringLiteral(
     "<HTML>\r\n<HEAD>\r\n<TITLE>Price list</TITLE>\r\n"
     "<META NAME=\"GENERATOR\" CONTENT=\"hand\">\r\n</HEAD>\r\n"
     "<BODY BGCOLOR=\"#FFFFFF\" TEXT=\"#000000\">\r\n<H1 ALIGN=\"CENTER\">Price list</H1>\r\n");
-inline const QString kTableHead = QStringLiteral(
+inline const QString TableHead = QStringLiteral(
     "<TABLE BORDER=\"1\" CELLPADDING=\"2\" WIDTH=\"100%\">\r\n"
     "<THEAD><TR><TH ALIGN=\"LEFT\">No.</TH><TH>Name</TH><TH>Notes</TH></TR></THEAD>\r\n");
-inline const QString kTableEnd =
+inline const QString TableEnd =
     QStringLiteral("</TABLE>\r\n<P>Prices as of this week; <A HREF=\"#top\">top</A>.</P>\r\n");
-inline const QString kPageEnd = QStringLiteral("</BODY>\r\n</HTML>\r\n");
+inline const QString PageEnd = QStringLiteral("</BODY>\r\n</HTML>\r\n");
 
 // A complete page of tables of 20 rows, as long as it can be without
 // exceeding `bytes`: the last table may be shorter, and the page always
 // ends with its closing tags.
 inline QString TablePage(int bytes)
 {
-    QString page = kPageHead;
+    QString page = PageHead;
     page.reserve(bytes);
-    const int closing = int(kTableEnd.size() + kPageEnd.size());
+    const int closing = int(TableEnd.size() + PageEnd.size());
     for (int row = 1;; ++row) {
         const bool tableStarts = row % 20 == 1;
-        const QString next = (tableStarts ? kTableHead : QString()) + TableRow(row);
+        const QString next = (tableStarts ? TableHead : QString()) + TableRow(row);
         if (page.size() + next.size() + closing > bytes) {
             if (!tableStarts)
-                page += kTableEnd;
+                page += TableEnd;
             break;
         }
         page += next;
         if (row % 20 == 0)
-            page += kTableEnd;
+            page += TableEnd;
     }
-    return page + kPageEnd;
+    return page + PageEnd;
 }
 
 // The same page with the lines of a UNIX file: LF alone.

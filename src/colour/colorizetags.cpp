@@ -10,9 +10,9 @@
 
 namespace {
 
-const QString kWaitHint = QStringLiteral("Please wait while tags are being colorized...");
-const QString kIdleHint = QStringLiteral("Press F1 for help");
-const QString kMissingQuote =
+const QString WaitHint = QStringLiteral("Please wait while tags are being colorized...");
+const QString IdleHint = QStringLiteral("Press F1 for help");
+const QString MissingQuote =
     QStringLiteral("There are missing quotation marks or errors in your document.");
 
 bool ColouringSwitchedOff(const SettingsValues &settings)
@@ -27,7 +27,7 @@ TagScanOptions ScanOptions(const SettingsValues &settings)
 
 void PaintAllPlain(Editor &editor, int length)
 {
-    editor.SetRangeColor(0, length, kPlainColour);
+    editor.SetRangeColor(0, length, PlainColour);
 }
 
 enum class MissingQuotes { Reported, Unreported };
@@ -40,18 +40,18 @@ void ColorizeWithScan(Editor &editor, const SettingsValues &settings, Platform &
     TagColouring scan;
     {
         BusyPointer busy(platform);
-        panels.SetPanelText(StatusPanel::Panel3D2, kWaitHint);
+        panels.SetPanelText(StatusPanel::Panel3D2, WaitHint);
         scan = ScanTagColours(text, ScanOptions(settings));
-        editor.SetTextColours(scan.Colours, kTagPalette);
+        editor.SetTextColours(scan.Colours, TagPalette);
     }
     // One message for the whole pass, however many values are unclosed,
     // and with the normal pointer.
     if (missingQuotes == MissingQuotes::Reported && !scan.MissingQuoteAt.isEmpty())
-        platform.ShowMessage(kMissingQuote);
+        platform.ShowMessage(MissingQuote);
     // Setting the caret collapses the selection too; selecting nothing
     // first as well would only make the control repaint more.
     editor.SetSelStart(caret);
-    panels.SetPanelText(StatusPanel::Panel3D2, kIdleHint);
+    panels.SetPanelText(StatusPanel::Panel3D2, IdleHint);
     editor.SetFocus();
 }
 

@@ -4,9 +4,9 @@
 
 namespace {
 
-const QChar kOpen = u'<';
-const QChar kClose = u'>';
-const QChar kQuote = u'"';
+const QChar TagOpen = u'<';
+const QChar TagClose = u'>';
+const QChar QuoteMark = u'"';
 
 // Collects the ranges to paint; [first..last] is inclusive and paints
 // nothing when first > last.
@@ -15,7 +15,7 @@ public:
     void Paint(qsizetype first, qsizetype last, TagColourIndex colour)
     {
         if (first <= last)
-            m_ranges.append({int(first), int(last - first + 1), kTagPalette[colour]});
+            m_ranges.append({int(first), int(last - first + 1), TagPalette[colour]});
     }
     QList<PaintedRange> Take() { return std::move(m_ranges); }
 
@@ -26,7 +26,7 @@ private:
 // Paints the same ranges into one colour per character, over plain text.
 class ColourBuffer {
 public:
-    explicit ColourBuffer(qsizetype length) : m_colours(length, kPlainIndex) {}
+    explicit ColourBuffer(qsizetype length) : m_colours(length, PlainIndex) {}
     void Paint(qsizetype first, qsizetype last, TagColourIndex colour)
     {
         if (first <= last)
@@ -68,30 +68,30 @@ public:
 
     QList<int> Run()
     {
-        for (qsizetype at = m_text.indexOf(kOpen); at >= 0; at = NextTagFrom(ScanTag(at) + 1)) {}
+        for (qsizetype at = m_text.indexOf(TagOpen); at >= 0; at = NextTagFrom(ScanTag(at) + 1)) {}
         return std::move(m_missingQuoteAt);
     }
 
 private:
     qsizetype NextTagFrom(qsizetype at) const
     {
-        return at > m_last ? -1 : m_text.indexOf(kOpen, at);
+        return at > m_last ? -1 : m_text.indexOf(TagOpen, at);
     }
 
     qsizetype ScanTag(qsizetype at)
     {
         qsizetype paintFrom = at;
         const TagColourIndex colour = ColourOfTagAt(at);
-        while (m_text[at] != kClose && at != m_last) {
+        while (m_text[at] != TagClose && at != m_last) {
             ++at;
-            if (m_text[at] == kOpen)
+            if (m_text[at] == TagOpen)
                 break; // a new tag begins before this one closed
-            if (!m_options.QuoteColours || m_text[at] != kQuote)
+            if (!m_options.QuoteColours || m_text[at] != QuoteMark)
                 continue;
             const qsizetype quote = at;
             m_painter.Paint(paintFrom, quote, colour);
             at = EndOfQuotedValue(quote);
-            m_painter.Paint(quote, at, kQuotedIndex);
+            m_painter.Paint(quote, at, QuotedIndex);
             paintFrom = at + 1;
         }
         m_painter.Paint(paintFrom, at, colour);
@@ -104,17 +104,17 @@ private:
     TagColourIndex ColourOfTagAt(qsizetype &at) const
     {
         if (!m_options.TableColours)
-            return kTagIndex;
+            return TagIndex;
         const qsizetype name = at + 1;
         if (NameAt(m_text, name, "TABLE") || NameAt(m_text, name, "/TABLE")) {
             at += 5;
-            return kTableTagIndex;
+            return TableTagIndex;
         }
         for (const char *prefix : {"TD", "/TD", "TH", "/TH", "TR", "/TR"}) {
             if (NameAt(m_text, name, prefix))
-                return kTableTagIndex;
+                return TableTagIndex;
         }
-        return kTagIndex;
+        return TagIndex;
     }
 
     // Where the quoted value opened at `quote` ends: its closing quote, the
@@ -126,9 +126,9 @@ private:
         if (quote == m_last)
             return quote;
         qsizetype at = quote + 1;
-        while (m_text[at] != kQuote && at != m_last) {
+        while (m_text[at] != QuoteMark && at != m_last) {
             ++at;
-            if (m_text[at] == kClose) {
+            if (m_text[at] == TagClose) {
                 m_missingQuoteAt.append(int(at));
                 break;
             }
@@ -149,18 +149,18 @@ qsizetype QuickScanTag(QStringView text, qsizetype at, RangeList &ranges)
 {
     const qsizetype last = text.size() - 1;
     qsizetype paintFrom = at;
-    while (text[at] != kClose && at != last) {
+    while (text[at] != TagClose && at != last) {
         ++at;
-        if (text[at] != kQuote)
+        if (text[at] != QuoteMark)
             continue;
         const qsizetype quote = at;
-        ranges.Paint(paintFrom, quote, kTagIndex);
-        const qsizetype closing = text.indexOf(kQuote, quote + 1);
+        ranges.Paint(paintFrom, quote, TagIndex);
+        const qsizetype closing = text.indexOf(QuoteMark, quote + 1);
         at = closing < 0 ? last : closing;
-        ranges.Paint(quote, at, kQuotedIndex);
+        ranges.Paint(quote, at, QuotedIndex);
         paintFrom = at + 1;
     }
-    ranges.Paint(paintFrom, at, kTagIndex);
+    ranges.Paint(paintFrom, at, TagIndex);
     return at;
 }
 
@@ -184,7 +184,7 @@ QList<PaintedRange> QuickScanTags(QStringView text)
 {
     RangeList ranges;
     for (qsizetype at = 0; at < text.size(); ++at) {
-        if (text[at] == kOpen)
+        if (text[at] == TagOpen)
             at = QuickScanTag(text, at, ranges);
     }
     return ranges.Take();

@@ -8,15 +8,15 @@
 #include <QStringView>
 
 // The colours of the tag colourizer.
-inline constexpr Rgb kPlainColour{0, 0, 0};
-inline constexpr Rgb kTagColour{255, 0, 50};
-inline constexpr Rgb kTableTagColour{0, 160, 42};
-inline constexpr Rgb kQuotedColour{0, 0, 255};
+inline constexpr Rgb PlainColour{0, 0, 0};
+inline constexpr Rgb TagColour{255, 0, 50};
+inline constexpr Rgb TableTagColour{0, 160, 42};
+inline constexpr Rgb QuotedColour{0, 0, 255};
 
-// The same colours as indexes into kTagPalette, one per character of a
+// The same colours as indexes into TagPalette, one per character of a
 // colouring pass.
-enum TagColourIndex : char { kPlainIndex, kTagIndex, kTableTagIndex, kQuotedIndex };
-inline const QList<Rgb> kTagPalette{kPlainColour, kTagColour, kTableTagColour, kQuotedColour};
+enum TagColourIndex : char { PlainIndex, TagIndex, TableTagIndex, QuotedIndex };
+inline const QList<Rgb> TagPalette{PlainColour, TagColour, TableTagColour, QuotedColour};
 
 struct TagScanOptions {
     bool TableColours = true; // table tags in their own colour

@@ -9,11 +9,11 @@
 
 namespace {
 
-const QString kMissingQuote =
+const QString MissingQuote =
     QStringLiteral("There are missing quotation marks or errors in your document.");
 // A table data tag between plain text: "<" at 1, quotes at 11 and 14, ">" at 15.
-const QString kDocument = QStringLiteral("a<TD WIDTH=\"50\">b");
-const Rgb kOldColour{1, 2, 3};
+const QString SampleDocument = QStringLiteral("a<TD WIDTH=\"50\">b");
+const Rgb OldColour{1, 2, 3};
 
 class BusyRecorder : public ScriptedPlatform {
 public:
@@ -53,7 +53,7 @@ void Prepare(MemoryEditor &editor, const QString &text)
 {
     editor.SetText(text.mid(1));
     editor.SetSelText(text.left(1));
-    editor.SetRangeColor(0, int(text.size()), kOldColour);
+    editor.SetRangeColor(0, int(text.size()), OldColour);
     editor.SetSelStart(3);
     editor.SetSelLength(2);
 }
@@ -82,19 +82,19 @@ void tst_ColorizeTags::fullPass_data()
 
     QTest::newRow("settings empty") << ""
                                     << ""
-                                    << "" << kTableTagColour << kQuotedColour << 3;
+                                    << "" << TableTagColour << QuotedColour << 3;
     QTest::newRow("switches on in upper case") << "ON"
                                                << "ON"
-                                               << "ON" << kTableTagColour << kQuotedColour << 3;
+                                               << "ON" << TableTagColour << QuotedColour << 3;
     QTest::newRow("table colours off") << "on"
                                        << "off"
-                                       << "on" << kTagColour << kQuotedColour << 3;
+                                       << "on" << TagColour << QuotedColour << 3;
     QTest::newRow("quote colours off") << "on"
                                        << "on"
-                                       << "no" << kTableTagColour << kTableTagColour << 3;
+                                       << "no" << TableTagColour << TableTagColour << 3;
     QTest::newRow("colouring off") << "Off"
                                    << "on"
-                                   << "on" << kPlainColour << kPlainColour << 0;
+                                   << "on" << PlainColour << PlainColour << 0;
 }
 
 void tst_ColorizeTags::fullPass()
@@ -113,24 +113,24 @@ void tst_ColorizeTags::fullPass()
     ScriptedPlatform platform;
     RecordingPanels panels;
     MemoryEditor editor;
-    Prepare(editor, kDocument);
+    Prepare(editor, SampleDocument);
 
     ColorizeTags(&editor, settings, platform, panels);
 
-    QCOMPARE(FirstWrongColour(editor, {{0, kPlainColour},
+    QCOMPARE(FirstWrongColour(editor, {{0, PlainColour},
                                        {1, tagColour},
                                        {10, tagColour},
                                        {11, valueColour},
                                        {14, valueColour},
                                        {15, tagColour},
-                                       {16, kPlainColour}}),
+                                       {16, PlainColour}}),
              -1);
     QCOMPARE(editor.SelStart(), caret);
     QCOMPARE(editor.SelLength(), 0);
-    QCOMPARE(editor.Text(), kDocument);
+    QCOMPARE(editor.Text(), SampleDocument);
     QVERIFY(editor.CanUndo());
     editor.Undo();
-    QCOMPARE(editor.Text(), kDocument.mid(1));
+    QCOMPARE(editor.Text(), SampleDocument.mid(1));
     QVERIFY(platform.Messages.isEmpty());
 }
 
@@ -139,7 +139,7 @@ void tst_ColorizeTags::fullPassTalksToTheUser()
     BusyRecorder platform;
     RecordingPanels panels;
     MemoryEditor editor;
-    Prepare(editor, kDocument);
+    Prepare(editor, SampleDocument);
 
     ColorizeTags(&editor, SettingsValues(), platform, panels);
 
@@ -160,7 +160,7 @@ void tst_ColorizeTags::oneMessagePerPass()
 
     ColorizeTags(&editor, SettingsValues(), platform, panels);
 
-    QCOMPARE(platform.MessageTexts(), QStringList({kMissingQuote}));
+    QCOMPARE(platform.MessageTexts(), QStringList({MissingQuote}));
     for (const ScriptedPlatform::Message &message : std::as_const(platform.Messages)) {
         QCOMPARE(message.Title, ProgramTitle);
         QCOMPARE(message.Buttons, MessageButtons::Ok);
@@ -177,13 +177,13 @@ void tst_ColorizeTags::quickPass()
 
     QuickColorizeTags(&editor);
 
-    QCOMPARE(FirstWrongColour(editor, {{0, kOldColour},
-                                       {1, kTagColour},
-                                       {6, kTagColour},
-                                       {7, kQuotedColour},
-                                       {9, kQuotedColour},
-                                       {10, kTagColour},
-                                       {11, kOldColour}}),
+    QCOMPARE(FirstWrongColour(editor, {{0, OldColour},
+                                       {1, TagColour},
+                                       {6, TagColour},
+                                       {7, QuotedColour},
+                                       {9, QuotedColour},
+                                       {10, TagColour},
+                                       {11, OldColour}}),
              -1);
     QVERIFY(!editor.PaintedWhileVisible);
     QVERIFY(editor.IsVisible());

@@ -22,21 +22,21 @@ namespace {
 
 PaintedRange Tag(int start, int length)
 {
-    return {start, length, kTagColour};
+    return {start, length, TagColour};
 }
 PaintedRange Table(int start, int length)
 {
-    return {start, length, kTableTagColour};
+    return {start, length, TableTagColour};
 }
 PaintedRange Quoted(int start, int length)
 {
-    return {start, length, kQuotedColour};
+    return {start, length, QuotedColour};
 }
 
 // The colour of each character once the ranges are painted over plain text.
 QList<Rgb> PaintedOverPlain(qsizetype length, const Ranges &ranges)
 {
-    QList<Rgb> colours(length, kPlainColour);
+    QList<Rgb> colours(length, PlainColour);
     for (const PaintedRange &range : ranges)
         std::fill_n(colours.begin() + range.Start, range.Length, range.Colour);
     return colours;
@@ -46,7 +46,7 @@ QList<Rgb> ColoursOf(const TagColouring &colouring)
 {
     QList<Rgb> colours;
     for (const char index : colouring.Colours)
-        colours.append(kTagPalette.value(index));
+        colours.append(TagPalette.value(index));
     return colours;
 }
 

@@ -63,6 +63,15 @@ QStringList SortedFontNames()
     return names;
 }
 
+// The font sizes of the list: 1 to 7.
+QStringList FontSizeItems()
+{
+    QStringList sizes;
+    for (int size = 1; size <= 7; ++size)
+        sizes << QString::number(size);
+    return sizes;
+}
+
 bool IsEnterKey(const QKeyEvent *key)
 {
     return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
@@ -250,8 +259,7 @@ QGroupBox *TableMakerDialog::BuildFontFrame()
 {
     FontFrame = MakeFrame("Frame2", QStringLiteral("Font"), this);
     FontNameBox = MakeComboBox("Combo3", FontFrame, ComboKind::Editable, SortedFontNames());
-    FontSizeBox =
-        MakeComboBox("Combo4", FontFrame, ComboKind::Editable, {"1", "2", "3", "4", "5", "6", "7"});
+    FontSizeBox = MakeComboBox("Combo4", FontFrame, ComboKind::Editable, FontSizeItems());
     auto *grid = new QGridLayout(FontFrame);
     grid->addWidget(MakeCaption(QStringLiteral("Name:"), FontNameBox), 0, 0);
     grid->addWidget(FontNameBox, 0, 1, 1, 2);

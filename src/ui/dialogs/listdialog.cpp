@@ -71,9 +71,9 @@ const TopicTagButton ListDialog::TopicTagButtons[] = {
 ListDialog::ListDialog(AppContext &context, ListKind kind, Editor *activeEditor, QWidget *parent)
     : CentredDialog(parent), m_context(context), m_editor(activeEditor), m_workflow(kind)
 {
-    const ListKindData &data = m_workflow.Kind();
-    setObjectName(QLatin1String(data.Form));
-    setWindowTitle(QLatin1String(data.Caption));
+    const ListKindData &kindData = m_workflow.Kind();
+    setObjectName(QLatin1String(kindData.Form));
+    setWindowTitle(QLatin1String(kindData.Caption));
 
     auto *fields = new QVBoxLayout;
     fields->addWidget(kind == ListKind::Descriptive ? BuildDescriptiveFrame() : BuildItemFrame());
@@ -152,21 +152,21 @@ QToolButton *ListDialog::MakeTagButton(const TopicTagButton &tag)
 // value box of the numbered list; null for a list without types.
 QLayout *ListDialog::BuildTypeFields()
 {
-    const ListKindData &data = m_workflow.Kind();
-    if (!data.TypeFrame)
+    const ListKindData &kindData = m_workflow.Kind();
+    if (!kindData.TypeFrame)
         return nullptr;
-    TypeFrame = MakeFrame("Frame3", QLatin1String(data.TypeFrame), this);
+    TypeFrame = MakeFrame("Frame3", QLatin1String(kindData.TypeFrame), this);
     auto *options = new QGridLayout(TypeFrame);
-    for (int index = 0; index < data.TypeOptions.size(); ++index) {
+    for (int index = 0; index < kindData.TypeOptions.size(); ++index) {
         const QByteArray name = "Option1(" + QByteArray::number(index) + ')';
         QRadioButton *option = MakeOptionButton(
-            name.constData(), QLatin1String(data.TypeOptions[index].Caption), TypeFrame);
+            name.constData(), QLatin1String(kindData.TypeOptions[index].Caption), TypeFrame);
         TypeButtons << option;
         options->addWidget(option, index % 3, index / 3);
     }
     auto *layout = new QVBoxLayout;
     layout->addWidget(TypeFrame);
-    if (data.HasStartValue) {
+    if (kindData.HasStartValue) {
         StartValueBox = MakeTextBox("Text2", this);
         StartValueBox->setText(DefaultStartValue);
         StartValueBox->setFixedWidth(

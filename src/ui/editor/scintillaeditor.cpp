@@ -100,7 +100,7 @@ bool TypedPastQScintilla(const QString &typed, TextEncoding encoding)
 const struct {
     QsciCommand::Command Rectangular;
     QsciCommand::Command Stream;
-} kStreamForRectangular[] = {
+} StreamForRectangular[] = {
     {QsciCommand::CharLeftRectExtend, QsciCommand::CharLeftExtend},
     {QsciCommand::CharRightRectExtend, QsciCommand::CharRightExtend},
     {QsciCommand::LineUpRectExtend, QsciCommand::LineUpExtend},
@@ -115,13 +115,13 @@ const struct {
 // The keys that turn a drag into a rectangle: QScintilla takes Ctrl here,
 // Scintilla elsewhere takes Alt. Without multiple selection neither has any
 // other meaning for a press or a drag.
-constexpr Qt::KeyboardModifiers kRectangleModifiers = Qt::AltModifier | Qt::ControlModifier;
+constexpr Qt::KeyboardModifiers RectangleModifiers = Qt::AltModifier | Qt::ControlModifier;
 
 // The same mouse event without the keys that would start a rectangle.
 std::unique_ptr<QMouseEvent> WithoutRectangleKeys(const QMouseEvent &event)
 {
     std::unique_ptr<QMouseEvent> plain(event.clone());
-    plain->setModifiers(event.modifiers() & ~kRectangleModifiers);
+    plain->setModifiers(event.modifiers() & ~RectangleModifiers);
     return plain;
 }
 
@@ -480,7 +480,7 @@ void ScintillaEditor::inputMethodEvent(QInputMethodEvent *event)
 
 void ScintillaEditor::mousePressEvent(QMouseEvent *event)
 {
-    if (event->modifiers() & kRectangleModifiers)
+    if (event->modifiers() & RectangleModifiers)
         QsciScintilla::mousePressEvent(WithoutRectangleKeys(*event).get());
     else
         QsciScintilla::mousePressEvent(event);
@@ -491,7 +491,7 @@ void ScintillaEditor::mousePressEvent(QMouseEvent *event)
 // Alt+drag and Ctrl+drag select a stream of text like a plain drag.
 void ScintillaEditor::mouseMoveEvent(QMouseEvent *event)
 {
-    if (event->modifiers() & kRectangleModifiers)
+    if (event->modifiers() & RectangleModifiers)
         QsciScintilla::mouseMoveEvent(WithoutRectangleKeys(*event).get());
     else
         QsciScintilla::mouseMoveEvent(event);
@@ -584,7 +584,7 @@ void ScintillaEditor::UseStreamSelectionOnly()
     Send(SCI_SETMOUSESELECTIONRECTANGULARSWITCH, 0);
     Send(SCI_SETSELECTIONMODE, SC_SEL_STREAM);
     QsciCommandSet *commands = standardCommands();
-    for (const auto &pair : kStreamForRectangular) {
+    for (const auto &pair : StreamForRectangular) {
         QsciCommand *rectangular = commands->find(pair.Rectangular);
         QsciCommand *stream = commands->find(pair.Stream);
         if (!rectangular || !stream)
@@ -720,15 +720,15 @@ void ScintillaEditor::SendStyles(int byteStart, const QByteArray &byteStyles) co
 
 // Styling a large text is most of what a colouring pass costs, and only the
 // lines on screen are seen at once: they, and at least a stretch of
-// kStyledAtOnce bytes, are styled now; the rest goes in as the control
+// StyledAtOnce bytes, are styled now; the rest goes in as the control
 // needs it and in its idle time.
 void ScintillaEditor::StyleShownBytesNow(const QByteArray &byteColours,
                                          const ShownColours::Span &span,
                                          const PendingStyles::StyleTable &styleOf)
 {
-    constexpr int kStyledAtOnce = 64 * 1024;
+    constexpr int StyledAtOnce = 64 * 1024;
     m_pendingStyles.Set(span.Start, byteColours, span.Start, span.Length, styleOf);
-    StylePendingUpTo(std::max(EndOfShownBytes(), span.Start + kStyledAtOnce));
+    StylePendingUpTo(std::max(EndOfShownBytes(), span.Start + StyledAtOnce));
     if (m_pendingStyles.IsEmpty())
         m_idleStyling.stop();
     else
@@ -747,8 +747,8 @@ void ScintillaEditor::StylePendingUpTo(int byteEnd) const
 // quick while a large page is still being styled.
 void ScintillaEditor::StylePendingInIdleTime()
 {
-    constexpr int kStyledPerTurn = 256 * 1024;
-    StylePendingUpTo(m_pendingStyles.Start() + kStyledPerTurn);
+    constexpr int StyledPerTurn = 256 * 1024;
+    StylePendingUpTo(m_pendingStyles.Start() + StyledPerTurn);
     if (m_pendingStyles.IsEmpty())
         m_idleStyling.stop();
 }

@@ -5,14 +5,14 @@
 
 namespace {
 
-constexpr int kBlock = 4096;
+constexpr int BlockBytes = 4096;
 
 // The first index below `length` where the two differ, or `length`.
 int FirstDifference(const char *one, const char *other, int length)
 {
     int at = 0;
-    while (at + kBlock <= length && std::memcmp(one + at, other + at, kBlock) == 0)
-        at += kBlock;
+    while (at + BlockBytes <= length && std::memcmp(one + at, other + at, BlockBytes) == 0)
+        at += BlockBytes;
     while (at < length && one[at] == other[at])
         ++at;
     return at;
@@ -22,8 +22,9 @@ int FirstDifference(const char *one, const char *other, int length)
 int LastDifference(const char *one, const char *other, int length)
 {
     int end = length;
-    while (end >= kBlock && std::memcmp(one + end - kBlock, other + end - kBlock, kBlock) == 0)
-        end -= kBlock;
+    while (end >= BlockBytes &&
+           std::memcmp(one + end - BlockBytes, other + end - BlockBytes, BlockBytes) == 0)
+        end -= BlockBytes;
     while (end > 0 && one[end - 1] == other[end - 1])
         --end;
     return end - 1;

@@ -575,13 +575,13 @@ void tst_ListDialogs::menuCommandsWriteIntoDocument()
     program.State.Documents.Record(1).Modified = false;
 
     QString shown;
-    ModalWatch<ListDialog> watch([&](ListDialog *list) {
-        shown = list->objectName();
-        Act(list, QStringLiteral("Text1=Tea"));
-        if (auto *text = Child<QPlainTextEdit>(list, "Text2"))
+    ModalWatch<ListDialog> watch([&](ListDialog *listDialog) {
+        shown = listDialog->objectName();
+        Act(listDialog, QStringLiteral("Text1=Tea"));
+        if (auto *text = Child<QPlainTextEdit>(listDialog, "Text2"))
             text->setPlainText(QStringLiteral("a drink"));
-        Act(list, QStringLiteral("Command1"));
-        Act(list, QStringLiteral("Command3"));
+        Act(listDialog, QStringLiteral("Command1"));
+        Act(listDialog, QStringLiteral("Command3"));
     });
     program.Window.ActiveDocumentWindow()->MenuItem(item)->trigger();
     QCOMPARE(shown, dialog);

@@ -42,10 +42,10 @@ QString HighBytes()
     return text;
 }
 
-const QString kEuro = QStringLiteral("\u20AC");
-const QString kGrin = QStringLiteral("\U0001F600");
+const QString Euro = QStringLiteral("\u20AC");
+const QString Grin = QStringLiteral("\U0001F600");
 // Each editor in a Latin-1 document and in a UTF-8 one.
-const char *const kKinds[] = {"memory", "scintilla", "memory utf-8", "scintilla utf-8"};
+const char *const EditorKinds[] = {"memory", "scintilla", "memory utf-8", "scintilla utf-8"};
 
 bool IsUtf8Kind(const QString &kind)
 {
@@ -143,11 +143,10 @@ QList<ContractCase> ContractCases()
         Kept("bytes 0x80 to 0xFF kept", HighBytes()),
         Kept("NUL in the middle kept", Bytes("a\0b")),
         Kept("empty document", QString()),
-        WithUtf8(Stored("euro sign stored as reference", kEuro, QStringLiteral("&#8364;")), kEuro,
-                 0),
-        WithUtf8(Stored("non-BMP character stored as reference", "x" + kGrin,
+        WithUtf8(Stored("euro sign stored as reference", Euro, QStringLiteral("&#8364;")), Euro, 0),
+        WithUtf8(Stored("non-BMP character stored as reference", "x" + Grin,
                         QStringLiteral("x&#128512;")),
-                 "x" + kGrin, 0),
+                 "x" + Grin, 0),
         Selected("caret beyond the end goes to the end", "abc", 10, 0, 3, 0),
         Selected("caret before the start goes to the start", "abc", -4, 0, 0, 0),
         Selected("range selected", "abcdef", 1, 3, 1, 3),
@@ -162,11 +161,11 @@ QList<ContractCase> ContractCases()
         Replaced("replace the selection", "abcd", 1, 2, "XYZ", "aXYZd", 4),
         Replaced("delete the selection", "abcd", 1, 2, "", "ad", 1),
         Replaced("insert beyond the end appends", "ab", 9, 0, "c", "abc", 3),
-        WithUtf8(Replaced("insert euro sign as reference", "ab", 1, 0, kEuro, "a&#8364;b", 8),
-                 "a" + kEuro + "b", 2),
+        WithUtf8(Replaced("insert euro sign as reference", "ab", 1, 0, Euro, "a&#8364;b", 8),
+                 "a" + Euro + "b", 2),
         WithUtf8(
-            Replaced("insert non-BMP character as reference", "ab", 1, 0, kGrin, "a&#128512;b", 10),
-            "a" + kGrin + "b", 3),
+            Replaced("insert non-BMP character as reference", "ab", 1, 0, Grin, "a&#128512;b", 10),
+            "a" + Grin + "b", 3),
         Replaced("insert lone CR unchanged", "ab", 1, 0, Bytes("\r"), Bytes("a\rb"), 2),
         Replaced("insert NUL", "ab", 1, 0, Bytes("\0"), Bytes("a\0b"), 2),
         Replaced("insert high bytes", "ab", 2, 0, Bytes("\xe9\xff"), Bytes("ab\xe9\xff"), 4),
@@ -178,7 +177,7 @@ QList<ContractCase> ContractCases()
 void AddKindColumn()
 {
     QTest::addColumn<QString>("kind");
-    for (const char *kind : kKinds)
+    for (const char *kind : EditorKinds)
         QTest::newRow(kind) << QString::fromLatin1(kind);
 }
 
@@ -300,7 +299,7 @@ void tst_EditorContract::contract_data()
     QTest::addColumn<int>("expectedStart");
     QTest::addColumn<int>("expectedLength");
     const QList<ContractCase> cases = ContractCases();
-    for (const char *kind : kKinds) {
+    for (const char *kind : EditorKinds) {
         const bool utf8 = IsUtf8Kind(QString::fromLatin1(kind));
         for (const ContractCase &c : cases) {
             const bool differs = utf8 && c.Utf8ExpectedText;
@@ -403,7 +402,7 @@ void tst_EditorContract::copyBytesIntoGivesTheText_data()
     QTest::addColumn<QByteArray>("before");
     const QByteArray longer(50000, 'x');
     const QString wide = QStringLiteral("\uFEFFa\u20AC b \U0001F600 c");
-    for (const char *kind : kKinds) {
+    for (const char *kind : EditorKinds) {
         const QString k = QString::fromLatin1(kind);
         QTest::addRow("%s: into an empty array", kind) << k << Bytes("a\0b\r\nc") << QByteArray();
         QTest::addRow("%s: into a longer array", kind) << k << QStringLiteral("short") << longer;
@@ -439,12 +438,12 @@ void tst_EditorContract::undoSnapshotRestoresTheTextExactly_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("text");
-    for (const char *kind : kKinds) {
+    for (const char *kind : EditorKinds) {
         const QString k = QString::fromLatin1(kind);
         QTest::addRow("%s: every high byte", kind) << k << HighBytes();
         QTest::addRow("%s: NUL, lone CR and LF", kind) << k << Bytes("a\0b\rc\nd\r\n");
         QTest::addRow("%s: characters beyond one byte", kind)
-            << k << QStringLiteral("\uFEFF") + kEuro + QStringLiteral(" caf\u00E9 ") + kGrin;
+            << k << QStringLiteral("\uFEFF") + Euro + QStringLiteral(" caf\u00E9 ") + Grin;
     }
 }
 
@@ -504,7 +503,7 @@ void tst_EditorContract::fileBytesReplaceTheText_data()
     const QByteArray mark("\xEF\xBB\xBF");
     const QByteArray characters =
         "caf\xC3\xA9 " + mark + "\xE2\x82\xAC \xF0\x9F\x98\x80" + '\0' + "\r\n";
-    for (const char *kind : kKinds) {
+    for (const char *kind : EditorKinds) {
         const QString k = QString::fromLatin1(kind);
         QTest::addRow("%s: Latin-1 with every high byte", kind)
             << k << QByteArray("a\0b\r\n", 5) + HighBytes().toLatin1() << false << 0;
@@ -613,9 +612,9 @@ void tst_EditorContract::arrivingText_data()
         QString expected;
     } texts[] = {
         {"e acute", Bytes("\xe9"), Bytes("\xe9")},
-        {"euro sign", kEuro, "&#8364;"},
-        {"non-BMP character", kGrin, "&#128512;"},
-        {"mixed", "a" + kEuro + Bytes("\xe9") + kGrin, Bytes("a&#8364;\xe9&#128512;")},
+        {"euro sign", Euro, "&#8364;"},
+        {"non-BMP character", Grin, "&#128512;"},
+        {"mixed", "a" + Euro + Bytes("\xe9") + Grin, Bytes("a&#8364;\xe9&#128512;")},
     };
     // A UTF-8 document takes every character as it arrives.
     for (const char *route : {"typed", "input method", "pasted", "dropped"}) {

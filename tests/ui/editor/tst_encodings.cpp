@@ -22,8 +22,8 @@
 #include <utility>
 
 namespace {
-const QString kEncodings = QStringLiteral(TESSALY_TEST_DATA "/encodings");
-const QString kAcute = QStringLiteral("\u00e9");
+const QString Encodings = QStringLiteral(TESSALY_TEST_DATA "/encodings");
+const QString Acute = QStringLiteral("\u00e9");
 
 QByteArray FileBytes(const QString &path)
 {
@@ -115,8 +115,8 @@ void tst_Encodings::AddFileRows()
 void tst_Encodings::init()
 {
     m_dir = std::make_unique<QTemporaryDir>();
-    for (const QString &name : QDir(kEncodings).entryList(QDir::Files))
-        QVERIFY(QFile::copy(kEncodings + QLatin1Char('/') + name, Path(name)));
+    for (const QString &name : QDir(Encodings).entryList(QDir::Files))
+        QVERIFY(QFile::copy(Encodings + QLatin1Char('/') + name, Path(name)));
     m_program = std::make_unique<TestProgram>(Path(QStringLiteral("store.ini")));
     m_program->StartUp(QString());
 }
@@ -232,19 +232,19 @@ void tst_Encodings::findAndCopyAcute()
     DocumentWindow *window = Open(name);
     QVERIFY(window);
     ScintillaEditor *editor = window->RichTextBox1;
-    const int found = editor->FindText(kAcute, 0, true, true);
+    const int found = editor->FindText(Acute, 0, true, true);
     QCOMPARE(found >= 0, hasAcute);
     if (!hasAcute)
         return;
-    QCOMPARE(editor->Text().mid(found, 1), kAcute);
-    const int foundUp = editor->FindText(kAcute, editor->TextLength(), false, true);
+    QCOMPARE(editor->Text().mid(found, 1), Acute);
+    const int foundUp = editor->FindText(Acute, editor->TextLength(), false, true);
     QVERIFY(foundUp >= found);
-    QCOMPARE(editor->Text().mid(foundUp, 1), kAcute);
+    QCOMPARE(editor->Text().mid(foundUp, 1), Acute);
     editor->SetSelStart(found);
     editor->SetSelLength(1);
-    QCOMPARE(editor->SelText(), kAcute);
+    QCOMPARE(editor->SelText(), Acute);
     editor->copy();
-    QCOMPARE(QApplication::clipboard()->text(), kAcute);
+    QCOMPARE(QApplication::clipboard()->text(), Acute);
 }
 
 // Delete before "é" (or the first character) takes exactly its bytes.
@@ -258,7 +258,7 @@ void tst_Encodings::deleteRemovesOneWholeCharacter()
     QVERIFY(window);
     ScintillaEditor *editor = window->RichTextBox1;
     const QString text = editor->Text();
-    const int at = hasAcute ? editor->FindText(kAcute, 0, true, true) : 0;
+    const int at = hasAcute ? editor->FindText(Acute, 0, true, true) : 0;
     editor->SetSelStart(at);
     QTest::keyClick(editor, Qt::Key_Delete);
     QCOMPARE(editor->Text(), QString(text).remove(at, 1));
@@ -274,11 +274,11 @@ void tst_Encodings::globalReplaceKeepsEachEncoding()
     QFETCH(bool, utf8);
     QFETCH(bool, hasAcute);
     const QByteArray original = FileBytes(Path(name));
-    const QStringList names = QDir(kEncodings).entryList(QDir::Files);
+    const QStringList names = QDir(Encodings).entryList(QDir::Files);
     SearchState search;
     const GlobalReplaceResult result =
         RunGlobalReplace(search, m_program->Os, m_dir->path(), names,
-                         GlobalReplaceFields{kAcute, QStringLiteral("e"), true});
+                         GlobalReplaceFields{Acute, QStringLiteral("e"), true});
     QVERIFY(result.Failures.isEmpty());
     QCOMPARE(result.Changed, 5);
     const QByteArray after = FileBytes(Path(name));

@@ -29,18 +29,18 @@ private slots:
 
 namespace {
 
-const Rgb kOld{1, 2, 3};
-const Rgb kRed{255, 0, 0};
-const Rgb kBlue{0, 0, 255};
+const Rgb OldColourRgb{1, 2, 3};
+const Rgb RedColour{255, 0, 0};
+const Rgb BlueColour{0, 0, 255};
 
-const QString kTablePage = QStringLiteral(
+const QString TablePageText = QStringLiteral(
     "<HTML>\r\n<HEAD><TITLE>Prices</TITLE></HEAD>\r\n<BODY BGCOLOR=\"#FFFFFF\">\r\n"
     "<TABLE BORDER=\"1\"><TR><TD ALIGN=\"RIGHT\">1</TD><td>one</td></TR>\r\n"
     "<tr><TH WIDTH=\"50>broken</TH></tr></TABLE>\r\n<P>Text & more</P></BODY></HTML>\r\n");
 
 QList<PaintedRange> FullPass(const QString &text)
 {
-    QList<PaintedRange> ranges{{0, int(text.size()), kPlainColour}};
+    QList<PaintedRange> ranges{{0, int(text.size()), PlainColour}};
     return ranges + ScanTags(text, TagScanOptions()).Ranges;
 }
 
@@ -49,7 +49,7 @@ std::unique_ptr<ScintillaEditor> EditorHolding(const QString &text)
 {
     auto editor = std::make_unique<ScintillaEditor>();
     editor->SetText(text);
-    editor->SetRangeColor(0, int(text.size()), kOld);
+    editor->SetRangeColor(0, int(text.size()), OldColourRgb);
     editor->SetSelStart(3);
     editor->SetSelLength(2);
     return editor;
@@ -106,7 +106,7 @@ Change Deleted(int at, int length)
 // The whole colouring pass, as F2 hands it to the editor.
 void ColourPass(ScintillaEditor &editor)
 {
-    editor.SetTextColours(ScanTagColours(editor.Text(), TagScanOptions()).Colours, kTagPalette);
+    editor.SetTextColours(ScanTagColours(editor.Text(), TagScanOptions()).Colours, TagPalette);
 }
 
 DocumentEncoding Utf8()
@@ -118,7 +118,7 @@ DocumentEncoding Utf8()
 // styled later than the pass itself.
 QString LargePage(const QString &prefix = QString())
 {
-    return prefix + kTablePage.repeated(400000 / int(kTablePage.size()));
+    return prefix + TablePageText.repeated(400000 / int(TablePageText.size()));
 }
 
 // A shown editor holding the page, coloured by a whole pass.
@@ -165,17 +165,19 @@ void tst_ScintillaEditor::allRangesAtOnceColourAsOneByOne_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QList<PaintedRange>>("ranges");
-    QTest::newRow("full pass over a table page") << kTablePage << FullPass(kTablePage);
+    QTest::newRow("full pass over a table page") << TablePageText << FullPass(TablePageText);
     QTest::newRow("quick pass leaves the gaps as they were")
-        << kTablePage << QuickScanTags(kTablePage);
+        << TablePageText << QuickScanTags(TablePageText);
     QTest::newRow("a later range wins where ranges overlap")
         << QStringLiteral("0123456789")
-        << QList<PaintedRange>{{1, 6, kRed}, {3, 2, kBlue}, {4, 4, kRed}, {0, 2, kBlue}};
+        << QList<PaintedRange>{
+               {1, 6, RedColour}, {3, 2, BlueColour}, {4, 4, RedColour}, {0, 2, BlueColour}};
     QTest::newRow("ranges reaching out of the text are clipped")
         << QStringLiteral("0123456789")
-        << QList<PaintedRange>{{-3, 5, kRed}, {8, 100, kBlue}, {4, 0, kRed}, {2, -1, kBlue}};
+        << QList<PaintedRange>{
+               {-3, 5, RedColour}, {8, 100, BlueColour}, {4, 0, RedColour}, {2, -1, BlueColour}};
     QTest::newRow("only ranges outside the text")
-        << QStringLiteral("0123456789") << QList<PaintedRange>{{10, 3, kRed}};
+        << QStringLiteral("0123456789") << QList<PaintedRange>{{10, 3, RedColour}};
     QTest::newRow("no ranges") << QStringLiteral("0123456789") << QList<PaintedRange>{};
 }
 
@@ -204,25 +206,26 @@ void tst_ScintillaEditor::passAfterAChangeColoursAsOnAFreshPage_data()
     QTest::addColumn<Change>("change");
     const DocumentEncoding latin1;
     const QString accented =
-        QStringLiteral("<P TITLE=\"\u00e9t\u00e9\">\u00e0 la page</P>") + kTablePage;
-    QTest::newRow("nothing changed") << latin1 << kTablePage << Change([](ScintillaEditor &) {});
-    QTest::newRow("a tag typed in the middle") << latin1 << kTablePage << Typed(80, "<B>x</B>");
+        QStringLiteral("<P TITLE=\"\u00e9t\u00e9\">\u00e0 la page</P>") + TablePageText;
+    QTest::newRow("nothing changed") << latin1 << TablePageText << Change([](ScintillaEditor &) {});
+    QTest::newRow("a tag typed in the middle") << latin1 << TablePageText << Typed(80, "<B>x</B>");
     QTest::newRow("an opening quote typed into a tag")
-        << latin1 << kTablePage << Typed(int(kTablePage.indexOf("BORDER")), "\"");
+        << latin1 << TablePageText << Typed(int(TablePageText.indexOf("BORDER")), "\"");
     QTest::newRow("a tag's closing > deleted")
-        << latin1 << kTablePage << Deleted(int(kTablePage.indexOf("<TR>")) + 3, 1);
-    QTest::newRow("the first character deleted") << latin1 << kTablePage << Deleted(0, 1);
-    QTest::newRow("text typed at the end") << latin1 << kTablePage << Typed(9999, "<I>end");
-    QTest::newRow("an edit undone") << latin1 << kTablePage << Change([](ScintillaEditor &editor) {
-        Typed(40, "<TD>")(editor);
-        editor.Undo();
-    });
+        << latin1 << TablePageText << Deleted(int(TablePageText.indexOf("<TR>")) + 3, 1);
+    QTest::newRow("the first character deleted") << latin1 << TablePageText << Deleted(0, 1);
+    QTest::newRow("text typed at the end") << latin1 << TablePageText << Typed(9999, "<I>end");
+    QTest::newRow("an edit undone")
+        << latin1 << TablePageText << Change([](ScintillaEditor &editor) {
+               Typed(40, "<TD>")(editor);
+               editor.Undo();
+           });
     QTest::newRow("a range painted over")
-        << latin1 << kTablePage
-        << Change([](ScintillaEditor &editor) { editor.SetRangeColor(30, 60, kRed); });
+        << latin1 << TablePageText
+        << Change([](ScintillaEditor &editor) { editor.SetRangeColor(30, 60, RedColour); });
     QTest::newRow("the whole text replaced")
-        << latin1 << kTablePage
-        << Change([](ScintillaEditor &editor) { editor.SetText(kTablePage.mid(50)); });
+        << latin1 << TablePageText
+        << Change([](ScintillaEditor &editor) { editor.SetText(TablePageText.mid(50)); });
     QTest::newRow("UTF-8: a character of two bytes typed into a value")
         << Utf8() << accented << Typed(12, QStringLiteral("\u00fc"));
     QTest::newRow("UTF-8: a character of two bytes deleted")
@@ -245,7 +248,7 @@ void tst_ScintillaEditor::passAfterAChangeColoursAsOnAFreshPage()
     ScintillaEditor fresh;
     fresh.SetEncoding(encoding);
     fresh.SetText(edited.Text());
-    fresh.SetRangeColor(0, fresh.TextLength(), kOld);
+    fresh.SetRangeColor(0, fresh.TextLength(), OldColourRgb);
     ColourPass(fresh);
     QCOMPARE(FirstDifference(edited, fresh), -1);
 }
@@ -303,14 +306,14 @@ void tst_ScintillaEditor::largePassColoursAsStyledAtOnce_data()
     });
     QTest::newRow("a range painted over among them")
         << latin1 << page
-        << Change([](ScintillaEditor &editor) { editor.SetRangeColor(300000, 600, kRed); });
+        << Change([](ScintillaEditor &editor) { editor.SetRangeColor(300000, 600, RedColour); });
     QTest::newRow("a second pass after an edit")
         << latin1 << page << Change([](ScintillaEditor &editor) {
                Typed(150000, "\"")(editor);
                ColourPass(editor);
            });
     QTest::newRow("the whole text replaced")
-        << latin1 << page << Change([](ScintillaEditor &editor) { editor.SetText(kTablePage); });
+        << latin1 << page << Change([](ScintillaEditor &editor) { editor.SetText(TablePageText); });
     QTest::newRow("UTF-8: typed among the styles to come")
         << Utf8() << LargePage(QStringLiteral("<P TITLE=\"\u00e9t\u00e9\">\u00e0</P>"))
         << Typed(300000, QStringLiteral("\u00fc<B>"));

@@ -194,7 +194,7 @@ void tst_SearchDialogs::replaceAllKeepsTagColours()
 
     Trigger("mnuColorize");
     QCOMPARE(Editor()->Text(), replaced);
-    QVERIFY(afterReplace.contains(kTagColour));
+    QVERIFY(afterReplace.contains(TagColour));
     QCOMPARE(afterReplace, Colours());
 }
 
