@@ -108,14 +108,17 @@ void ColorizeAgainstHighlighter(benchmark::State &state)
 void PageSizes(benchmark::internal::Benchmark *benchmark)
 {
     benchmark->Arg(LargestDocument)->Arg(Megabyte)->Arg(2 * Megabyte)->Arg(4 * Megabyte);
-    benchmark->Unit(benchmark::Millisecond)->UseManualTime();
+    benchmark->Unit(benchmark::kMillisecond)->UseManualTime();
 }
 
 } // namespace
 
 BENCHMARK_CAPTURE(ColorizeShownPage, Open, true)->Apply(PageSizes);
 BENCHMARK_CAPTURE(ColorizeShownPage, F2, false)->Apply(PageSizes);
-BENCHMARK(ColorizeAgainstHighlighter)->Arg(Megabyte)->Unit(benchmark::Millisecond)->UseManualTime();
+BENCHMARK(ColorizeAgainstHighlighter)
+    ->Arg(Megabyte)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime();
 
 int main(int argc, char **argv)
 {

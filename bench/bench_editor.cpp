@@ -289,12 +289,12 @@ void StartUpAgainstSameWidgets(benchmark::State &state)
 
 void Sizes(benchmark::internal::Benchmark *benchmark)
 {
-    benchmark->Arg(1)->Arg(2)->Arg(4)->Unit(benchmark::Millisecond)->UseManualTime();
+    benchmark->Arg(1)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond)->UseManualTime();
 }
 
 void Once(benchmark::internal::Benchmark *benchmark)
 {
-    benchmark->Unit(benchmark::Millisecond)->UseManualTime();
+    benchmark->Unit(benchmark::kMillisecond)->UseManualTime();
 }
 
 } // namespace

@@ -72,7 +72,7 @@ void OpenUtf8Page(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(OpenUtf8Page)->Unit(benchmark::Millisecond)->UseManualTime();
+BENCHMARK(OpenUtf8Page)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 int main(int argc, char **argv)
 {

@@ -218,10 +218,10 @@ void BM_DocumentMenuTree(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(BM_BareEditorPerDocument)->Iterations(1)->Unit(benchmark::Millisecond);
-BENCHMARK(BM_TessalyPerDocument)->Iterations(1)->Unit(benchmark::Millisecond);
-BENCHMARK(BM_DocumentEditorPerDocument)->Iterations(1)->Unit(benchmark::Millisecond);
-BENCHMARK(BM_DocumentMenuTree)->Iterations(1)->Unit(benchmark::Millisecond);
+BENCHMARK(BM_BareEditorPerDocument)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TessalyPerDocument)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DocumentEditorPerDocument)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DocumentMenuTree)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {

@@ -255,13 +255,13 @@ void BM_GlobalReplace(benchmark::State &state)
 // both cases.
 void Sizes(benchmark::internal::Benchmark *bench)
 {
-    bench->Arg(1)->Arg(2)->Arg(4)->Unit(benchmark::Millisecond);
+    bench->Arg(1)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond);
 }
 void SizesDirectionsCases(benchmark::internal::Benchmark *bench)
 {
     bench->ArgNames({"x", "down", "case"})
         ->ArgsProduct({{1, 2, 4}, {1, 0}, {1, 0}})
-        ->Unit(benchmark::Millisecond);
+        ->Unit(benchmark::kMillisecond);
 }
 } // namespace
 
@@ -277,7 +277,7 @@ BENCHMARK(BM_GlobalReplace)
     ->Arg(125)
     ->Arg(250)
     ->Arg(500)
-    ->Unit(benchmark::Millisecond)
+    ->Unit(benchmark::kMillisecond)
     ->Complexity();
 
 int main(int argc, char **argv)

@@ -71,7 +71,7 @@ void BM_StripOneLongLine(benchmark::State &state)
 
 void Sizes(benchmark::internal::Benchmark *bench)
 {
-    bench->ArgName("MB")->Arg(1)->Arg(2)->Arg(4)->Unit(benchmark::Millisecond)->Complexity();
+    bench->ArgName("MB")->Arg(1)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond)->Complexity();
 }
 } // namespace
 

@@ -101,8 +101,8 @@ void DoneIntoPage(benchmark::State &state)
 }
 } // namespace
 
-BENCHMARK(BuildFullTable)->Unit(benchmark::Millisecond);
-BENCHMARK(DoneIntoPage)->Unit(benchmark::Millisecond)->UseManualTime();
+BENCHMARK(BuildFullTable)->Unit(benchmark::kMillisecond);
+BENCHMARK(DoneIntoPage)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 int main(int argc, char **argv)
 {
