@@ -1,5 +1,6 @@
 #include "ui/kit/formkit.h"
 
+#include "ui/kit/altkeys.h"
 #include "ui/kit/enterkey.h"
 #include "ui/kit/optionbutton.h"
 
@@ -28,13 +29,16 @@ void PressF1In(QWidget *widget)
 
 QLineEdit *MakeTextBox(const char *name, QWidget *parent)
 {
-    return Named(new QLineEdit(parent), name);
+    auto *box = Named(new QLineEdit(parent), name);
+    TypeNoAltKeys(box);
+    return box;
 }
 
 QPlainTextEdit *MakeMultiLineBox(const char *name, QWidget *parent)
 {
     auto *box = Named(new QPlainTextEdit(parent), name);
     box->setTabChangesFocus(true);
+    TypeNoAltKeys(box);
     return box;
 }
 
@@ -98,6 +102,10 @@ void KeepTypedText(QComboBox *box)
     box->setCompleter(nullptr);
     box->setInsertPolicy(QComboBox::NoInsert);
     QObject::disconnect(box->lineEdit(), &QLineEdit::editingFinished, box, nullptr);
+    // The box hands its keys to its text box directly, past the text box's
+    // filters, so both are kept from typing Alt keys.
+    TypeNoAltKeys(box);
+    TypeNoAltKeys(box->lineEdit());
 }
 
 QRadioButton *MakeOptionButton(const char *name, const QString &caption, QWidget *parent)

@@ -8,6 +8,7 @@
 #include "ui/kit/tagdialog.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -28,7 +29,7 @@
 
 namespace {
 enum class ButtonKind { Push, Picture, Swatch };
-enum class BoxKind { SingleLine, MultiLine };
+enum class BoxKind { SingleLine, MultiLine, EditableList };
 
 // A dialog with a single-line box, a multi-line box and an OK button, in
 // that tab order; its own tests add what they need.
@@ -144,6 +145,8 @@ private slots:
     void swatchCaptionReadsOnItsColour_data();
     void swatchCaptionReadsOnItsColour();
     void helpButtonPressesF1InItsWindow();
+    void altKeysTypeNothing_data();
+    void altKeysTypeNothing();
     void arrowKeysChooseRoundTheGroup_data();
     void arrowKeysChooseRoundTheGroup();
     void tabLandsOnChosenOption();
@@ -267,6 +270,54 @@ void tst_FormKit::swatchCaptionReadsOnItsColour()
     QCOMPARE(swatch.palette().color(QPalette::Window), background);
     QCOMPARE(swatch.palette().color(QPalette::ButtonText), caption);
     QVERIFY(HasInsidePixelNear(swatch.grab().toImage(), caption));
+}
+
+// Alt with a letter is an access key: one that names no control types
+// nothing into the box, while the keys a keyboard types characters with
+// still type.
+void tst_FormKit::altKeysTypeNothing_data()
+{
+    QTest::addColumn<BoxKind>("box");
+    QTest::addColumn<char>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("typed");
+    const struct {
+        const char *Name;
+        BoxKind Box;
+    } boxes[] = {{"text box", BoxKind::SingleLine},
+                 {"multi-line box", BoxKind::MultiLine},
+                 {"editable list", BoxKind::EditableList}};
+    for (const auto &box : boxes) {
+        const QByteArray name(box.Name);
+        QTest::newRow(name + ", plain letter") << box.Box << 'u' << int(Qt::NoModifier) << "u";
+        QTest::newRow(name + ", Alt and a letter no control has")
+            << box.Box << 'u' << int(Qt::AltModifier) << "";
+        QTest::newRow(name + ", Alt+Shift and a letter")
+            << box.Box << 'U' << int(Qt::AltModifier | Qt::ShiftModifier) << "";
+        QTest::newRow(name + ", Ctrl+Alt, as AltGr on some keyboards")
+            << box.Box << 'e' << int(Qt::ControlModifier | Qt::AltModifier) << "e";
+    }
+}
+
+void tst_FormKit::altKeysTypeNothing()
+{
+    QFETCH(BoxKind, box);
+    QFETCH(char, key);
+    QFETCH(int, modifiers);
+    QFETCH(QString, typed);
+    Form form;
+    auto *list = static_cast<QComboBox *>(form.Add(
+        MakeComboBox("List", form.Dialog.get(), ComboKind::Editable, {QStringLiteral("one")})));
+    QWidget *typedIn = box == BoxKind::SingleLine  ? static_cast<QWidget *>(form.Line())
+                       : box == BoxKind::MultiLine ? static_cast<QWidget *>(form.Lines())
+                                                   : list;
+    QVERIFY(form.Show());
+    typedIn->setFocus();
+    QTest::keyClick(typedIn, key, Qt::KeyboardModifiers(modifiers));
+    const QString text = box == BoxKind::SingleLine  ? form.Line()->text()
+                         : box == BoxKind::MultiLine ? form.Lines()->toPlainText()
+                                                     : list->currentText();
+    QCOMPARE(text, typed);
 }
 
 void tst_FormKit::helpButtonPressesF1InItsWindow()
