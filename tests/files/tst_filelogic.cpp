@@ -19,6 +19,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <functional>
 #include <optional>
 
 class tst_FileLogic : public FolderTest {
@@ -26,6 +27,8 @@ class tst_FileLogic : public FolderTest {
 
 private:
     static void TakeNoNewFile(const QTemporaryDir &dir, const QString &folder, const QString &path);
+    static std::optional<FileWriteResult>
+    WriteAsUser(bool inPlace, const QString &folder, const std::function<FileWriteResult()> &write);
 
 private slots:
     void savedText_data();
@@ -181,7 +184,27 @@ void tst_FileLogic::TakeNoNewFile(const QTemporaryDir &dir, const QString &folde
     GiveToOrdinaryUser(folder);
 }
 
+// Runs the write; in a folder that takes no new file as an ordinary user,
+// since root writes there anyway. Nothing when root cannot give up its
+// privileges. The folder takes new files again afterwards.
+std::optional<FileWriteResult>
+tst_FileLogic::WriteAsUser(bool inPlace, const QString &folder,
+                           const std::function<FileWriteResult()> &write)
+{
+    std::optional<FileWriteResult> result;
+    {
+        std::optional<AsOrdinaryUser> ordinary;
+        if (!inPlace || ordinary.emplace().Holds())
+            result = write();
+    }
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    return result;
+}
+
 namespace {
+const char RootKeepsPrivileges[] =
+    "Running as root, and root could not give up its privileges: the folder takes new files";
+
 // `size` bytes of a recognisable text, so a byte out of place shows.
 QByteArray PageBytes(const char *line, int size)
 {
@@ -232,15 +255,11 @@ void tst_FileLogic::writeGivesTheFileTheNewBytesOnly()
     if (inPlace)
         TakeNoNewFile(dir, folder, file);
     const QStringList filesBefore = FilesIn(folder);
-    FileWriteResult result;
-    {
-        std::optional<AsOrdinaryUser> ordinary;
-        if (inPlace && !ordinary.emplace().Holds())
-            QSKIP("Running as root, and root could not give up its privileges: the folder "
-                  "takes new files");
-        result = WriteWholeFile(path, text);
-    }
-    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const std::optional<FileWriteResult> written =
+        WriteAsUser(inPlace, folder, [&] { return WriteWholeFile(path, text); });
+    if (!written)
+        QSKIP(RootKeepsPrivileges);
+    const FileWriteResult &result = *written;
     QVERIFY(result.Written);
     QCOMPARE(result.Error, QString());
     QFile page(file);
@@ -292,16 +311,13 @@ void tst_FileLogic::writeThatFailsPartWayKeepsOldFile()
     if (inPlace)
         TakeNoNewFile(dir, folder, path);
     const QStringList filesBefore = FilesIn(folder);
-    FileWriteResult result;
-    {
-        std::optional<AsOrdinaryUser> ordinary;
-        if (inPlace && !ordinary.emplace().Holds())
-            QSKIP("Running as root, and root could not give up its privileges: the folder "
-                  "takes new files");
+    const std::optional<FileWriteResult> written = WriteAsUser(inPlace, folder, [&] {
         FileSizeLimit full(limit);
-        result = WriteWholeFile(path, PageBytes("new text\r\n", newSize));
-    }
-    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        return WriteWholeFile(path, PageBytes("new text\r\n", newSize));
+    });
+    if (!written)
+        QSKIP(RootKeepsPrivileges);
+    const FileWriteResult &result = *written;
     QVERIFY(!result.Written);
     QVERIFY(result.Opened);
     QVERIFY(!result.Error.isEmpty());
