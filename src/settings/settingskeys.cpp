@@ -4,9 +4,12 @@
 
 #include <QDir>
 
+// The home folder, or the root folder for a user whose home is not there
+// (such as a service account's "/nonexistent"), so the pane always lists one.
 QString DefaultDirectory()
 {
-    return QDir::homePath() + QLatin1Char('/');
+    const QDir home = QDir::home();
+    return home.exists() ? home.path() + QLatin1Char('/') : QDir::rootPath();
 }
 
 QString KeyName(const Setting &setting, int number)

@@ -18,6 +18,7 @@
 #include <QFile>
 #include <QMap>
 #include <QRect>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -435,13 +436,19 @@ void tst_Settings::missingDirectoryMessages()
 void tst_Settings::storedFolderThatIsGoneReadsAsHome_data()
 {
     QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("homeFolder"); // the HOME the test runs with; empty: as it is
     QTest::addColumn<QString>("loaded");
     const QString home = QDir::homePath() + QLatin1Char('/');
     const QString folder = m_dir.path() + QLatin1Char('/');
-    QTest::newRow("folder there") << folder << folder;
-    QTest::newRow("folder gone") << "/nonexistent/typed/" << home;
-    QTest::newRow("a file") << IniFile(QStringLiteral("plain file")) << home;
+    QTest::newRow("folder there") << folder << "" << folder;
+    QTest::newRow("folder gone") << "/nonexistent/typed/"
+                                 << "" << home;
+    QTest::newRow("a file") << IniFile(QStringLiteral("plain file")) << "" << home;
+    QTest::newRow("folder gone and no home either") << "/nonexistent/typed/"
+                                                    << "/nonexistent/home"
+                                                    << "/";
     QTest::newRow("empty stays empty to be reported") << ""
+                                                      << ""
                                                       << "";
 }
 
@@ -449,7 +456,12 @@ void tst_Settings::storedFolderThatIsGoneReadsAsHome_data()
 void tst_Settings::storedFolderThatIsGoneReadsAsHome()
 {
     QFETCH(QString, stored);
+    QFETCH(QString, homeFolder);
     QFETCH(QString, loaded);
+    const QByteArray realHome = qgetenv("HOME");
+    if (!homeFolder.isEmpty())
+        qputenv("HOME", QFile::encodeName(homeFolder));
+    const auto restoreHome = qScopeGuard([&] { qputenv("HOME", realHome); });
     QFile plainFile(IniFile(QStringLiteral("plain file")));
     QVERIFY(plainFile.open(QIODevice::WriteOnly));
     plainFile.close();
