@@ -201,6 +201,8 @@ const std::vector<MenuEntry> &DocumentMenuTree()
         {"mnuimagemap", "Open &Graphics Application", "F7", 1, false, false, false},
         {"mnuFTP", "Open &FTP Client", "F8", 1, false, false, false},
         {"HTMLCnvrt", "&Convert to HTML List/Table...", "", 1, false, false, false},
+        {"sep28", "-", "", 1, false, false, false},
+        {"mnuCheckPage", "Check &Page", "F9", 1, false, false, false},
 
         {"Windowmenu", "&Window", "", 0, false, false, false},
         {"cascademnu", "&Cascade", "", 1, false, false, false},

@@ -22,4 +22,5 @@ void RegisterAllCommands(CommandTable &table, AppContext &context, WindowHost &h
     RegisterHelpCommands(table, context, host);
     RegisterToolboxCommands(table, context, host);
     RegisterPreferenceCommands(table, context, host);
+    RegisterCheckCommands(table, context, host);
 }

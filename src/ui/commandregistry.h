@@ -26,6 +26,7 @@ void RegisterExternalCommands(CommandTable &table, AppContext &context, WindowHo
 void RegisterHelpCommands(CommandTable &table, AppContext &context, WindowHost &host);
 void RegisterToolboxCommands(CommandTable &table, AppContext &context, WindowHost &host);
 void RegisterPreferenceCommands(CommandTable &table, AppContext &context, WindowHost &host);
+void RegisterCheckCommands(CommandTable &table, AppContext &context, WindowHost &host);
 
 // Every command of the program.
 void RegisterAllCommands(CommandTable &table, AppContext &context, WindowHost &host);

@@ -29,6 +29,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QSplitter>
 #include <QVBoxLayout>
 
 MainWindow::MainWindow(ProgramState &state, Platform &platform, SettingsStore &store,
@@ -53,7 +54,10 @@ MainWindow::MainWindow(ProgramState &state, Platform &platform, SettingsStore &s
     m_mdiArea->setObjectName(QStringLiteral("MDIClient"));
     m_mdiArea->viewport()->setMouseTracking(true);
     m_mdiArea->viewport()->installEventFilter(this);
-    middle->addWidget(m_mdiArea, 1);
+    m_documentColumn = new QSplitter(Qt::Vertical, frame);
+    m_documentColumn->setChildrenCollapsible(false);
+    m_documentColumn->addWidget(m_mdiArea);
+    middle->addWidget(m_documentColumn, 1);
     m_fileBrowserPane = new FileBrowserPane(m_context, *this, this);
     middle->addWidget(m_fileBrowserPane);
     column->addLayout(middle, 1);
@@ -381,6 +385,13 @@ void MainWindow::PlaceAndShow()
     // it again then puts the frame, not the client area, at the stored place.
     QCoreApplication::processEvents();
     PlaceWindow();
+}
+
+void MainWindow::DockBelowDocuments(QWidget *panel)
+{
+    m_documentColumn->addWidget(panel);
+    m_documentColumn->setStretchFactor(0, 3);
+    m_documentColumn->setStretchFactor(m_documentColumn->indexOf(panel), 1);
 }
 
 void MainWindow::ShowFolderInFileBrowser(const QString &folder)

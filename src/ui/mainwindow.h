@@ -16,6 +16,7 @@
 class QMdiArea;
 class QMdiSubWindow;
 class QMenu;
+class QSplitter;
 class StatusBand;
 class PaletteBand;
 class FileBrowserPane;
@@ -50,6 +51,7 @@ public:
     void AddDocumentWindowHook(std::function<void(DocumentWindow &)> hook) override;
     void PlaceAndShow() override;
     void ShowFolderInFileBrowser(const QString &folder) override;
+    void DockBelowDocuments(QWidget *panel) override;
 
     void DisableDocumentTools();
     const DocumentWindows &Windows() const { return m_windows; }
@@ -90,6 +92,7 @@ private:
     AppContext m_context;
     DocumentWindows m_windows;
     QMdiArea *m_mdiArea;
+    QSplitter *m_documentColumn;
     PaletteBand *m_paletteBand;
     FileBrowserPane *m_fileBrowserPane = nullptr;
     QWidget *m_ownMenuOwner;

@@ -29,4 +29,7 @@ public:
     virtual void PlaceAndShow() = 0;
     // Points the file browser pane at a folder.
     virtual void ShowFolderInFileBrowser(const QString &folder) = 0;
+    // Puts a panel below the document area, across its width; the user
+    // can drag the border between them.
+    virtual void DockBelowDocuments(QWidget *panel) = 0;
 };
