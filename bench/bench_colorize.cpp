@@ -94,7 +94,7 @@ void ColorizeAgainstHighlighter(benchmark::State &state)
 {
     if (QStandardPaths::findExecutable(Highlighter).isEmpty()) {
         state.SkipWithError("kate-syntax-highlighter is not installed (scripts/setup with "
-                            "TESSALY_WITH_HIGHLIGHTER=1)");
+                            "TESSALY_WITH_PEERS=1)");
         return;
     }
     const QString page = TablePage(int(state.range(0)));

@@ -26,6 +26,7 @@ CheckPanel::CheckPanel(Platform &platform, QWidget *parent) : QWidget(parent), m
     m_list = new QListWidget(this);
     m_list->setObjectName(QStringLiteral("CheckMessages"));
     m_list->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    m_list->setUniformItemSizes(true);
     m_list->installEventFilter(this);
     m_title->setBuddy(m_list);
     auto *close = new QToolButton(this);
