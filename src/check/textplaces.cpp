@@ -2,18 +2,26 @@
 
 TextPlace PlaceOf(QStringView text, int position)
 {
-    TextPlace place;
-    const int end = qMin(position, int(text.size()));
-    for (int i = 0; i < end; ++i) {
-        const QChar c = text[i];
+    return TextPlaceCursor(text).PlaceOf(position);
+}
+
+TextPlace TextPlaceCursor::PlaceOf(int position)
+{
+    if (position < m_position) {
+        m_position = 0;
+        m_place = TextPlace();
+    }
+    const int end = qMin(position, int(m_text.size()));
+    for (; m_position < end; ++m_position) {
+        const QChar c = m_text[m_position];
         if (c == QLatin1Char('\n')) {
-            ++place.Line;
-            place.Column = 1;
+            ++m_place.Line;
+            m_place.Column = 1;
         } else if (!c.isLowSurrogate()) {
-            ++place.Column;
+            ++m_place.Column;
         }
     }
-    return place;
+    return m_place;
 }
 
 namespace {

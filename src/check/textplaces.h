@@ -14,6 +14,21 @@ struct TextPlace {
 // The place of the QChar at `position` (0-based) in `text`.
 TextPlace PlaceOf(QStringView text, int position);
 
+// The places of one text's positions taken in increasing order, each
+// counted on from the one before: the places of all the messages of a
+// check cost one pass over the text. A position before the last one asked
+// for counts from the start again.
+class TextPlaceCursor {
+public:
+    explicit TextPlaceCursor(QStringView text) : m_text(text) {}
+    TextPlace PlaceOf(int position);
+
+private:
+    QStringView m_text;
+    int m_position = 0;
+    TextPlace m_place;
+};
+
 // The QChar position of a place, the inverse of PlaceOf. A column beyond
 // its line's end gives the line's end (before its CR LF); a line beyond
 // the text gives the text's end.
