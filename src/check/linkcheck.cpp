@@ -10,11 +10,14 @@
 #include <QFileInfo>
 #include <QHash>
 
+#include <algorithm>
 #include <optional>
 
 namespace {
 
 const QString UnsavedPageNote = QStringLiteral("Links are checked once the page is saved.");
+const QString RemoteBaseNote = QStringLiteral(
+    "The page's BASE names an address on the network, so its links were not checked.");
 
 QString MissingFileText(QStringView written, const FoundPath &found)
 {
@@ -57,12 +60,24 @@ public:
 
     CheckMessages Run()
     {
-        for (const LinkValue &link : LinkValuesOf(m_text))
+        const QList<LinkValue> links = LinkValuesOf(m_text);
+        if (HasRemoteBase(links))
+            return {CheckMessage{0, 0, CheckKind::Note, RemoteBaseNote}};
+        for (const LinkValue &link : links)
             CheckLink(link);
         return std::move(m_messages);
     }
 
 private:
+    // A page whose links are resolved against an address elsewhere has no
+    // local links to check.
+    static bool HasRemoteBase(const QList<LinkValue> &links)
+    {
+        return std::any_of(links.begin(), links.end(), [](const LinkValue &link) {
+            return link.Role == LinkRole::Base && !LocalTargetOf(link.Value);
+        });
+    }
+
     void CheckLink(const LinkValue &link)
     {
         const std::optional<LinkTarget> target = LocalTargetOf(link.Value);

@@ -177,7 +177,9 @@ QList<LinkValue> LinkValuesOf(QStringView text)
     WalkTags(text, [&links](const TagAttribute &attribute) {
         for (const UrlAttribute &url : UrlAttributes) {
             if (IsNamed(attribute.Name, url.Name)) {
-                links.append({attribute.Value, int(attribute.Position), url.Role});
+                const bool base = IsNamed(attribute.Element, QLatin1String("BASE"));
+                links.append(
+                    {attribute.Value, int(attribute.Position), base ? LinkRole::Base : url.Role});
                 return;
             }
         }

@@ -15,6 +15,7 @@
 enum class LinkRole {
     Resource, // a page, an image, a sound, a form's action: its fragment is a bookmark
     Map,      // USEMAP: its fragment names a <MAP>
+    Base,     // the HREF of <BASE>: what the page's other links are resolved against
 };
 
 // The value of one HREF, SRC, BACKGROUND, LOWSRC, DYNSRC, USEMAP or ACTION

@@ -95,6 +95,13 @@ void tst_LinkCheck::reports_data()
            "<A HREF=\"javascript:go('gone.html')\"><A HREF=\"ftp://x/gone\"><A HREF=\"news:a.b\">"
            "<IMG SRC=\"//example.com/gone.gif\"><A HREF=\"HTTPS://x\"><A HREF=\"\"><A HREF=\" \">"
         << QStringList();
+    QTest::newRow("a remote BASE leaves the links unchecked")
+        << "<BASE HREF=\"http://example.com/\"><A HREF=\"gone.html\"><A HREF=\"#x\">"
+        << QStringList{"0:0 note The page's BASE names an address on the network, so its links "
+                       "were not checked."};
+    QTest::newRow("a local BASE is a link of its own")
+        << "<BASE HREF=\"docs/\"><base href=\"gone/\">"
+        << QStringList{"1:32 file missing file \"gone/\""};
     QTest::newRow("query and percent-encoding")
         << "<A HREF=\"my%20file.html?a=1&b=2\"><A HREF=\"?only=query\">"
            "<A HREF=\"gone.html?a=%zz\"><A HREF=\"my%20File.html\"><A HREF=\"100%.html\">"

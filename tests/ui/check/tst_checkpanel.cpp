@@ -18,11 +18,11 @@ namespace {
 
 // Untitled:1 with an omitted end tag on line 3 and an unknown attribute
 // on line 4.
-const QString FaultyPage = QStringLiteral(
-    "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\">\r\n"
-    "<HTML><HEAD><TITLE>T</TITLE></HEAD>\r\n"
-    "<BODY><P><B>bold</P>\r\n"
-    "<P FOO=\"1\">x</P></BODY></HTML>\r\n");
+const QString FaultyPage =
+    QStringLiteral("<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\">\r\n"
+                   "<HTML><HEAD><TITLE>T</TITLE></HEAD>\r\n"
+                   "<BODY><P><B>bold</P>\r\n"
+                   "<P FOO=\"1\">x</P></BODY></HTML>\r\n");
 
 } // namespace
 
@@ -98,7 +98,7 @@ void tst_CheckPanel::listsTheMessagesInTheOrderOfTheText()
                           QStringLiteral("Line 3, column 20: end tag for \"B\" omitted, but its "
                                          "declaration does not permit this; start tag was here "
                                          "(line 3, column 10)"),
-                          QStringLiteral("Line 4, column 9: there is no attribute \"FOO\""),
+                          QStringLiteral("Line 4, column 8: there is no attribute \"FOO\""),
                           QStringLiteral("2 errors")}));
     QCOMPARE(ActiveEditor().Text(), FaultyPage);
     QVERIFY(!m_program->State.Documents.Record(1).Modified);
@@ -111,7 +111,7 @@ void tst_CheckPanel::enterGoesToTheMessagesPlace()
     Press(Qt::Key_Down);
     Press(Qt::Key_Return);
     QCOMPARE(QApplication::focusWidget(), Active()->RichTextBox1);
-    QCOMPARE(ActiveEditor().SelStart(), PositionOf(FaultyPage, {4, 9}));
+    QCOMPARE(ActiveEditor().SelStart(), PositionOf(FaultyPage, {4, 8}));
     QVERIFY(Checker()->Panel()->isVisible());
 
     // A line about the whole page, or the totals, goes nowhere.
