@@ -19,7 +19,7 @@ namespace {
 
 QString DoctypedPage(int bytes)
 {
-    return QStringLiteral("<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 3.2 Final//EN\">\r\n") +
+    return QStringLiteral("<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\">\r\n") +
            benchpages::TablePage(bytes);
 }
 
@@ -38,14 +38,13 @@ void CheckAgainstOnsgmls(benchmark::State &state, int bytes)
     const QString page = DoctypedPage(bytes);
     const QString path = benchrun::WrittenFile(QStringLiteral("page.html"), page.toLatin1());
     const PageCheckRequest request{page, path, InstalledDtdFolder()};
-    benchtiming::TimePaired(
-        state,
-        {[] {},
-         [&] {
-             MarkupValidator validator;
-             benchmark::DoNotOptimize(CheckPage(request, validator));
-         }},
-        {[] {}, [&] { RunOnsgmls(path); }});
+    benchtiming::TimePaired(state,
+                            {[] {},
+                             [&] {
+                                 MarkupValidator validator;
+                                 benchmark::DoNotOptimize(CheckPage(request, validator));
+                             }},
+                            {[] {}, [&] { RunOnsgmls(path); }});
     state.SetBytesProcessed(int64_t(state.iterations()) * bytes);
 }
 
@@ -63,4 +62,7 @@ void BM_CheckPage1MB(benchmark::State &state)
 BENCHMARK(BM_CheckPage32K)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CheckPage1MB)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-int main(int argc, char **argv) { return benchrun::RunBenchmarks(argc, argv); }
+int main(int argc, char **argv)
+{
+    return benchrun::RunBenchmarks(argc, argv);
+}

@@ -53,6 +53,9 @@ CheckPanel::CheckPanel(Platform &platform, QWidget *parent) : QWidget(parent), m
 
 void CheckPanel::ShowChecking(const QString &pageName)
 {
+    m_previous =
+        pageName == m_pageName ? Listing{m_list->count(), m_list->currentRow()} : Listing{};
+    m_pageName = pageName;
     m_heading = QStringLiteral("Checking %1...").arg(pageName);
     m_textChanged = false;
     m_list->clear();
@@ -71,7 +74,9 @@ void CheckPanel::ShowReport(const QString &pageName, const PageCheckReport &repo
         item->setData(ColumnRole, message.Column);
     }
     new QListWidgetItem(TotalsLineText(report.Messages), m_list);
-    m_list->setCurrentRow(0);
+    // Checking the same page again and finding as many messages, most
+    // likely the same ones, keeps the row the user was working down.
+    m_list->setCurrentRow(m_list->count() == m_previous.Lines ? qMax(0, m_previous.Row) : 0);
     ShowTitle();
 }
 

@@ -19,7 +19,8 @@ class CheckPanel : public QWidget {
 public:
     CheckPanel(Platform &platform, QWidget *parent = nullptr);
 
-    // While a check of the page runs.
+    // While a check of the page runs. A new check of the same page that
+    // lists as many lines keeps the current row.
     void ShowChecking(const QString &pageName);
     void ShowReport(const QString &pageName, const PageCheckReport &report);
     // The page's text has changed since the check listed here.
@@ -43,6 +44,14 @@ private:
     Platform &m_platform;
     QLabel *m_title;
     QListWidget *m_list;
+    // The lines of the list before the check now running, and the row that
+    // was current.
+    struct Listing {
+        int Lines = -1;
+        int Row = 0;
+    };
+    QString m_pageName;
+    Listing m_previous;
     QString m_heading;
     bool m_textChanged = false;
 };

@@ -114,6 +114,10 @@ void tst_CheckPanel::enterGoesToTheMessagesPlace()
     QCOMPARE(ActiveEditor().SelStart(), PositionOf(FaultyPage, {4, 8}));
     QVERIFY(Checker()->Panel()->isVisible());
 
+    // Checking again comes back to the same row, to go on down the list.
+    CheckPage();
+    QCOMPARE(List()->currentRow(), 2);
+
     // A line about the whole page, or the totals, goes nowhere.
     List()->setFocus();
     Press(Qt::Key_Home);
