@@ -29,6 +29,11 @@ struct SettingsValues {
     QString TableColorTags;
     QString QuoteColorTags;
 
+    // The editing aids, each "on" or "off" (settings/editingswitches.h).
+    QString ColourAsYouType;
+    QString CompleteEndTags;
+    QString LineNumbers;
+
     QString UserLevel;
     QString HTML3Menu;
     // The custom menu switches start empty and are read only for the custom level.

@@ -9,6 +9,7 @@
 #include "settings/preferencefields.h"
 #include "settings/workingfont.h"
 #include "ui/dialogs/custommenudialog.h"
+#include "ui/dialogs/editingpage.h"
 #include "ui/dialogs/favoriteurlspage.h"
 #include "ui/dialogs/menusystempage.h"
 #include "ui/dialogs/settingspage.h"
@@ -42,10 +43,12 @@ OptionsDialog::OptionsDialog(AppContext &context, Editor *activeEditor, QWidget 
     Toolbox = new ToolboxPage(Tabs);
     FavoriteUrls = new FavoriteUrlsPage(Tabs);
     MenuSystem = new MenuSystemPage(Tabs);
+    Editing = new EditingPage(Tabs);
     AddPage(Settings, "OptionsSettings", QStringLiteral("Settings"));
     AddPage(Toolbox, "OptionsToolbox", QStringLiteral("Toolbox"));
     AddPage(FavoriteUrls, "OptionsFavoriteUrls", QStringLiteral("Favorite URLs"));
     AddPage(MenuSystem, "OptionsMenuSystem", QStringLiteral("Menu System"));
+    AddPage(Editing, "OptionsEditing", QStringLiteral("Editing"));
     Tabs->setCurrentIndex(0);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(Tabs);
@@ -71,6 +74,7 @@ void OptionsDialog::FillPages()
     Toolbox->SetFields(ToolboxPageOf(values));
     FavoriteUrls->SetUrls(FavoriteUrlList(values));
     MenuSystem->SetChoice(MenuLevelChoiceOf(values));
+    Editing->SetSwitches(EditingSwitchesOf(values));
 }
 
 void OptionsDialog::ConnectPages()
@@ -79,7 +83,8 @@ void OptionsDialog::ConnectPages()
     connect(Toolbox, &OptionsPage::okPressed, this, &OptionsDialog::SaveToolbox);
     connect(FavoriteUrls, &OptionsPage::okPressed, this, &OptionsDialog::SaveFavoriteUrls);
     connect(MenuSystem, &OptionsPage::okPressed, this, &OptionsDialog::SaveMenuSystem);
-    OptionsPage *const pages[] = {Settings, Toolbox, FavoriteUrls, MenuSystem};
+    connect(Editing, &OptionsPage::okPressed, this, &OptionsDialog::SaveEditing);
+    OptionsPage *const pages[] = {Settings, Toolbox, FavoriteUrls, MenuSystem, Editing};
     for (OptionsPage *page : pages)
         connect(page, &OptionsPage::cancelPressed, this, &QDialog::reject);
     connect(MenuSystem, &MenuSystemPage::customChosen, this, &OptionsDialog::ChooseCustomMenus);
@@ -122,12 +127,18 @@ void OptionsDialog::SaveMenuSystem()
     CloseSaved(SavedPage::MenuSystem);
 }
 
+void OptionsDialog::SaveEditing()
+{
+    SaveEditingSwitches(m_context.Store, m_context.State.Settings, Editing->Switches());
+    CloseSaved(SavedPage::Editing);
+}
+
 void OptionsDialog::ChooseCustomMenus()
 {
     ShowCustomMenu(m_context.State.Settings, this);
 }
 
-void ShowPreferences(AppContext &context, Editor *activeEditor, QWidget *parent)
+OptionsDialog::SavedPage ShowPreferences(AppContext &context, Editor *activeEditor, QWidget *parent)
 {
     OptionsDialog dialog(context, activeEditor, parent);
     dialog.exec();
@@ -139,6 +150,8 @@ void ShowPreferences(AppContext &context, Editor *activeEditor, QWidget *parent)
     case OptionsDialog::SavedPage::MenuSystem: context.Os.ShowMessage(RestartMessage); break;
     case OptionsDialog::SavedPage::Cancelled:
     case OptionsDialog::SavedPage::Toolbox:
-    case OptionsDialog::SavedPage::FavoriteUrls: break;
+    case OptionsDialog::SavedPage::FavoriteUrls:
+    case OptionsDialog::SavedPage::Editing: break;
     }
+    return dialog.Saved();
 }

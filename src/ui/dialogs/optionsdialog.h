@@ -2,6 +2,7 @@
 
 #include "ui/kit/centreddialog.h"
 
+class EditingPage;
 class Editor;
 class FavoriteUrlsPage;
 class MenuSystemPage;
@@ -10,7 +11,7 @@ class SettingsPage;
 class ToolboxPage;
 struct AppContext;
 
-// "Options": the preferences, on four tabbed pages. It reads the store
+// "Options": the preferences, on five tabbed pages. It reads the store
 // afresh when it opens; each page's OK saves that page alone and closes
 // the dialog, each page's Cancel closes it without saving.
 class OptionsDialog : public CentredDialog {
@@ -19,7 +20,7 @@ public:
     OptionsDialog(AppContext &context, Editor *activeEditor, QWidget *parent = nullptr);
 
     // The page whose OK closed the dialog; Cancelled after a Cancel.
-    enum class SavedPage { Cancelled, Settings, Toolbox, FavoriteUrls, MenuSystem };
+    enum class SavedPage { Cancelled, Settings, Toolbox, FavoriteUrls, MenuSystem, Editing };
     SavedPage Saved() const { return m_saved; }
 
 private:
@@ -31,6 +32,7 @@ private:
     void SaveToolbox();
     void SaveFavoriteUrls();
     void SaveMenuSystem();
+    void SaveEditing();
     void ChooseCustomMenus();
 
     AppContext &m_context;
@@ -41,9 +43,12 @@ private:
     ToolboxPage *Toolbox;
     FavoriteUrlsPage *FavoriteUrls;
     MenuSystemPage *MenuSystem;
+    EditingPage *Editing;
 };
 
 // The "&Preferences..." command: shows the dialog modally. After the
 // Settings page's OK the settings are loaded again; after it and after the
-// Menu System page's OK the user is told to restart.
-void ShowPreferences(AppContext &context, Editor *activeEditor, QWidget *parent);
+// Menu System page's OK the user is told to restart. The Editing page's
+// switches need no restart: the caller applies them to the open windows.
+OptionsDialog::SavedPage ShowPreferences(AppContext &context, Editor *activeEditor,
+                                         QWidget *parent);

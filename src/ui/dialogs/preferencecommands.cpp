@@ -3,11 +3,25 @@
 #include "ui/commandregistry.h"
 #include "ui/dialogs/optionsdialog.h"
 #include "ui/host/commandhelpers.h"
+#include "ui/host/documentwindow.h"
 #include "ui/host/windowhost.h"
+
+namespace {
+
+// The editing aids' switches reach every open window at once.
+void ApplyEditingSwitches(WindowHost &host)
+{
+    for (Document *document : host.OpenDocuments())
+        static_cast<DocumentWindow *>(document)->ApplyEditingSwitches();
+}
+
+} // namespace
 
 void RegisterPreferenceCommands(CommandTable &table, AppContext &context, WindowHost &host)
 {
     table.Add(QStringLiteral("mnuPrefs"), ThenFocusEditor(host, [&context, &host] {
-                  ShowPreferences(context, host.ActiveEditor(), host.Frame());
+                  if (ShowPreferences(context, host.ActiveEditor(), host.Frame()) ==
+                      OptionsDialog::SavedPage::Editing)
+                      ApplyEditingSwitches(host);
               }));
 }

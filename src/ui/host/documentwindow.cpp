@@ -3,6 +3,8 @@
 #include "core/documentevents.h"
 #include "gui/twips.h"
 #include "program/programstate.h"
+#include "settings/editingswitches.h"
+#include "ui/editor/linenumbermargin.h"
 #include "ui/editor/scintillaeditor.h"
 #include "ui/host/documentmenus.h"
 
@@ -21,11 +23,18 @@ DocumentWindow::DocumentWindow(AppContext &context, int slot, const DocumentMenu
     RichTextBox1->setObjectName(QStringLiteral("RichTextBox1"));
     setWidget(RichTextBox1);
     setFocusProxy(RichTextBox1);
+    m_lineNumbers = new LineNumberMargin(*RichTextBox1);
+    ApplyEditingSwitches();
     if (m_context.State.Shell.ToolboxShown != 0)
         m_menuState.SetChecked(QStringLiteral("mnuToolbox"), true);
     else
         m_context.State.Shell.ToolboxShown = 0;
     ConnectEditorEvents();
+}
+
+void DocumentWindow::ApplyEditingSwitches()
+{
+    m_lineNumbers->Show(EditingSwitchesOf(m_context.State.Settings).LineNumbers);
 }
 
 DocumentRecord &DocumentWindow::Record() const

@@ -9,6 +9,7 @@
 #include <functional>
 
 class DocumentMenus;
+class LineNumberMargin;
 class QAction;
 class ScintillaEditor;
 struct DocumentRecord;
@@ -57,6 +58,11 @@ public:
     // bar (on activation).
     void ShowStatusPanels();
 
+    // Takes on the editing aids' switches of the settings, as the window
+    // does when it opens and after the preferences change them.
+    void ApplyEditingSwitches();
+    const LineNumberMargin &LineNumbers() const { return *m_lineNumbers; }
+
 signals:
     // The window has been closed and its slot freed; `lastDocument` is
     // true when no document window is open any more.
@@ -78,6 +84,7 @@ private:
     QString m_tag;
     const DocumentMenus &m_menus;
     MenuState m_menuState;
+    LineNumberMargin *m_lineNumbers;
     std::function<bool(DocumentWindow &)> m_closeQuery;
     bool m_unloaded = false;
 };

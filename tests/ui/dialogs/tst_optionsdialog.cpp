@@ -12,6 +12,7 @@
 #include "ui/dialogs/custommenudialog.h"
 #include "ui/dialogs/folderchooserdialog.h"
 #include "ui/dialogs/optionsdialog.h"
+#include "ui/editor/linenumbermargin.h"
 #include "ui/files/drivelist.h"
 #include "ui/files/folderlist.h"
 #include "ui/host/documentwindow.h"
@@ -97,6 +98,7 @@ private slots:
     void folderChooserRefusesMissingFolder();
     void folderChooserReportsUnreadableFolder();
     void customLevelHidesFormMakerInNewWindows();
+    void editingSwitchesApplyAtOnceAndLast();
 };
 
 void tst_OptionsDialog::init()
@@ -648,5 +650,40 @@ void tst_OptionsDialog::customLevelHidesFormMakerInNewWindows()
     QVERIFY(!second->MenuItem(QStringLiteral("mnuForm"))->isVisible());
 }
 
+// The Editing page opens with a fresh store's switches, writes "on" and
+// "off" to [Editing], and its line numbers reach the open window at once,
+// with no restart, and a window opened after a restart.
+void tst_OptionsDialog::editingSwitchesApplyAtOnceAndLast()
+{
+    const QString ini = m_dir.filePath(QStringLiteral("editing.ini"));
+    {
+        TestProgram program(ini);
+        program.StartUpIn(m_dir.path());
+        DocumentWindow *window = program.Window.ActiveDocumentWindow();
+        QVERIFY(!window->LineNumbers().IsShown());
+        ModalWatch<OptionsDialog> options([](OptionsDialog *dialog) {
+            Child<QTabWidget>(dialog, "TabStrip1")->setCurrentIndex(4);
+            QVERIFY(Child<QCheckBox>(dialog, "ColourAsYouTypeCheck")->isChecked());
+            QVERIFY(!Child<QCheckBox>(dialog, "CompleteEndTagsCheck")->isChecked());
+            Child<QCheckBox>(dialog, "LineNumbersCheck")->setChecked(true);
+            Child<QCheckBox>(dialog, "ColourAsYouTypeCheck")->setChecked(false);
+            Click(dialog, "EditingOk");
+        });
+        window->MenuItem(QStringLiteral("mnuPrefs"))->trigger();
+        QVERIFY(options.WasShown());
+        QVERIFY(window->LineNumbers().IsShown());
+        QVERIFY(program.Os.Messages.isEmpty());
+    }
+    SettingsStore store(ini);
+    QCOMPARE(store.Get(QStringLiteral("Editing"), QStringLiteral("LineNumbers"), Unset),
+             QStringLiteral("on"));
+    QCOMPARE(store.Get(QStringLiteral("Editing"), QStringLiteral("ColourAsYouType"), Unset),
+             QStringLiteral("off"));
+    QCOMPARE(store.Get(QStringLiteral("Editing"), QStringLiteral("CompleteEndTags"), Unset),
+             QStringLiteral("off"));
+    TestProgram restarted(ini);
+    restarted.StartUpIn(m_dir.path());
+    QVERIFY(restarted.Window.ActiveDocumentWindow()->LineNumbers().IsShown());
+}
 QTEST_MAIN(tst_OptionsDialog)
 #include "tst_optionsdialog.moc"
