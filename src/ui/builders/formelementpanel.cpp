@@ -2,6 +2,7 @@
 
 #include "builders/formelement.h"
 #include "builders/formmaker.h"
+#include "gui/contrast.h"
 #include "ui/builders/formsampleframe.h"
 #include "ui/kit/formkit.h"
 
@@ -38,13 +39,15 @@ QLabel *MakeMark(const QWidget *control)
     return mark;
 }
 
-// "Required" in red, "Optional" in blue italic.
+// "Required" in red, "Optional" in blue italic; on a dark dialog in
+// lighter shades of them that read on it.
 void ShowMark(QLabel *mark, FieldUse use)
 {
     const bool required = use == FieldUse::Required;
     mark->setText(required ? QStringLiteral("Required") : QStringLiteral("Optional"));
     QPalette palette = mark->palette();
-    palette.setColor(QPalette::WindowText, required ? QColor(Qt::red) : QColor(Qt::blue));
+    const QColor colour = required ? QColor(Qt::red) : QColor(Qt::blue);
+    palette.setColor(QPalette::WindowText, TextColourOn(colour, palette.color(QPalette::Window)));
     mark->setPalette(palette);
     QFont font = mark->font();
     font.setItalic(!required);

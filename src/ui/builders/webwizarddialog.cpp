@@ -1,5 +1,6 @@
 #include "ui/builders/webwizarddialog.h"
 
+#include "gui/contrast.h"
 #include "program/appcontext.h"
 #include "program/programstate.h"
 #include "ui/builders/webwizardpages.h"
@@ -42,10 +43,12 @@ QLabel *MakeWizardTitle(QWidget *parent)
     return title;
 }
 
+// In blue, or on a dark dialog in a lighter blue that reads on it.
 void ShowInBlue(QLabel *label)
 {
     QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, CongratulationsBlue);
+    palette.setColor(QPalette::WindowText,
+                     TextColourOn(CongratulationsBlue, palette.color(QPalette::Window)));
     label->setPalette(palette);
 }
 } // namespace

@@ -5,11 +5,13 @@
 #include "core/textencoding.h"
 #include "core/textsearch.h"
 #include "menus/menutree.h"
+#include "ui/editor/pagecolours.h"
 #include "ui/editor/utf8styles.h"
 
 #include <Qsci/qscicommand.h>
 #include <Qsci/qscicommandset.h>
 
+#include <QColor>
 #include <QFocusEvent>
 #include <QFont>
 #include <QInputMethodEvent>
@@ -136,6 +138,11 @@ Rgb FromBgr(long bgr)
     return Rgb{int(bgr & 0xFF), int(bgr >> 8 & 0xFF), int(bgr >> 16 & 0xFF)};
 }
 
+QColor ToQColor(const Rgb &colour)
+{
+    return QColor(colour.Red, colour.Green, colour.Blue);
+}
+
 // Styles for colours: 1..31 and 40..255. Style 0 is the uncoloured text and
 // 32..39 are Scintilla's predefined styles. Returns -1 when none is left.
 int ColourStyleNumber(int index)
@@ -154,6 +161,7 @@ ScintillaEditor::ScintillaEditor(QWidget *parent) : QsciScintilla(parent)
     setEolMode(EolWindows); // Enter inserts CR LF
     setWrapMode(WrapWord);  // lines wrap at the window's width
     setMarginWidth(1, 0);   // plain text: no symbol margin
+    UsePageColours();
     WrapInIdleTime();
     KeepLayoutsOfShownLinesOnly();
     m_fontName = font().family();
@@ -549,6 +557,25 @@ void ScintillaEditor::FreeKeysForMenus()
         if (const int code = ScintillaKeyCode(key))
             Send(SCI_ASSIGNCMDKEY, code, 0);
     }
+}
+
+// QScintilla takes the paper, the text colour and the selection's colours
+// from the desktop's palette when it is made; the page has its own instead
+// (ui/editor/pagecolours.h), down to the caret and the margins, so that a
+// dark palette leaves it as it is. Through QScintilla's own setters, which
+// it also uses when the control is enabled again.
+void ScintillaEditor::UsePageColours()
+{
+    const QColor paper = ToQColor(PagePaper);
+    const QColor text = ToQColor(PageText);
+    setPaper(paper);
+    setColor(text);
+    setCaretForegroundColor(ToQColor(PageCaret));
+    setSelectionBackgroundColor(ToQColor(SelectionPaper));
+    setSelectionForegroundColor(ToQColor(SelectionText));
+    setMarginsBackgroundColor(paper);
+    setMarginsForegroundColor(text);
+    setFoldMarginColors(paper, paper);
 }
 
 // Lines wrap in the control's idle time and, for the lines on screen, when

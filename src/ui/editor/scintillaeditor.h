@@ -18,8 +18,10 @@
 // references. Positions are characters; the control's own character index
 // turns them into its byte positions.
 // Colour goes through Scintilla styles, which are display only and never
-// on the undo stack. Selections are plain streams of text: rectangular and
-// multiple selection are off, from the keys and the mouse alike.
+// on the undo stack; the page shows in its own colours, not the desktop's
+// (ui/editor/pagecolours.h). Selections are plain streams of text:
+// rectangular and multiple selection are off, from the keys and the mouse
+// alike.
 class ScintillaEditor : public QsciScintilla, public Editor {
     Q_OBJECT
 public:
@@ -96,6 +98,7 @@ private:
     void LayStyles(QByteArray &styles, int offset, const QList<PaintedRange> &ranges,
                    int textLength);
 
+    void UsePageColours();
     void FreeKeysForMenus();
     void UseStreamSelectionOnly();
     void WrapInIdleTime();

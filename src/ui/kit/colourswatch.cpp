@@ -1,31 +1,13 @@
 #include "ui/kit/colourswatch.h"
 
+#include "gui/contrast.h"
 #include "ui/kit/enterkey.h"
 
 #include <QPainter>
 
-#include <cmath>
-
-namespace {
-// A colour channel (0..1) as light strength: undoes the screen's gamma.
-double LinearChannel(double channel)
-{
-    return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
-}
-
-double Luminance(const QColor &colour)
-{
-    return 0.2126 * LinearChannel(colour.redF()) + 0.7152 * LinearChannel(colour.greenF()) +
-           0.0722 * LinearChannel(colour.blueF());
-}
-} // namespace
-
-// Black wins where its contrast, (L + 0.05) / 0.05, beats white's,
-// 1.05 / (L + 0.05).
 QColor ReadableTextColour(const QColor &background)
 {
-    const double lightness = Luminance(background) + 0.05;
-    return lightness * lightness > 1.05 * 0.05 ? QColor(Qt::black) : QColor(Qt::white);
+    return IsLightGround(background) ? QColor(Qt::black) : QColor(Qt::white);
 }
 
 ColourSwatch::ColourSwatch(const char *name, const QString &caption, QWidget *parent)

@@ -1,9 +1,11 @@
 #include "builders/formelement.h"
 #include "builders/formstart.h"
 #include "core/memoryeditor.h"
+#include "gui/contrast.h"
 #include "program/appcontext.h"
 #include "program/programstate.h"
 #include "settings/settingsstore.h"
+#include "support/darkpalette.h"
 #include "support/dialogtest.h"
 #include "support/modaldialogs.h"
 #include "support/namedcontrols.h"
@@ -129,6 +131,7 @@ private slots:
     void refusedElementKeepsFields();
     void typeShowsItsFields_data();
     void typeShowsItsFields();
+    void marksReadOnADarkDialog();
     void selectionListWithOptions();
     void formStart_data();
     void formStart();
@@ -294,6 +297,23 @@ void tst_FormMakerDialog::typeShowsItsFields()
              select ? QStringLiteral("Selected:") : QStringLiteral("Checked:"));
     QCOMPARE(Child<QLabel>(Dialog(), "Text7Caption")->text(),
              select ? QStringLiteral("Value:") : QStringLiteral("Src:"));
+}
+
+// On a dark dialog the marks keep their red and blue, made light enough to
+// read on it.
+void tst_FormMakerDialog::marksReadOnADarkDialog()
+{
+    PaletteInUse dark(DarkPalette());
+    m_dialog = std::make_unique<FormMakerDialog>(*m_context, m_editor.get());
+    ChooseType(Dialog(), "Password"); // the name required, the value optional
+    for (const char *name : {"Text3Mark", "Text4Mark"}) {
+        const QLabel *mark = Child<QLabel>(Dialog(), name);
+        const QColor chosen =
+            mark->text() == QLatin1String("Required") ? QColor(Qt::red) : QColor(Qt::blue);
+        const QColor shown = mark->palette().color(QPalette::WindowText);
+        QVERIFY(ContrastRatio(shown, mark->palette().color(QPalette::Window)) >= 4.5);
+        QCOMPARE(shown.hsvHue(), chosen.hsvHue());
+    }
 }
 
 // The start line, then option entry: the start's fields and the insert

@@ -1,9 +1,11 @@
 #include "core/editcommands.h"
 #include "core/lineend.h"
 #include "core/memoryeditor.h"
+#include "gui/contrast.h"
 #include "program/appcontext.h"
 #include "program/programstate.h"
 #include "settings/settingsstore.h"
+#include "support/darkpalette.h"
 #include "support/dialogtest.h"
 #include "support/modaldialogs.h"
 #include "support/namedcontrols.h"
@@ -20,6 +22,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -100,6 +103,7 @@ private slots:
     void menuItemRunsWizardOnNewDocument();
     void startScreenWizardWorksOnFirstDocument();
     void messageShowsTagsAsWritten();
+    void lastPageReadsOnADarkDialog();
 };
 
 void tst_WebWizard::init()
@@ -361,6 +365,20 @@ void tst_WebWizard::messageShowsTagsAsWritten()
                          std::nullopt);
     QVERIFY(watch.WasShown());
     QCOMPARE(shown, BodyMissing);
+}
+
+// The last page's blue text stays blue on a dark dialog, light enough to
+// read on it.
+void tst_WebWizard::lastPageReadsOnADarkDialog()
+{
+    PaletteInUse dark(DarkPalette());
+    QVERIFY(Run([](WebWizardDialog *wizard) {
+        const auto *text = wizard->findChild<QLabel *>(QStringLiteral("Label9"));
+        QVERIFY(text);
+        const QColor shown = text->palette().color(QPalette::WindowText);
+        QVERIFY(ContrastRatio(shown, text->palette().color(QPalette::Window)) >= 4.5);
+        QCOMPARE(shown.hsvHue(), QColor(Qt::blue).hsvHue());
+    }));
 }
 
 QTEST_MAIN(tst_WebWizard)

@@ -1,5 +1,8 @@
 #include "colour/tagscan.h"
 #include "core/lineend.h"
+#include "gui/contrast.h"
+#include "support/darkpalette.h"
+#include "ui/editor/pagecolours.h"
 #include "ui/editor/scintillaeditor.h"
 
 #include <QTest>
@@ -9,8 +12,9 @@
 
 // What only the real edit control shows: a whole colouring pass painted in
 // one go colours every character as painting range by range does, a pass
-// after an edit colours the page as a pass over the fresh page does, and
-// text put in in bulk shows wrapped once the event loop has run.
+// after an edit colours the page as a pass over the fresh page does, text
+// put in in bulk shows wrapped once the event loop has run, and the page
+// keeps its own colours under any desktop palette.
 class tst_ScintillaEditor : public QObject {
     Q_OBJECT
 
@@ -25,6 +29,8 @@ private slots:
     void largePassColoursAsStyledAtOnce();
     void largePassReachesTheControlUnasked_data();
     void largePassReachesTheControlUnasked();
+    void pageKeepsItsOwnColoursUnderAnyPalette_data();
+    void pageKeepsItsOwnColoursUnderAnyPalette();
 };
 
 namespace {
@@ -157,6 +163,53 @@ int FirstUnstyled(const ScintillaEditor &editor, const ScintillaEditor &referenc
             return byte;
     }
     return -1;
+}
+
+QColor ToQColor(const Rgb &colour)
+{
+    return QColor(colour.Red, colour.Green, colour.Blue);
+}
+
+// A light theme whose paper is not white.
+QPalette CreamPalette()
+{
+    QPalette palette(QColor(238, 232, 213));
+    palette.setColor(QPalette::Base, QColor(253, 246, 227));
+    palette.setColor(QPalette::Text, QColor(101, 123, 131));
+    palette.setColor(QPalette::Highlight, QColor(181, 137, 0));
+    return palette;
+}
+
+// The back of a style as the control holds it.
+Rgb StyleBack(const ScintillaEditor &editor, long style)
+{
+    return FromControl(editor.SendScintilla(QsciScintillaBase::SCI_STYLEGETBACK, style));
+}
+
+Rgb StyleFore(const ScintillaEditor &editor, long style)
+{
+    return FromControl(editor.SendScintilla(QsciScintillaBase::SCI_STYLEGETFORE, style));
+}
+
+// The share of the pixels of a rectangle of the image that are `colour`.
+double ShareOf(const QImage &image, const QRect &rect, const QColor &colour)
+{
+    int matching = 0;
+    for (int y = rect.top(); y <= rect.bottom(); ++y) {
+        for (int x = rect.left(); x <= rect.right(); ++x)
+            matching += image.pixelColor(x, y) == colour ? 1 : 0;
+    }
+    return double(matching) / double(rect.width() * rect.height());
+}
+
+// The rectangle the characters [start, end) of the first line take on screen.
+QRect FirstLineRect(const ScintillaEditor &editor, int start, int end)
+{
+    const auto x = [&](int position) {
+        return int(editor.SendScintilla(QsciScintillaBase::SCI_POINTXFROMPOSITION, 0, position));
+    };
+    const int height = int(editor.SendScintilla(QsciScintillaBase::SCI_TEXTHEIGHT, 0));
+    return QRect(x(start), 0, x(end) - x(start), height);
 }
 
 } // namespace
@@ -359,6 +412,63 @@ void tst_ScintillaEditor::largePassReachesTheControlUnasked()
     } else {
         QTRY_COMPARE(FirstUnstyled(*editor, *reference, 0), -1);
     }
+}
+
+// Whatever the desktop's palette, and whenever it comes, the control shows
+// the page on its own paper, the text in the colourizer's colours and the
+// selection in its own colours: read back from the control and as drawn.
+void tst_ScintillaEditor::pageKeepsItsOwnColoursUnderAnyPalette_data()
+{
+    QTest::addColumn<QPalette>("palette");
+    QTest::addColumn<bool>("paletteComesLater");
+    QTest::addColumn<bool>("disabledAndEnabledAgain");
+    QTest::newRow("dark palette at start") << DarkPalette() << false << false;
+    QTest::newRow("dark palette switched to while open") << DarkPalette() << true << false;
+    QTest::newRow("dark palette, control disabled and enabled again")
+        << DarkPalette() << false << true;
+    QTest::newRow("light palette with cream paper") << CreamPalette() << false << false;
+}
+
+void tst_ScintillaEditor::pageKeepsItsOwnColoursUnderAnyPalette()
+{
+    QFETCH(QPalette, palette);
+    QFETCH(bool, paletteComesLater);
+    QFETCH(bool, disabledAndEnabledAgain);
+    std::unique_ptr<PaletteInUse> inUse;
+    if (!paletteComesLater)
+        inUse = std::make_unique<PaletteInUse>(palette);
+    const auto editor = ColouredEditor({}, TablePageText);
+    if (paletteComesLater)
+        inUse = std::make_unique<PaletteInUse>(palette);
+    if (disabledAndEnabledAgain) {
+        editor->setEnabled(false);
+        editor->setEnabled(true);
+    }
+
+    QCOMPARE(StyleBack(*editor, QsciScintillaBase::STYLE_DEFAULT), PagePaper);
+    QCOMPARE(StyleBack(*editor, 0), PagePaper);
+    QCOMPARE(StyleFore(*editor, 0), PageText);
+    QVERIFY(ContrastRatio(ToQColor(StyleFore(*editor, 0)), ToQColor(StyleBack(*editor, 0))) >= 4.5);
+    QCOMPARE(FromControl(editor->SendScintilla(QsciScintillaBase::SCI_GETCARETFORE)), PageCaret);
+    QList<Rgb> shown;
+    for (int position = 0; position < editor->TextLength(); ++position) {
+        const long style =
+            editor->SendScintilla(QsciScintillaBase::SCI_GETSTYLEAT, position) & 0xFF;
+        QCOMPARE(StyleBack(*editor, style), PagePaper);
+        if (!shown.contains(editor->ColorAt(position)))
+            shown.append(editor->ColorAt(position));
+    }
+    for (const Rgb &colour : TagPalette)
+        QVERIFY(shown.contains(colour));
+
+    editor->SetSelStart(1);
+    editor->SetSelLength(4); // "HTML" of the first tag
+    const QImage drawn = editor->viewport()->grab().toImage();
+    const QRect selected = FirstLineRect(*editor, 1, 5);
+    QVERIFY(ShareOf(drawn, selected, ToQColor(SelectionPaper)) > 0.5);
+    QVERIFY(ShareOf(drawn, selected, ToQColor(SelectionText)) > 0.0);
+    const QRect pastTheText(selected.right() + 200, 0, 50, selected.height());
+    QCOMPARE(ShareOf(drawn, pastTheText, ToQColor(PagePaper)), 1.0);
 }
 
 QTEST_MAIN(tst_ScintillaEditor)

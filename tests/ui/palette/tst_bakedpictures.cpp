@@ -1,3 +1,4 @@
+#include "gui/contrast.h"
 #include "gui/svgpicture.h"
 #include "program/programstate.h"
 #include "shell/palettebuttons.h"
@@ -8,6 +9,7 @@
 #include "ui/palette/svgicon.h"
 
 #include <QAbstractButton>
+#include <QPainter>
 #include <QTest>
 
 namespace {
@@ -20,6 +22,61 @@ QImage Premultiplied(const QPixmap &pixmap)
 {
     return pixmap.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
+
+// The button colours of a light and of a dark desktop palette.
+const QColor LightButton(239, 239, 239);
+const QColor DarkButton(53, 53, 53);
+
+// The picture as a button of that colour shows it.
+QImage OnButton(const QImage &picture, const QColor &button)
+{
+    QImage shown(picture.size(), QImage::Format_RGB32);
+    shown.fill(button);
+    QPainter painter(&shown);
+    painter.drawImage(0, 0, picture);
+    return shown;
+}
+
+// Where the marks of a drawing end: a pixel the marks cover at least half
+// and a side neighbour they leave bare.
+struct MarkEdge {
+    QPoint Mark;
+    QPoint Outside;
+};
+
+QList<MarkEdge> EdgesOfMarks(const QImage &drawing)
+{
+    const QRect inside = drawing.rect();
+    QList<MarkEdge> edges;
+    for (int y = 0; y < drawing.height(); ++y) {
+        for (int x = 0; x < drawing.width(); ++x) {
+            if (qAlpha(drawing.pixel(x, y)) < 128)
+                continue;
+            for (const QPoint step : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
+                const QPoint outside = QPoint(x, y) + step;
+                if (inside.contains(outside) && qAlpha(drawing.pixel(outside)) == 0)
+                    edges.append({QPoint(x, y), outside});
+            }
+        }
+    }
+    return edges;
+}
+
+// The share of the edges of the marks where the mark's own colour stands
+// off by 3:1 or more from what the picture, shown on the button, puts
+// beside it.
+double ShareOfEdgesStandingOut(const QImage &picture, const QImage &drawing,
+                               const QList<MarkEdge> &edges, const QColor &button)
+{
+    const QImage shown = OnButton(picture, button);
+    int standingOut = 0;
+    for (const MarkEdge &edge : edges) {
+        const QColor mark = drawing.pixelColor(edge.Mark);
+        if (ContrastRatio(QColor(mark.rgb()), shown.pixelColor(edge.Outside)) >= 3.0)
+            ++standingOut;
+    }
+    return edges.isEmpty() ? 1.0 : double(standingOut) / double(edges.size());
+}
 } // namespace
 
 class tst_BakedPictures : public QObject {
@@ -31,6 +88,8 @@ private slots:
     void iconsDrawWhatTheSvgDraws();
     void everyPictureOfTheBandIsBaked();
     void doubleDensityPixmapHasTwiceThePixels();
+    void picturesStandOutOnLightAndDarkButtons_data();
+    void picturesStandOutOnLightAndDarkButtons();
 };
 
 void tst_BakedPictures::initTestCase()
@@ -103,6 +162,33 @@ void tst_BakedPictures::doubleDensityPixmapHasTwiceThePixels()
     QImage image = Premultiplied(pixmap);
     image.setDevicePixelRatio(1.0);
     QCOMPARE(image, BakedPicture(resource, QSize(46, 44)));
+}
+
+// Every baked picture reads on a light and on a dark button: all along the
+// edges of its marks, what it shows sets them off from what lies beside
+// them, the strokes dark on a light button or on their light rim.
+void tst_BakedPictures::picturesStandOutOnLightAndDarkButtons_data()
+{
+    QTest::addColumn<QString>("resource");
+    QTest::addColumn<QSize>("pixels");
+    QTest::addColumn<QColor>("button");
+    for (int index = 0; index < BakedPictureRowCount; ++index) {
+        const BakedPictureRow &row = BakedPictureRows[index];
+        for (const auto &[name, button] : {std::pair("light", LightButton), {"dark", DarkButton}}) {
+            QTest::addRow("%s at %dx%d on a %s button", row.Resource, row.Width, row.Height, name)
+                << QString::fromLatin1(row.Resource) << QSize(row.Width, row.Height) << button;
+        }
+    }
+}
+
+void tst_BakedPictures::picturesStandOutOnLightAndDarkButtons()
+{
+    QFETCH(QString, resource);
+    QFETCH(QSize, pixels);
+    QFETCH(QColor, button);
+    const QImage drawing = SvgDrawing(resource, pixels);
+    const QImage baked = BakedPicture(resource, pixels);
+    QCOMPARE(ShareOfEdgesStandingOut(baked, drawing, EdgesOfMarks(drawing), button), 1.0);
 }
 
 QTEST_MAIN(tst_BakedPictures)
