@@ -17,9 +17,18 @@ QString DocumentSizePanelText(int length)
     return SignedNumberText(length) + QStringLiteral(" bytes");
 }
 
+QString EncodingPanelText(const LinePlace &caret, const DocumentEncoding &encoding)
+{
+    return QStringLiteral("Ln %1, Col %2   %3")
+        .arg(caret.Line)
+        .arg(caret.Column)
+        .arg(EncodingName(encoding));
+}
+
 void ShowCaretPosition(const Editor &editor, StatusPanels &panels)
 {
     panels.SetPanelText(StatusPanel::SSPanel1, CaretPanelText(editor.SelStart()));
+    ShowDocumentEncoding(editor, panels);
 }
 
 void ShowDocumentSize(const Editor &editor, StatusPanels &panels)
@@ -36,7 +45,8 @@ void HandleEditorTextChanged(DocumentRecord &record, const Editor &editor, Statu
 
 void ShowDocumentEncoding(const Editor &editor, StatusPanels &panels)
 {
-    panels.SetPanelText(StatusPanel::Encoding, EncodingName(editor.Encoding()));
+    panels.SetPanelText(StatusPanel::Encoding,
+                        EncodingPanelText(editor.CaretPlace(), editor.Encoding()));
 }
 
 void ClearDocumentPanels(StatusPanels &panels)

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "core/textencoding.h"
+#include "core/textlines.h"
+
 #include <QString>
 
 class Editor;
@@ -17,12 +20,17 @@ inline const QString EditSizeLimitMessage =
 QString CaretPanelText(int position);
 // The document length with its leading blank, then " bytes".
 QString DocumentSizePanelText(int length);
+// The caret's line and column, then the encoding's name ("Ln 12, Col 5
+// UTF-8", three blanks between).
+QString EncodingPanelText(const LinePlace &caret, const DocumentEncoding &encoding);
 
 // What the editor's events do to the status bar and the document record.
 // The document window calls these for its own editor.
+// The caret panel, and the caret's line and column in the encoding panel.
 void ShowCaretPosition(const Editor &editor, StatusPanels &panels);
 void ShowDocumentSize(const Editor &editor, StatusPanels &panels);
-// The document's encoding in the encoding panel (`EncodingName`).
+// The caret's line and column and the document's encoding in the encoding
+// panel (`EncodingPanelText`).
 void ShowDocumentEncoding(const Editor &editor, StatusPanels &panels);
 // Any change of the text, whoever makes it (typing, a command, Undo): the
 // document counts as modified, and the caret and size panels follow. The

@@ -72,3 +72,18 @@ void Editor::InsertFileBytes(const QByteArray &bytes)
 {
     SetSelText(TextOfFileBytes(bytes));
 }
+
+int Editor::LineCount() const
+{
+    return LineCountOf(Text());
+}
+
+LinePlace Editor::CaretPlace() const
+{
+    return LinePlaceOf(Text(), SelStart());
+}
+
+void Editor::GoToLine(int line)
+{
+    SetSelStart(LineStartOf(Text(), line));
+}

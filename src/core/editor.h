@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/textencoding.h"
+#include "core/textlines.h"
 
 #include <QByteArray>
 #include <QList>
@@ -91,6 +92,18 @@ public:
     // Replaces the selection by the text of a file's bytes, read by the
     // open rule and put into this document's encoding, as SetSelText does.
     virtual void InsertFileBytes(const QByteArray &bytes);
+
+    // The text by lines (core/textlines.h), as the control shows them.
+    // These read Text(); editors that keep their own line index override
+    // them, so that none walks the whole text.
+    virtual int LineCount() const;
+    // The line and column of the caret: the end of the selection the user
+    // moves, or, in an editor that keeps no caret apart from its
+    // selection, the selection's start.
+    virtual LinePlace CaretPlace() const;
+    // Puts the caret at the start of a line (1 to LineCount()) with
+    // nothing selected, and scrolls the line into view.
+    virtual void GoToLine(int line);
 
     // Display colour of the selected characters; never part of Text and
     // never an undo step.

@@ -8,7 +8,7 @@ enum class StatusPanel {
     Panel3D3, // clock
     Panel3D6, // document size
     SSPanel1, // caret position
-    Encoding, // the active document's encoding, at the right end
+    Encoding, // the caret's line and column and the document's encoding, at the right end
 };
 
 class StatusPanels {

@@ -43,6 +43,8 @@ const std::vector<MenuEntry> &DocumentMenuTree()
         {"mnuSFindNext", "Find &Next", "F3", 1, false, false, false},
         {"mnuReplace", "&Replace...", "", 1, false, false, false},
         {"mnuGlobalReplace", "&Global Replace...", "", 1, false, false, false},
+        {"sep29", "-", "", 1, false, false, false},
+        {"mnuGoToLine", "Go to &Line...", "Ctrl+G", 1, false, false, false},
 
         {"InsertMenu", "&Insert HTML", "", 0, false, false, false},
         {"mnuPageProps", "&Page Properties...", "", 1, false, false, false},

@@ -15,6 +15,8 @@ private slots:
     void mouseUpWarnsAboveLimit_data();
     void mouseUpWarnsAboveLimit();
     void caretAndSizeTexts();
+    void encodingPanelShowsTheCaretsLineAndColumn_data();
+    void encodingPanelShowsTheCaretsLineAndColumn();
     void mouseDownShowsHintAndClock();
     void clockText_data();
     void clockText();
@@ -70,6 +72,39 @@ void tst_DocumentEvents::caretAndSizeTexts()
     ShowDocumentSize(editor, panels);
     QCOMPARE(panels.Texts.value(StatusPanel::SSPanel1), QStringLiteral("Pos: 3"));
     QCOMPARE(panels.Texts.value(StatusPanel::Panel3D6), QStringLiteral(" 5 bytes"));
+}
+
+void tst_DocumentEvents::encodingPanelShowsTheCaretsLineAndColumn_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("caret");
+    QTest::addColumn<bool>("utf8");
+    QTest::addColumn<QString>("panel");
+    const QString lines = QStringLiteral("<P>\r\none\rtwo\nthree");
+    QTest::newRow("start of the text") << lines << 0 << false << "Ln 1, Col 1   Latin-1";
+    QTest::newRow("end of the first line") << lines << 3 << false << "Ln 1, Col 4   Latin-1";
+    QTest::newRow("after CR LF") << lines << 5 << false << "Ln 2, Col 1   Latin-1";
+    QTest::newRow("after a lone CR") << lines << 9 << false << "Ln 3, Col 1   Latin-1";
+    QTest::newRow("after a lone LF") << lines << 15 << false << "Ln 4, Col 3   Latin-1";
+    QTest::newRow("a character beyond the basic plane counts once")
+        << QStringLiteral("a\nb\U0001F600c") << 6 << true << "Ln 2, Col 4   UTF-8";
+}
+
+// Ln and Col count from 1; the caret panel keeps its own text.
+void tst_DocumentEvents::encodingPanelShowsTheCaretsLineAndColumn()
+{
+    QFETCH(QString, text);
+    QFETCH(int, caret);
+    QFETCH(bool, utf8);
+    QFETCH(QString, panel);
+    MemoryEditor editor;
+    editor.SetEncoding({utf8 ? TextEncoding::Utf8 : TextEncoding::Latin1, false});
+    editor.SetText(text);
+    editor.SetSelStart(caret);
+    RecordingPanels panels;
+    ShowCaretPosition(editor, panels);
+    QCOMPARE(panels.Texts.value(StatusPanel::Encoding), panel);
+    QCOMPARE(panels.Texts.value(StatusPanel::SSPanel1), CaretPanelText(caret));
 }
 
 void tst_DocumentEvents::mouseDownShowsHintAndClock()

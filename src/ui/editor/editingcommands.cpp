@@ -9,6 +9,8 @@
 #include "program/appcontext.h"
 #include "program/programstate.h"
 #include "ui/commandregistry.h"
+#include "ui/editor/gotolinedialog.h"
+#include "ui/host/commandhelpers.h"
 #include "ui/host/windowhost.h"
 
 namespace {
@@ -75,6 +77,7 @@ void RegisterEditCommands(CommandTable &table, AppContext &context, WindowHost &
     AddPlatformCommand(table, host, context.Os, "mnuDate", InsertDateAndTime);
     AddEditorCommand(table, host, "mnuDelete", DeleteSelection);
     AddEditorCommand(table, host, "mnuSelectAll", SelectAllText);
+    AddDialogCommand(table, context, host, "mnuGoToLine", &ShowGoToLine);
     AddEditorCommand(table, host, "mnuTabID", InsertTabId);
     AddEditorCommand(table, host, "mnuIndentTo", InsertTabTo);
     AddNumbered(table, host, "heading", 6, InsertHeading);

@@ -298,6 +298,29 @@ void ScintillaEditor::InsertFileBytes(const QByteArray &bytes)
     ReplaceSelectionBytes(CharacterBytes(bytes, file));
 }
 
+int ScintillaEditor::LineCount() const
+{
+    return int(Send(SCI_GETLINECOUNT));
+}
+
+// The control knows the caret's line; the column counts the caret's line
+// only, and in a Latin-1 document is a difference of bytes.
+LinePlace ScintillaEditor::CaretPlace() const
+{
+    const long caret = Send(SCI_GETCURRENTPOS);
+    const long line = Send(SCI_LINEFROMPOSITION, caret);
+    const long lineStart = Send(SCI_POSITIONFROMLINE, line);
+    const long column = Encoding().Kind == TextEncoding::Latin1
+                            ? caret - lineStart
+                            : Send(SCI_COUNTCHARACTERS, lineStart, caret);
+    return {int(line) + 1, int(column) + 1};
+}
+
+void ScintillaEditor::GoToLine(int line)
+{
+    Send(SCI_GOTOLINE, std::clamp(line, 1, LineCount()) - 1);
+}
+
 // Styling is display only: Scintilla keeps it off the undo stack.
 void ScintillaEditor::SetSelColor(const Rgb &colour)
 {

@@ -41,6 +41,9 @@ public:
     QString SelText() const override;
     void SetSelText(const QString &text) override;
     void InsertFileBytes(const QByteArray &bytes) override;
+    int LineCount() const override;
+    LinePlace CaretPlace() const override;
+    void GoToLine(int line) override;
 
     void SetSelColor(const Rgb &colour) override;
     void SetRangeColor(int start, int length, const Rgb &colour) override;

@@ -4,6 +4,7 @@
 #include "gui/twips.h"
 #include "program/programstate.h"
 #include "settings/editingswitches.h"
+#include "ui/editor/endtagcompleter.h"
 #include "ui/editor/linenumbermargin.h"
 #include "ui/editor/scintillaeditor.h"
 #include "ui/host/documentmenus.h"
@@ -24,6 +25,7 @@ DocumentWindow::DocumentWindow(AppContext &context, int slot, const DocumentMenu
     setWidget(RichTextBox1);
     setFocusProxy(RichTextBox1);
     m_lineNumbers = new LineNumberMargin(*RichTextBox1);
+    m_endTags = new EndTagCompleter(*RichTextBox1);
     ApplyEditingSwitches();
     if (m_context.State.Shell.ToolboxShown != 0)
         m_menuState.SetChecked(QStringLiteral("mnuToolbox"), true);
@@ -34,7 +36,9 @@ DocumentWindow::DocumentWindow(AppContext &context, int slot, const DocumentMenu
 
 void DocumentWindow::ApplyEditingSwitches()
 {
-    m_lineNumbers->Show(EditingSwitchesOf(m_context.State.Settings).LineNumbers);
+    const EditingSwitches switches = EditingSwitchesOf(m_context.State.Settings);
+    m_lineNumbers->Show(switches.LineNumbers);
+    m_endTags->SwitchOn(switches.CompleteEndTags);
 }
 
 DocumentRecord &DocumentWindow::Record() const
@@ -67,8 +71,7 @@ void DocumentWindow::SetMenuItemChecked(const QString &name, bool checked)
 void DocumentWindow::ShowStatusPanels()
 {
     ShowDocumentSize(*RichTextBox1, m_context.Panels);
-    ShowCaretPosition(*RichTextBox1, m_context.Panels);
-    ShowDocumentEncoding(*RichTextBox1, m_context.Panels);
+    ShowCaretPosition(*RichTextBox1, m_context.Panels); // the encoding panel too
 }
 
 void DocumentWindow::ConnectEditorEvents()

@@ -9,6 +9,7 @@
 #include <functional>
 
 class DocumentMenus;
+class EndTagCompleter;
 class LineNumberMargin;
 class QAction;
 class ScintillaEditor;
@@ -54,8 +55,8 @@ public:
         m_closeQuery = std::move(query);
     }
 
-    // Shows the document's size, caret position and encoding in the status
-    // bar (on activation).
+    // Shows the document's size, caret position (with its line and column)
+    // and encoding in the status bar (on activation).
     void ShowStatusPanels();
 
     // Takes on the editing aids' switches of the settings, as the window
@@ -85,6 +86,7 @@ private:
     const DocumentMenus &m_menus;
     MenuState m_menuState;
     LineNumberMargin *m_lineNumbers;
+    EndTagCompleter *m_endTags;
     std::function<bool(DocumentWindow &)> m_closeQuery;
     bool m_unloaded = false;
 };

@@ -1,5 +1,6 @@
 #include "ui/host/statusband.h"
 
+#include "core/documentevents.h"
 #include "core/textencoding.h"
 #include "gui/twips.h"
 
@@ -25,14 +26,17 @@ QLabel *MakePanel(QWidget *parent, const char *name, int widthTwips, QBoxLayout 
     return label;
 }
 
-// The width of the encoding panel: its longest name.
+// The width of the encoding panel: its longest text, with the caret on a
+// line and in a column of six and five digits.
 int EncodingPanelWidth(const QLabel &panel)
 {
     const DocumentEncoding encodings[] = {
         {TextEncoding::Latin1, false}, {TextEncoding::Utf8, false}, {TextEncoding::Utf8, true}};
+    const LinePlace farCaret{999999, 99999};
     int widest = 0;
     for (const DocumentEncoding &encoding : encodings)
-        widest = qMax(widest, panel.fontMetrics().horizontalAdvance(EncodingName(encoding)));
+        widest = qMax(widest,
+                      panel.fontMetrics().horizontalAdvance(EncodingPanelText(farCaret, encoding)));
     const QMargins margins = panel.contentsMargins();
     return widest + margins.left() + margins.right() + 2 * panel.fontMetrics().averageCharWidth();
 }

@@ -7,8 +7,8 @@
 class QLabel;
 
 // The status bar along the bottom of the main window: hint, clock,
-// document size and caret position on the left, the active document's
-// encoding at the right end.
+// document size and caret position on the left, the caret's line and
+// column and the active document's encoding at the right end.
 class StatusBand : public QWidget, public StatusPanels {
     Q_OBJECT
 public:

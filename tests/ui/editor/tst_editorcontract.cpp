@@ -255,6 +255,8 @@ private slots:
     void copyBytesIntoGivesTheText();
     void undoSnapshotRestoresTheTextExactly_data();
     void undoSnapshotRestoresTheTextExactly();
+    void linesAndCaretPlace_data() { AddKindColumn(); }
+    void linesAndCaretPlace();
     void setTextForgetsUndoAndCaret_data() { AddKindColumn(); }
     void setTextForgetsUndoAndCaret();
     void fileBytesReplaceTheText_data();
@@ -464,6 +466,39 @@ void tst_EditorContract::undoSnapshotRestoresTheTextExactly()
 
     QCOMPARE(editor->Text(), page);
     QCOMPARE(editor->SelStart(), 2);
+}
+
+// Lines end at CR LF, a lone CR and a lone LF; the column counts the
+// characters before the caret on its line, a character beyond the basic
+// plane once. Going to a line puts the caret at its start, and a line
+// beyond the last means the last.
+void tst_EditorContract::linesAndCaretPlace()
+{
+    QFETCH(QString, kind);
+    EditorUnderTest editor(kind);
+    const QString wide = IsUtf8Kind(kind) ? Grin : QStringLiteral("\u00e9");
+    editor->SetText("one\r\ntwo\rthree\n" + wide + "x");
+    const int end = editor->TextLength();
+    QCOMPARE(editor->LineCount(), 4);
+    const struct {
+        int Position;
+        LinePlace Place;
+    } places[] = {{0, {1, 1}}, {3, {1, 4}},  {5, {2, 1}},  {8, {2, 4}},
+                  {9, {3, 1}}, {15, {4, 1}}, {end, {4, 3}}};
+    for (const auto &[position, place] : places) {
+        editor->SetSelStart(position);
+        QCOMPARE(editor->CaretPlace(), place);
+    }
+    const struct {
+        int Line;
+        int Start;
+    } starts[] = {{2, 5}, {4, 15}, {1, 0}, {9, 15}};
+    for (const auto &[line, start] : starts) {
+        editor.Select(1, 2);
+        editor->GoToLine(line);
+        QCOMPARE(editor->SelStart(), start);
+        QCOMPARE(editor->SelLength(), 0);
+    }
 }
 
 void tst_EditorContract::setTextForgetsUndoAndCaret()

@@ -141,57 +141,66 @@ void tst_Encodings::openThenSaveKeepsBytes()
              utf8 ? TextEncoding::Utf8 : TextEncoding::Latin1);
     const int bom = original.startsWith("\xEF\xBB\xBF") ? 3 : 0;
     const char *encoding = bom ? "UTF-8 with BOM" : utf8 ? "UTF-8" : "Latin-1";
-    QCOMPARE(m_program->Window.Status()->PanelText(StatusPanel::Encoding), QLatin1String(encoding));
+    QCOMPARE(m_program->Window.Status()->PanelText(StatusPanel::Encoding),
+             QLatin1String("Ln 1, Col 1   ") + QLatin1String(encoding));
     QCOMPARE(m_program->Window.Status()->PanelText(StatusPanel::Panel3D6),
              QStringLiteral(" %1 bytes").arg(original.size() - bom));
     QCOMPARE(SavedBytes(window, name), original);
 }
 
 // The hint panel keeps its own text; the encoding panel beside it names the
-// encoding of whichever document is in front, and nothing once none is.
+// encoding of whichever document is in front, after its caret's line and
+// column, and is empty once none is.
 void tst_Encodings::encodingPanelFollowsTheActiveDocument()
 {
     StatusBand *status = m_program->Window.Status();
-    auto shows = [status](const char *encoding, const QString &hint) {
-        return status->PanelText(StatusPanel::Encoding) == QLatin1String(encoding) &&
+    auto shows = [status](const DocumentWindow *window, const char *encoding, const QString &hint) {
+        QString panel;
+        if (window) {
+            const LinePlace caret = window->RichTextBox1->CaretPlace();
+            panel = QStringLiteral("Ln %1, Col %2   ").arg(caret.Line).arg(caret.Column) +
+                    QLatin1String(encoding);
+        }
+        return status->PanelText(StatusPanel::Encoding) == panel &&
                status->PanelText(StatusPanel::Panel3D2) == hint;
     };
     DocumentWindow *untitled = m_program->Window.ActiveDocumentWindow();
-    QVERIFY(shows("Latin-1", QStringLiteral("Press F1 for Help")));
+    QVERIFY(shows(untitled, "Latin-1", QStringLiteral("Press F1 for Help")));
 
     DocumentWindow *utf8 = Open(QStringLiteral("utf8-nobom.htm"));
     QVERIFY(utf8);
     const QString hint = status->PanelText(StatusPanel::Panel3D2); // the colouring pass's
-    QVERIFY(shows("UTF-8", hint));
+    QVERIFY(shows(utf8, "UTF-8", hint));
     for (auto [window, encoding] : {std::pair{untitled, "Latin-1"}, std::pair{utf8, "UTF-8"},
                                     std::pair{untitled, "Latin-1"}}) {
         m_program->Window.MdiArea()->setActiveSubWindow(window);
         QCoreApplication::processEvents();
-        QVERIFY2(shows(encoding, hint), encoding);
+        QVERIFY2(shows(window, encoding, hint), encoding);
     }
 
     for (DocumentWindow *window : {untitled, utf8})
         window->close();
     QCoreApplication::processEvents();
-    QVERIFY(shows("", hint));
+    QVERIFY(shows(nullptr, "", hint));
 }
 
 // In a window with room for it, the encoding panel sits at the right end,
-// after the caret panel, and is wide enough for "UTF-8 with BOM". (A window
-// too narrow narrows it instead: tst_MainWindow restores a window of 600
-// pixels.)
+// after the caret panel, and is wide enough for the caret's place and "UTF-8
+// with BOM". (A window too narrow narrows it instead: tst_MainWindow
+// restores a window of 600 pixels.)
 void tst_Encodings::encodingPanelShowsTheLongestNameWhole()
 {
     m_program->Window.resize(1000, 700);
     m_program->Window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&m_program->Window));
     DocumentWindow *untitled = m_program->Window.ActiveDocumentWindow();
+    untitled->RichTextBox1->SetSelStart(0);
     QVERIFY(Open(QStringLiteral("utf8-bom.htm")));
     StatusBand *status = m_program->Window.Status();
     auto *encoding = status->findChild<QLabel *>(QStringLiteral("EncodingPanel"));
     auto *caret = status->findChild<QLabel *>(QStringLiteral("SSPanel1"));
     QVERIFY(encoding && caret);
-    QCOMPARE(encoding->text(), QStringLiteral("UTF-8 with BOM"));
+    QCOMPARE(encoding->text(), QStringLiteral("Ln 1, Col 1   UTF-8 with BOM"));
     QTRY_VERIFY(encoding->contentsRect().width() >=
                 encoding->fontMetrics().horizontalAdvance(encoding->text()));
     QVERIFY(encoding->geometry().left() > caret->geometry().right());
@@ -199,7 +208,7 @@ void tst_Encodings::encodingPanelShowsTheLongestNameWhole()
     const QRect place = encoding->geometry();
     m_program->Window.MdiArea()->setActiveSubWindow(untitled); // a Latin-1 page
     QCoreApplication::processEvents();
-    QCOMPARE(encoding->text(), QStringLiteral("Latin-1"));
+    QCOMPARE(encoding->text(), QStringLiteral("Ln 1, Col 1   Latin-1"));
     QCOMPARE(encoding->geometry(), place);
 }
 

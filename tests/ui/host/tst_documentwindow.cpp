@@ -1,4 +1,5 @@
 #include "core/documentevents.h"
+#include "support/dialogcontrols.h"
 #include "support/modaldialogs.h"
 #include "support/namedcontrols.h"
 #include "support/testprogram.h"
@@ -11,6 +12,7 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
@@ -60,6 +62,10 @@ private slots:
     void openedFileStaysUnmarked();
     void panelsEmptyWithoutDocument();
     void panelsFollowTheActivatedDocument();
+    void encodingPanelFollowsTheCaretsLine();
+    void endTagCompletion_data();
+    void endTagCompletion();
+    void goToLineByItsKey();
 };
 
 Q_DECLARE_METATYPE(tst_DocumentWindow::Change)
@@ -230,6 +236,84 @@ void tst_DocumentWindow::panelsFollowTheActivatedDocument()
     QCOMPARE(Active()->Slot(), 1);
     QCOMPARE(Panel(StatusPanel::Panel3D6), firstSize);
     QCOMPARE(Panel(StatusPanel::SSPanel1), firstCaret);
+}
+
+// The caret's line and column come before the encoding, as the keys move
+// the caret.
+void tst_DocumentWindow::encodingPanelFollowsTheCaretsLine()
+{
+    Editor()->SetText(QStringLiteral("first\r\nsecond\r\nthird"));
+    QCOMPARE(Panel(StatusPanel::Encoding), QStringLiteral("Ln 1, Col 1   Latin-1"));
+    QTest::keyClick(Editor(), Qt::Key_Down);
+    QTest::keyClick(Editor(), Qt::Key_End);
+    QCOMPARE(Panel(StatusPanel::Encoding), QStringLiteral("Ln 2, Col 7   Latin-1"));
+    QTest::keyClicks(Editor(), QStringLiteral("!"));
+    QCOMPARE(Panel(StatusPanel::Encoding), QStringLiteral("Ln 2, Col 8   Latin-1"));
+    QTest::keyClick(Editor(), Qt::Key_Down);
+    QCOMPARE(Panel(StatusPanel::Encoding), QStringLiteral("Ln 3, Col 6   Latin-1"));
+}
+
+void tst_DocumentWindow::endTagCompletion_data()
+{
+    QTest::addColumn<bool>("on");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("completion");
+    QTest::newRow("the innermost open element") << true << "<UL><LI><B>x</"
+                                                << "B>";
+    QTest::newRow("in the case of its start tag") << true << "<ul><li>x</"
+                                                  << "li>";
+    QTest::newRow("inside a comment: nothing") << true << "<B><!-- x</"
+                                               << "";
+    QTest::newRow("switched off: nothing") << false << "<UL><LI><B>x</"
+                                           << "";
+}
+
+// Typing "</" with the switch on puts the rest of the end tag after the
+// caret; one Undo takes it back and leaves what was typed.
+void tst_DocumentWindow::endTagCompletion()
+{
+    QFETCH(bool, on);
+    QFETCH(QString, typed);
+    QFETCH(QString, completion);
+    m_program->State.Settings.CompleteEndTags = on ? QStringLiteral("on") : QStringLiteral("off");
+    Active()->ApplyEditingSwitches();
+    Editor()->SetText(QString());
+
+    QTest::keyClicks(Editor(), typed);
+
+    QCOMPARE(Editor()->Text(), typed + completion);
+    QCOMPARE(Editor()->SelStart(), Editor()->TextLength());
+    if (completion.isEmpty())
+        return;
+    Trigger("mnuUndo");
+    QCOMPARE(Editor()->Text(), typed);
+    QCOMPARE(Editor()->SelStart(), int(typed.size()));
+}
+
+// Ctrl+G, a number and Enter put the caret at the start of that line and
+// scroll the line into view.
+void tst_DocumentWindow::goToLineByItsKey()
+{
+    QStringList lines;
+    for (int line = 1; line <= 300; ++line)
+        lines << QStringLiteral("line %1").arg(line);
+    Editor()->SetText(lines.join(QStringLiteral("\r\n")));
+    ModalWatch<QDialog> watch([](QDialog *dialog) {
+        QCOMPARE(dialog->objectName(), QStringLiteral("GoToLine"));
+        PressKeys(Child<QLineEdit>(dialog, "Text1"),
+                  {QStringLiteral("type:250"), QStringLiteral("Return")});
+    });
+    Active()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(Active()->window()));
+    Editor()->setFocus();
+    QTest::keyClick(Editor(), Qt::Key_G, Qt::ControlModifier);
+    QVERIFY(watch.WasShown());
+    QCOMPARE(Editor()->SelStart(), int(lines.mid(0, 249).join(QStringLiteral("\r\n")).size()) + 2);
+    QCOMPARE(Editor()->CaretPlace(), (LinePlace{250, 1}));
+    const long shown = Editor()->SendScintilla(QsciScintillaBase::SCI_VISIBLEFROMDOCLINE, 249UL);
+    const long first = Editor()->SendScintilla(QsciScintillaBase::SCI_GETFIRSTVISIBLELINE);
+    const long onScreen = Editor()->SendScintilla(QsciScintillaBase::SCI_LINESONSCREEN);
+    QVERIFY(first <= shown && shown < first + onScreen);
 }
 
 QTEST_MAIN(tst_DocumentWindow)

@@ -32,6 +32,7 @@
 #include "ui/dialogs/optionsdialog.h"
 #include "ui/dialogs/pagepropertiesdialog.h"
 #include "ui/dialogs/parameterdialog.h"
+#include "ui/editor/gotolinedialog.h"
 #include "ui/files/startchooserdialog.h"
 #include "ui/host/aboutdialog.h"
 #include "ui/search/finddialog.h"
@@ -146,6 +147,10 @@ const std::vector<DialogMaker> &Dialogs()
         Alone<FindDialog>("frmFind"),
         Alone<ReplaceDialog>("Replace"),
         WithContext<GlobalReplaceDialog>("GlobalReplace"),
+        {"GoToLine",
+         [](AppContext &context, Editor *editor) -> QDialog * {
+             return new GoToLineDialog(context.Os, *editor);
+         }},
     };
     return dialogs;
 }
