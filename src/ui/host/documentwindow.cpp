@@ -21,6 +21,8 @@ DocumentWindow::DocumentWindow(AppContext &context, int slot, const DocumentMenu
     RichTextBox1->setObjectName(QStringLiteral("RichTextBox1"));
     setWidget(RichTextBox1);
     setFocusProxy(RichTextBox1);
+    // A screen reader names the editor by its document's caption.
+    connect(this, &QWidget::windowTitleChanged, RichTextBox1, &QWidget::setAccessibleName);
     if (m_context.State.Shell.ToolboxShown != 0)
         m_menuState.SetChecked(QStringLiteral("mnuToolbox"), true);
     else

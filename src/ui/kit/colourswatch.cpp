@@ -1,5 +1,6 @@
 #include "ui/kit/colourswatch.h"
 
+#include "ui/kit/accessiblename.h"
 #include "ui/kit/enterkey.h"
 
 #include <QPainter>
@@ -28,9 +29,11 @@ QColor ReadableTextColour(const QColor &background)
     return lightness * lightness > 1.05 * 0.05 ? QColor(Qt::black) : QColor(Qt::white);
 }
 
-ColourSwatch::ColourSwatch(const char *name, const QString &caption, QWidget *parent)
+ColourSwatch::ColourSwatch(const char *name, const QString &caption, const QWidget *field,
+                           QWidget *parent)
     : QPushButton(caption, parent)
 {
+    NameAfterField(this, QStringLiteral("Select"), field);
     setObjectName(QLatin1String(name));
     setAutoDefault(false);
     setFixedSize(64, 22);

@@ -9,6 +9,8 @@
 #include "ui/search/replacedialog.h"
 #include "ui/search/searchcommands.h"
 
+#include <QAccessible>
+#include <QAccessibleInterface>
 #include <QAction>
 #include <QCoreApplication>
 #include <QFile>
@@ -60,6 +62,7 @@ private slots:
     void openedFileStaysUnmarked();
     void panelsEmptyWithoutDocument();
     void panelsFollowTheActivatedDocument();
+    void editorIsNamedByItsCaption();
 };
 
 Q_DECLARE_METATYPE(tst_DocumentWindow::Change)
@@ -230,6 +233,21 @@ void tst_DocumentWindow::panelsFollowTheActivatedDocument()
     QCOMPARE(Active()->Slot(), 1);
     QCOMPARE(Panel(StatusPanel::Panel3D6), firstSize);
     QCOMPARE(Panel(StatusPanel::SSPanel1), firstCaret);
+}
+
+// A screen reader names the editor as the window's caption does, before
+// and after a save gives the document a file.
+void tst_DocumentWindow::editorIsNamedByItsCaption()
+{
+    const auto editorName = [this] {
+        return QAccessible::queryAccessibleInterface(Editor())->text(QAccessible::Name);
+    };
+    QCOMPARE(editorName(), QStringLiteral("Untitled:1"));
+    const QString saved = Path(QStringLiteral("saved.htm"));
+    m_program->Os.ChosenFiles.enqueue(saved);
+    Trigger("FileSave");
+    QCOMPARE(Active()->windowTitle(), saved);
+    QCOMPARE(editorName(), saved);
 }
 
 QTEST_MAIN(tst_DocumentWindow)
