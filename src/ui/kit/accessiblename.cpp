@@ -8,14 +8,16 @@
 #include <QWidget>
 
 namespace {
-// "&&" shows a single "&"; any other "&" marks the access key.
+// An "&" marks the character after it as the access key, and "&&" shows
+// a single "&".
 QString WithoutAccessKey(const QString &caption)
 {
     QString plain;
     for (int at = 0; at < caption.size(); ++at) {
-        if (caption[at] == QLatin1Char('&') && ++at == caption.size())
-            break;
-        plain += caption[at];
+        if (caption[at] == QLatin1Char('&'))
+            ++at;
+        if (at < caption.size())
+            plain += caption[at];
     }
     return plain;
 }
