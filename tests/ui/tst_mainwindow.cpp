@@ -5,6 +5,7 @@
 #include "program/contextfiles.h"
 #include "program/programstate.h"
 #include "settings/settingsstore.h"
+#include "support/accessiblenames.h"
 #include "support/modaldialogs.h"
 #include "support/namedcontrols.h"
 #include "support/scriptedplatform.h"
@@ -20,6 +21,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
@@ -29,6 +31,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSet>
+#include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -70,6 +73,7 @@ private slots:
     void menuBarShowsActiveWindowsOwnMenus();
     void hiddenItemsShortcutDoesNotFire();
     void closeAllStopsAtRefusedClose();
+    void everyControlHasAnAccessibleName();
 };
 
 void tst_MainWindow::init()
@@ -413,6 +417,28 @@ void tst_MainWindow::closeAllStopsAtRefusedClose()
     QCOMPARE(int(window.Windows().Open().size()), 2);
     QVERIFY(program->State.Documents.Record(3).SlotFree);
     QVERIFY(!program->State.Documents.Record(1).SlotFree);
+}
+
+// The window as a screen reader meets it, with a document open, every page
+// of the palette made and the file pane showing folders at some depth.
+void tst_MainWindow::everyControlHasAnAccessibleName()
+{
+    TestProgram program(m_ini);
+    program.StartUp();
+    MainWindow &window = program.Window;
+    QVERIFY(QDir(m_dir.path()).mkpath(QStringLiteral("pages/images")));
+    window.ShowFolderInFileBrowser(m_dir.filePath(QStringLiteral("pages")));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto *tabs = Child<QTabBar>(&window, "TabStrip");
+    QVERIFY(tabs);
+    for (int page = 0; page < tabs->count(); ++page)
+        tabs->setCurrentIndex(page);
+    const QStringList faults = AccessibleNameFaults(&window);
+    // A long list would be cut short in the failure message.
+    for (const QString &fault : faults)
+        qWarning("%s", qPrintable(fault));
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1String("\n  "))));
 }
 
 QTEST_MAIN(tst_MainWindow)

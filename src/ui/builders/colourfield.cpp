@@ -34,7 +34,7 @@ ColourField MakeColourField(const char *boxName, const char *swatchName, const Q
     field.Box->setFixedWidth(field.Box->fontMetrics().horizontalAdvance(QStringLiteral("WWWWWW")) +
                              12);
     field.Caption = MakeCaption(caption, field.Box);
-    field.Swatch = new ColourSwatch(swatchName, QString(), parent);
+    field.Swatch = new ColourSwatch(swatchName, QString(), field.Box, parent);
     field.Swatch->setFixedWidth(field.Box->sizeHint().height() * 2);
     grid->addWidget(field.Caption, row, 0);
     grid->addWidget(field.Box, row, 1);

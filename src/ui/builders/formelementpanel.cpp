@@ -4,6 +4,7 @@
 #include "builders/formmaker.h"
 #include "gui/contrast.h"
 #include "ui/builders/formsampleframe.h"
+#include "ui/kit/accessiblename.h"
 #include "ui/kit/formkit.h"
 
 #include <QCheckBox>
@@ -217,11 +218,11 @@ void FormElementPanel::ShowField(FormField field, FieldUse use)
 void FormElementPanel::ShowCaptions()
 {
     const bool select = HasOptionEntry(m_type);
-    m_rows[Index(FormField::MaxLength)].Caption->setText(select ? QStringLiteral("Option:")
-                                                                : QStringLiteral("Maxlength:"));
-    CheckedCheck->setText(select ? QStringLiteral("Selected:") : QStringLiteral("Checked:"));
-    m_rows[Index(FormField::Source)].Caption->setText(select ? QStringLiteral("Value:")
-                                                             : QStringLiteral("Src:"));
+    SetCaptionText(m_rows[Index(FormField::MaxLength)].Caption,
+                   select ? QStringLiteral("Option:") : QStringLiteral("Maxlength:"));
+    SetCaptionText(CheckedCheck, select ? QStringLiteral("Selected:") : QStringLiteral("Checked:"));
+    SetCaptionText(m_rows[Index(FormField::Source)].Caption,
+                   select ? QStringLiteral("Value:") : QStringLiteral("Src:"));
 }
 
 // The option fields and buttons work only between a selection list's

@@ -1,5 +1,6 @@
 #include "ui/builders/formsampleframe.h"
 
+#include "ui/kit/accessiblename.h"
 #include "ui/kit/formkit.h"
 
 #include <QCheckBox>
@@ -15,16 +16,26 @@
 namespace {
 const char *const WhichQuestion = "Which do you like better?";
 
-// A sample page: a question or a hint above the sample controls.
+bool IsBox(const QWidget *control)
+{
+    return qobject_cast<const QLineEdit *>(control) ||
+           qobject_cast<const QPlainTextEdit *>(control);
+}
+
+// A sample page: a question or a hint above the sample controls. The page
+// is named by it for a screen reader, and so is a sample box, which has no
+// caption of its own.
 QWidget *SamplePage(const QString &type, const char *caption, QList<QWidget *> controls)
 {
-    auto *page = new QWidget;
+    QWidget *page = MakeOptionGroup(QLatin1String(caption), nullptr);
     page->setObjectName(type);
     auto *layout = new QVBoxLayout(page);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(new QLabel(QLatin1String(caption), page));
     for (QWidget *control : controls) {
         control->setParent(page);
+        if (IsBox(control))
+            control->setAccessibleName(page->accessibleName());
         layout->addWidget(control);
     }
     layout->addStretch();

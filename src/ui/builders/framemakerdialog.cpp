@@ -48,9 +48,12 @@ protected:
     }
 };
 
-QScrollBar *MakeDividerBar(const char *name, Qt::Orientation orientation, QWidget *parent)
+// `divider` names the bar for a screen reader: "First row divider".
+QScrollBar *MakeDividerBar(const char *name, Qt::Orientation orientation, const char *divider,
+                           QWidget *parent)
 {
-    return Named(new DividerBar(orientation, parent), name);
+    return AccessiblyNamed(Named(new DividerBar(orientation, parent), name),
+                           QLatin1String(divider));
 }
 } // namespace
 
@@ -84,10 +87,12 @@ QGroupBox *FrameMakerDialog::BuildLayoutFrame()
 {
     LayoutFrame =
         MakeFrame("Frame1", QStringLiteral("Use scrollbars to create Frame layout"), this);
-    RowDivider1 = MakeDividerBar("VScroll1", Qt::Vertical, LayoutFrame);
-    RowDivider2 = MakeDividerBar("VScroll2", Qt::Vertical, LayoutFrame);
-    ColumnDivider1 = MakeDividerBar("HScroll1", Qt::Horizontal, LayoutFrame);
-    ColumnDivider2 = MakeDividerBar("HScroll2", Qt::Horizontal, LayoutFrame);
+    RowDivider1 = MakeDividerBar("VScroll1", Qt::Vertical, "First row divider", LayoutFrame);
+    RowDivider2 = MakeDividerBar("VScroll2", Qt::Vertical, "Second row divider", LayoutFrame);
+    ColumnDivider1 =
+        MakeDividerBar("HScroll1", Qt::Horizontal, "First column divider", LayoutFrame);
+    ColumnDivider2 =
+        MakeDividerBar("HScroll2", Qt::Horizontal, "Second column divider", LayoutFrame);
     Picture = new FrameLayoutPicture(LayoutFrame);
     auto *grid = new QGridLayout(LayoutFrame);
     grid->addWidget(ColumnDivider1, 0, 1);

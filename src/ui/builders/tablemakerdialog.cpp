@@ -174,7 +174,9 @@ TableMakerDialog::TableMakerDialog(AppContext &context, Editor *activeEditor, QW
 // that sets the columns' width below it; each is marked while it has the focus.
 QLayout *TableMakerDialog::BuildGrid()
 {
-    Grid = Named(new QTableWidget(m_table.TableRows, m_table.TableColumns, this), "Grid1");
+    Grid = AccessiblyNamed(
+        Named(new QTableWidget(m_table.TableRows, m_table.TableColumns, this), "Grid1"),
+        QStringLiteral("Table cells"));
     Grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Grid->setSelectionMode(QAbstractItemView::ContiguousSelection);
     Grid->setSelectionBehavior(QAbstractItemView::SelectItems);
@@ -187,12 +189,14 @@ QLayout *TableMakerDialog::BuildGrid()
     for (int column = 0; column < Grid->columnCount(); ++column)
         Grid->setColumnWidth(column, TwipsToPixelsX(DataColumnTwips));
 
-    RowHeightBar = Named(new QScrollBar(Qt::Vertical, this), "VScroll1");
+    RowHeightBar = AccessiblyNamed(Named(new QScrollBar(Qt::Vertical, this), "VScroll1"),
+                                   QStringLiteral("Row height"));
     RowHeightBar->setRange(100, 1000);
     RowHeightBar->setSingleStep(10);
     RowHeightBar->setPageStep(50);
     RowHeightBar->setValue(100);
-    ColumnWidthBar = Named(new QScrollBar(Qt::Horizontal, this), "HScroll1");
+    ColumnWidthBar = AccessiblyNamed(Named(new QScrollBar(Qt::Horizontal, this), "HScroll1"),
+                                     QStringLiteral("Column width"));
     ColumnWidthBar->setRange(350, 2500);
     ColumnWidthBar->setSingleStep(50);
     ColumnWidthBar->setPageStep(200);

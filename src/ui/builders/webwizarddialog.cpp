@@ -5,6 +5,7 @@
 #include "program/programstate.h"
 #include "ui/builders/webwizardpages.h"
 #include "ui/dialogs/tagdialogs.h"
+#include "ui/kit/accessiblename.h"
 #include "ui/kit/formkit.h"
 
 #include <QComboBox>
@@ -112,12 +113,14 @@ void WebWizardDialog::BuildPages()
 {
     using S = WizardStep;
     Pages = Named(new QStackedWidget(this), "Pages");
-    TitleBox = MakeTextBox("Text1", this);
-    TextBox = MakeTextBox("Text2", this);
+    // The page's text above asks for what goes into its box.
+    TitleBox = AccessiblyNamed(MakeTextBox("Text1", this), QStringLiteral("Document title"));
+    TextBox = AccessiblyNamed(MakeTextBox("Text2", this), QStringLiteral("Page text"));
     HypertextBox = MakeTextBox("Text3", this);
     UrlBox = MakeAddressBox("Combo1", m_context.State.Settings, this);
-    ImageFileBox = MakeTextBox("Text4", this);
+    ImageFileBox = AccessiblyNamed(MakeTextBox("Text4", this), QStringLiteral("Image filename"));
     BrowseButton = MakeButton("Command7", QStringLiteral("&Browse..."), this);
+    NameAfterField(BrowseButton, QStringLiteral("Browse for"), ImageFileBox);
 
     BuildPage(1, {});
     BuildPage(2, {MakeInsertButton(S::HtmlTags, "Command1", QStringLiteral("&Insert <HTML> Tag"))});

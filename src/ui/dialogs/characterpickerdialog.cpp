@@ -39,7 +39,9 @@ SpecialCharactersDialog::SpecialCharactersDialog(AppContext &context, Editor *ac
     Tabs = Named(new QTabWidget(this), "TabStrip1");
     const auto &grids = SpecialCharacterGrids();
     for (int tab = 0; tab < int(grids.size()); ++tab) {
-        Pictures[tab] = new CharacterGridPicture(PictureNames[tab], grids[tab], Tabs);
+        Pictures[tab] =
+            AccessiblyNamed(new CharacterGridPicture(PictureNames[tab], grids[tab], Tabs),
+                            QStringLiteral("%1 characters").arg(grids[tab].Caption));
         Tabs->addTab(PageOf(Pictures[tab], Tabs), grids[tab].Caption);
         connect(Pictures[tab], &CharacterGridPicture::Released, this,
                 [this, tab](int x, int y) { Pick(Pictures[tab], x, y); });

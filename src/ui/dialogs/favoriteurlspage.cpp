@@ -12,14 +12,15 @@
 
 FavoriteUrlsPage::FavoriteUrlsPage(QWidget *parent) : OptionsPage(parent)
 {
-    UrlList = Named(new QListWidget(this), "List1");
+    UrlList =
+        AccessiblyNamed(Named(new QListWidget(this), "List1"), QStringLiteral("Favorite URLs"));
     Explanation = MakeLabel(
         "Label15",
         QStringLiteral("Select a URL or empty space above, type a new URL in the text box below "
                        "and click the 'Replace/Insert URL' button.  Click OK when finished."),
         this);
     Explanation->setWordWrap(true);
-    NewUrlBox = MakeTextBox("Text12", this);
+    NewUrlBox = AccessiblyNamed(MakeTextBox("Text12", this), QStringLiteral("New URL"));
     ReplaceButton = MakeButton("Command13", QStringLiteral("&Replace/Insert URL"), this);
     m_buttons = MakePageButtons({"Command14", "Command15", nullptr});
 

@@ -23,7 +23,7 @@ FolderChooserDialog::FolderChooserDialog(PreferencesState &preferences, Platform
     setWindowTitle(QStringLiteral("Choose Directory"));
     m_preferences.ChosenFolder.clear();
 
-    PathBox = MakeTextBox("Text1", this);
+    PathBox = AccessiblyNamed(MakeTextBox("Text1", this), QStringLiteral("Folder"));
     PathBox->setMinimumWidth(300);
     Folders = Named(new FolderList(this), "Dir1");
     Drives = Named(new DriveList(this), "Drive1");

@@ -118,7 +118,7 @@ QLayout *FormatCharactersDialog::BuildFontFields()
     ColourBox->setMaxLength(6);
     ColourBox->setFixedWidth(ColourBox->fontMetrics().horizontalAdvance(QStringLiteral("WWWWWW")) +
                              12);
-    ColourSwatchBox = new ColourSwatch("Label3", QString(), this);
+    ColourSwatchBox = new ColourSwatch("Label3", QString(), ColourBox, this);
     ColourSwatchBox->setFixedSize(40, ColourBox->sizeHint().height());
     SizeBox = MakeChoiceBox("Combo1",
                             {QStringLiteral("Default"), QStringLiteral("1 - small"),

@@ -4,6 +4,7 @@
 #include "program/appcontext.h"
 #include "program/programstate.h"
 #include "ui/dialogs/tagdialogs.h"
+#include "ui/kit/accessiblename.h"
 #include "ui/kit/formkit.h"
 
 #include <QComboBox>
@@ -178,7 +179,8 @@ void ImageMapDialog::ChooseShape(int shape)
     m_shape = chosen.Name;
     for (int field = 0; field < MapCoordinateFields; ++field) {
         const bool used = field < chosen.CoordinateLabels.size();
-        CoordinateCaptions[field]->setText(used ? chosen.CoordinateLabels[field] : QString());
+        SetCaptionText(CoordinateCaptions[field],
+                       used ? chosen.CoordinateLabels[field] : QString());
         CoordinateCaptions[field]->setVisible(used);
         CoordinateBoxes[field]->setVisible(used);
     }

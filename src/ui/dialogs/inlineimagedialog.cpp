@@ -73,7 +73,7 @@ InlineImageDialog::InlineImageDialog(AppContext &context, Editor *activeEditor, 
 QLayout *InlineImageDialog::BuildFileFields()
 {
     FileBox = MakeTextBox("GraphText", this);
-    FileBrowseButton = MakePictureButton("SSCommand2", QStyle::SP_DirOpenIcon, this);
+    FileBrowseButton = MakeBrowseButton("SSCommand2", FileBox, this);
     DirectoryBox = MakeTextBox("Text6", this);
     FileBox->setMinimumWidth(280);
     auto *layout = new QVBoxLayout;
@@ -90,7 +90,7 @@ QGroupBox *InlineImageDialog::BuildAlternativesFrame()
     AlternativesFrame = MakeFrame("SSFrame3", QStringLiteral("Image Alternatives"), this);
     AltBox = MakeTextBox("Alt", AlternativesFrame);
     LowResBox = MakeTextBox("Text8", AlternativesFrame);
-    LowResBrowseButton = MakePictureButton("SSCommand3", QStyle::SP_DirOpenIcon, AlternativesFrame);
+    LowResBrowseButton = MakeBrowseButton("SSCommand3", LowResBox, AlternativesFrame);
     auto *layout = new QVBoxLayout(AlternativesFrame);
     layout->addWidget(MakeCaption(
         QStringLiteral("Enter ALTernative text to replace image in text browsers:"), AltBox));
@@ -130,7 +130,7 @@ QGroupBox *InlineImageDialog::BuildLinkFrame()
                                             "file or Sound file, etc."),
                              LinkFrame);
     LinkAddressBox = MakeAddressBox("XimageLink", Context().State.Settings, LinkFrame);
-    LinkBrowseButton = MakePictureButton("SSCommand4", QStyle::SP_DirOpenIcon, LinkFrame);
+    LinkBrowseButton = MakeBrowseButton("SSCommand4", LinkAddressBox, LinkFrame);
     LinkAddressBox->setEnabled(false);
     LinkBrowseButton->setEnabled(false);
     auto *layout = new QVBoxLayout(LinkFrame);

@@ -8,6 +8,7 @@
 #include "ui/dialogs/choicelist.h"
 #include "ui/dialogs/loopbox.h"
 #include "ui/dialogs/tagdialogs.h"
+#include "ui/kit/accessiblename.h"
 #include "ui/kit/formkit.h"
 
 #include <QComboBox>
@@ -127,7 +128,9 @@ QLayout *MarqueeDialog::BuildColourFields()
 {
     ColourBox = MakeNumberBox("Text4", this);
     SelectColourButton = MakeButton("Command4", QStringLiteral("&Select..."), this);
+    NameAfterField(SelectColourButton, QStringLiteral("Select"), ColourBox);
     ColourSwatchBox = MakeSwatchBox("Text5", this);
+    NameAfterField(ColourSwatchBox, QStringLiteral("Sample of"), ColourBox);
     auto *layout = new QHBoxLayout;
     layout->addWidget(MakeCaption(QStringLiteral("Background Color:"), ColourBox));
     layout->addWidget(ColourBox);

@@ -140,7 +140,7 @@ QFrame *PagePropertiesDialog::BuildColourPanel()
         const ColourField &field = ColourFields[row];
         QLineEdit *box = MakeNarrowBox(field.Box, QStringLiteral("WWWWWW"), ColourPanel);
         box->setMaxLength(6);
-        auto *swatch = new ColourSwatch(field.Swatch, SwatchCaption, ColourPanel);
+        auto *swatch = new ColourSwatch(field.Swatch, SwatchCaption, box, ColourPanel);
         m_colourRows[row] = {MakeCaption(QLatin1String(field.Caption), box), box, swatch};
         this->*field.BoxMember = box;
         this->*field.SwatchMember = swatch;
@@ -170,7 +170,7 @@ QGroupBox *PagePropertiesDialog::BuildBackgroundFrame()
     BackgroundFrame =
         MakeFrame("Frame1", QStringLiteral("Enter graphic filename for background:"), this);
     BackgroundFileBox = MakeTextBox("Text9", BackgroundFrame);
-    BrowseButton = MakePictureButton("SSCommand2", QStyle::SP_DirOpenIcon, BackgroundFrame);
+    BrowseButton = MakeBrowseButton("SSCommand2", BackgroundFileBox, BackgroundFrame);
     WatermarkCheck =
         MakeCheckBox("SSCheck1", QStringLiteral("Make background image a fixed watermark on page."),
                      BackgroundFrame);

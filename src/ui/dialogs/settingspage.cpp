@@ -4,6 +4,7 @@
 #include "program/programstate.h"
 #include "settings/programbrowse.h"
 #include "ui/dialogs/folderchooserdialog.h"
+#include "ui/kit/accessiblename.h"
 #include "ui/kit/formkit.h"
 
 #include <QCheckBox>
@@ -23,6 +24,12 @@ enum class Chooser { None, Folder, Font, Program };
 QString ButtonCaption(Chooser kind)
 {
     return kind == Chooser::Font ? QStringLiteral("&Fonts...") : QStringLiteral("&Browse...");
+}
+
+// What the button does to its field, as a screen reader names it.
+QString ButtonAction(Chooser kind)
+{
+    return kind == Chooser::Font ? QStringLiteral("Select") : QStringLiteral("Browse for");
 }
 
 CheckState StateOf(const QCheckBox *box)
@@ -123,6 +130,7 @@ QLayout *SettingsPage::BuildTextFields()
         if (field.Kind == Chooser::None)
             continue;
         QPushButton *button = MakeButton(field.Button, ButtonCaption(field.Kind), this);
+        NameAfterField(button, ButtonAction(field.Kind), box);
         this->*field.ButtonMember = button;
         grid->addWidget(button, row, 2);
     }
@@ -135,7 +143,7 @@ QWidget *SettingsPage::MakeOnOffPair(const char *captionName, const QString &cap
                                      const char *onName, QRadioButton *&on, const char *offName,
                                      QRadioButton *&off)
 {
-    auto *pair = new QWidget(this);
+    QWidget *pair = MakeOptionGroup(caption, this);
     QLabel *label = MakeLabel(captionName, caption, pair);
     on = MakeOptionButton(onName, QStringLiteral("On"), pair);
     off = MakeOptionButton(offName, QStringLiteral("Off"), pair);

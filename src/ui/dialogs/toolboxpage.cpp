@@ -37,8 +37,13 @@ ToolboxPage::ToolboxPage(QWidget *parent) : OptionsPage(parent)
         CaptionBoxes[row] = MakeRowBox("Text10", row, this);
         InsertedTextBoxes[row] = MakeRowBox("Text11", row, this);
         InsertedTextBoxes[row]->setMinimumWidth(260);
-        const QString label = QStringLiteral("Button %1").arg(row + FirstButtonNumber);
-        grid->addWidget(MakeCaption(label, CaptionBoxes[row]), row + 1, 0);
+        const int number = row + FirstButtonNumber;
+        grid->addWidget(MakeCaption(QStringLiteral("Button %1").arg(number), CaptionBoxes[row]),
+                        row + 1, 0);
+        // The row's caption and the column headings together name each box.
+        AccessiblyNamed(CaptionBoxes[row], QStringLiteral("Text on button %1").arg(number));
+        AccessiblyNamed(InsertedTextBoxes[row],
+                        QStringLiteral("Inserted text of button %1").arg(number));
         grid->addWidget(CaptionBoxes[row], row + 1, 1);
         grid->addWidget(InsertedTextBoxes[row], row + 1, 2);
     }

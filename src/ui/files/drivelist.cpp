@@ -7,6 +7,7 @@
 
 DriveList::DriveList(QWidget *parent) : QComboBox(parent)
 {
+    setAccessibleName(QStringLiteral("Drive"));
     connect(this, &QComboBox::activated, this, [this](int) { emit driveChanged(Drive()); });
 }
 

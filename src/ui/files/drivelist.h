@@ -5,7 +5,8 @@
 // The mounted volumes that are ready and hold files, by root path; choosing
 // one reports its root. Until it is first used the list holds only the
 // volume shown: reading every volume costs more than the rest of the pane,
-// and a volume mounted in the meantime is then listed too.
+// and a volume mounted in the meantime is then listed too. A screen reader
+// calls the list "Drive".
 class DriveList : public QComboBox {
     Q_OBJECT
 public:

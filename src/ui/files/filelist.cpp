@@ -4,7 +4,10 @@
 
 #include <QDir>
 
-FileList::FileList(QWidget *parent) : QListWidget(parent) {}
+FileList::FileList(QWidget *parent) : QListWidget(parent)
+{
+    setAccessibleName(QStringLiteral("Files"));
+}
 
 void FileList::SetPath(const QString &path)
 {

@@ -3,7 +3,7 @@
 #include <QListWidget>
 
 // The regular files of a folder (links followed) that match a pattern
-// ("*.html;*.htm").
+// ("*.html;*.htm"); a screen reader calls the list "Files".
 class FileList : public QListWidget {
     Q_OBJECT
 public:

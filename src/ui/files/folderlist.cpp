@@ -11,6 +11,7 @@
 
 FolderList::FolderList(QWidget *parent) : QListWidget(parent)
 {
+    setAccessibleName(QStringLiteral("Folders"));
     connect(this, &QListWidget::itemDoubleClicked, this, &FolderList::OpenEntry);
 }
 
@@ -46,11 +47,14 @@ bool FolderList::SetPath(const QString &path)
     return true;
 }
 
+// The blanks before the name show the folder's depth; a screen reader says
+// the name alone.
 void FolderList::AddFolder(const QString &path, const QString &name, int depth)
 {
     static const QIcon icon = QApplication::style()->standardIcon(QStyle::SP_DirIcon);
     auto *item = new QListWidgetItem(icon, QString(depth * 2, QLatin1Char(' ')) + name, this);
     item->setData(Qt::UserRole, path);
+    item->setData(Qt::AccessibleTextRole, name);
 }
 
 void FolderList::Fill()

@@ -7,7 +7,8 @@ class Platform;
 // A folder and its surroundings: the folders from the root down to the
 // current one, then its sub-folders. Activating an entry (double click or
 // Enter) makes it the current folder; one that cannot be read is refused,
-// and the highlight goes back to the current folder.
+// and the highlight goes back to the current folder. A screen reader calls
+// the list "Folders" and says each entry's name without its indentation.
 class FolderList : public QListWidget {
     Q_OBJECT
 public:

@@ -27,6 +27,8 @@ DocumentWindow::DocumentWindow(AppContext &context, int slot, const DocumentMenu
     m_lineNumbers = new LineNumberMargin(*RichTextBox1);
     m_endTags = new EndTagCompleter(*RichTextBox1);
     ApplyEditingSwitches();
+    // A screen reader names the editor by its document's caption.
+    connect(this, &QWidget::windowTitleChanged, RichTextBox1, &QWidget::setAccessibleName);
     if (m_context.State.Shell.ToolboxShown != 0)
         m_menuState.SetChecked(QStringLiteral("mnuToolbox"), true);
     else

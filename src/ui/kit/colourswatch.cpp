@@ -1,6 +1,7 @@
 #include "ui/kit/colourswatch.h"
 
 #include "gui/contrast.h"
+#include "ui/kit/accessiblename.h"
 #include "ui/kit/enterkey.h"
 
 #include <QPainter>
@@ -10,9 +11,11 @@ QColor ReadableTextColour(const QColor &background)
     return IsLightGround(background) ? QColor(Qt::black) : QColor(Qt::white);
 }
 
-ColourSwatch::ColourSwatch(const char *name, const QString &caption, QWidget *parent)
+ColourSwatch::ColourSwatch(const char *name, const QString &caption, const QWidget *field,
+                           QWidget *parent)
     : QPushButton(caption, parent)
 {
+    NameAfterField(this, QStringLiteral("Select"), field);
     setObjectName(QLatin1String(name));
     setAutoDefault(false);
     setFixedSize(64, 22);

@@ -1,5 +1,6 @@
 #include "ui/kit/formkit.h"
 
+#include "ui/kit/accessiblename.h"
 #include "ui/kit/altkeys.h"
 #include "ui/kit/enterkey.h"
 #include "ui/kit/optionbutton.h"
@@ -25,18 +26,28 @@ void PressF1In(QWidget *widget)
     QKeyEvent release(QEvent::KeyRelease, Qt::Key_F1, Qt::NoModifier);
     QCoreApplication::sendEvent(widget, &release);
 }
+
+// A box in a titled frame is named by the frame's title, as long as no
+// caption of its own names it.
+template <typename Box>
+Box *NamedByFrame(Box *box)
+{
+    if (auto *frame = qobject_cast<QGroupBox *>(box->parentWidget()))
+        box->setAccessibleName(PlainName(frame->title()));
+    return box;
+}
 } // namespace
 
 QLineEdit *MakeTextBox(const char *name, QWidget *parent)
 {
-    auto *box = Named(new QLineEdit(parent), name);
+    auto *box = NamedByFrame(Named(new QLineEdit(parent), name));
     TypeNoAltKeys(box);
     return box;
 }
 
 QPlainTextEdit *MakeMultiLineBox(const char *name, QWidget *parent)
 {
-    auto *box = Named(new QPlainTextEdit(parent), name);
+    auto *box = NamedByFrame(Named(new QPlainTextEdit(parent), name));
     box->setTabChangesFocus(true);
     TypeNoAltKeys(box);
     return box;
@@ -47,6 +58,7 @@ QLabel *MakeCaption(const QString &text, QWidget *box)
     auto *caption = new QLabel(text, box->parentWidget());
     caption->setObjectName(box->objectName() + QLatin1String("Caption"));
     caption->setBuddy(box);
+    box->setAccessibleName(PlainName(text));
     return caption;
 }
 
@@ -73,19 +85,27 @@ QToolButton *MakePictureButton(const char *name, QStyle::StandardPixmap picture,
 
 QToolButton *MakeHelpButton(const char *name, QWidget *parent)
 {
-    QToolButton *button = MakePictureButton(name, QStyle::SP_MessageBoxQuestion, parent);
+    QToolButton *button = AccessiblyNamed(
+        MakePictureButton(name, QStyle::SP_MessageBoxQuestion, parent), QStringLiteral("Help"));
     QObject::connect(button, &QToolButton::clicked, button, [button] { PressF1In(button); });
+    return button;
+}
+
+QToolButton *MakeBrowseButton(const char *name, const QWidget *field, QWidget *parent)
+{
+    QToolButton *button = MakePictureButton(name, QStyle::SP_DirOpenIcon, parent);
+    NameAfterField(button, QStringLiteral("Browse for"), field);
     return button;
 }
 
 QCheckBox *MakeCheckBox(const char *name, const QString &caption, QWidget *parent)
 {
-    return Named(new QCheckBox(caption, parent), name);
+    return AccessiblyNamed(Named(new QCheckBox(caption, parent), name), PlainName(caption));
 }
 
 QComboBox *MakeComboBox(const char *name, QWidget *parent, ComboKind kind, const QStringList &items)
 {
-    auto *box = Named(new QComboBox(parent), name);
+    auto *box = NamedByFrame(Named(new QComboBox(parent), name));
     if (kind == ComboKind::Editable)
         KeepTypedText(box);
     box->addItems(items);
@@ -110,12 +130,17 @@ void KeepTypedText(QComboBox *box)
 
 QRadioButton *MakeOptionButton(const char *name, const QString &caption, QWidget *parent)
 {
-    return Named(new OptionButton(caption, parent), name);
+    return AccessiblyNamed(Named(new OptionButton(caption, parent), name), PlainName(caption));
+}
+
+QWidget *MakeOptionGroup(const QString &question, QWidget *parent)
+{
+    return AccessiblyNamed(new QWidget(parent), PlainName(question));
 }
 
 QGroupBox *MakeFrame(const char *name, const QString &title, QWidget *parent)
 {
-    return Named(new QGroupBox(title, parent), name);
+    return AccessiblyNamed(Named(new QGroupBox(title, parent), name), PlainName(title));
 }
 
 void KeepPlaceWhenHidden(QWidget *widget)

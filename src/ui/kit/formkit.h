@@ -16,7 +16,9 @@ class QWidget;
 
 // The makers every form builds its controls with. `name` is the control's
 // name, which becomes its objectName; tests and the menu binding find
-// controls by it.
+// controls by it. Each control also gets the name a screen reader says for
+// it (see accessiblename.h): a box standing in a titled frame the frame's
+// title until MakeCaption() gives it its caption's.
 
 // Gives a control of any kind its name.
 template <typename Control>
@@ -26,8 +28,8 @@ Control *Named(Control *control, const char *name)
     return control;
 }
 
-// Gives a control the name a screen reader says for it, where a caption
-// does not name it or it has none.
+// Gives a control the name a screen reader says for it, where neither a
+// caption nor a frame names it.
 template <typename Control>
 Control *AccessiblyNamed(Control *control, const QString &accessibleName)
 {
@@ -43,7 +45,9 @@ QLineEdit *MakeTextBox(const char *name, QWidget *parent);
 QPlainTextEdit *MakeMultiLineBox(const char *name, QWidget *parent);
 
 // The caption of a box, beside its parent: the caption's access key ("Fi&nd")
-// gives the box the focus. It is named after the box: "Text1Caption".
+// gives the box the focus. It is named after the box: "Text1Caption". The
+// box takes the caption's plain text as the name a screen reader says;
+// SetCaptionText() changes both.
 QLabel *MakeCaption(const QString &text, QWidget *box);
 
 // A plain label: a hint or an explanation.
@@ -57,8 +61,13 @@ QPushButton *MakeButton(const char *name, const QString &caption, QWidget *paren
 // the same Enter rule.
 QToolButton *MakePictureButton(const char *name, QStyle::StandardPixmap picture, QWidget *parent);
 
-// The small help button: pressing it acts as pressing F1 in its window.
+// The small help button, named "Help": pressing it acts as pressing F1 in
+// its window.
 QToolButton *MakeHelpButton(const char *name, QWidget *parent);
+
+// The small folder button beside a field that browses for the field's
+// file, named after the field: "Browse for working directory".
+QToolButton *MakeBrowseButton(const char *name, const QWidget *field, QWidget *parent);
 
 QCheckBox *MakeCheckBox(const char *name, const QString &caption, QWidget *parent);
 
@@ -80,6 +89,12 @@ void KeepTypedText(QComboBox *box);
 // An option button (see OptionButton): within its group the arrow keys
 // move to the next option and choose it.
 QRadioButton *MakeOptionButton(const char *name, const QString &caption, QWidget *parent);
+
+// A plain container for a group of option buttons that the question they
+// answer names for a screen reader ("Colored Tags:" names it "Colored
+// Tags"); the form shows the question in a label of its own. A group in a
+// titled frame (MakeFrame) has the frame's title as its name.
+QWidget *MakeOptionGroup(const QString &question, QWidget *parent);
 
 // A titled frame around a group of controls.
 QGroupBox *MakeFrame(const char *name, const QString &title, QWidget *parent);

@@ -7,6 +7,7 @@
 #include "shell/palettebuttons.h"
 #include "shell/palettestate.h"
 #include "shell/tooltips.h"
+#include "ui/kit/accessiblename.h"
 #include "ui/palette/svgicon.h"
 
 #include <QEvent>
@@ -31,6 +32,8 @@ constexpr TabRow Tabs[] = {
     {"Custom", "User-defined Tools"},
 };
 constexpr int PageCount = 6;
+// The Options call the Custom page's first button "Button 4".
+constexpr int FirstCustomButtonNumber = 4;
 constexpr char IndexProperty[] = "paletteIndex";
 const QString HelpHint = QStringLiteral("Press F1 for Help");
 
@@ -156,7 +159,8 @@ void PaletteBand::BuildButtonsOf(int page)
 }
 
 // A picture button, a caption button, or a plain push button of the
-// Custom page. None takes the keyboard focus: the editor keeps it.
+// Custom page. None takes the keyboard focus: the editor keeps it. A
+// screen reader says a button's tooltip text, which tells what it does.
 QAbstractButton *PaletteBand::MakeButton(int index)
 {
     const PaletteButton &row = PaletteButtons()[index];
@@ -176,6 +180,8 @@ QAbstractButton *PaletteBand::MakeButton(int index)
         button = tool;
     }
     button->setObjectName(QLatin1String(row.Name));
+    if (*row.Tooltip)
+        button->setAccessibleName(QLatin1String(row.Tooltip).trimmed());
     button->setFocusPolicy(Qt::NoFocus);
     button->setGeometry(place);
     button->setProperty(IndexProperty, index);
@@ -302,12 +308,21 @@ void PaletteBand::ShowPage(int page)
 
 // The Custom buttons show the captions of the settings as they are when the
 // page comes to the front or the main window is active again (as after the
-// dialogs that edit them), so a change of the settings shows at once.
+// dialogs that edit them), so a change of the settings shows at once. A
+// button without a caption is named by its number, as the Options name it.
 void PaletteBand::ShowCustomCaptions()
 {
     for (int k = 0; k < int(m_settings.CustomButtonCaptions.size()); ++k) {
-        if (QAbstractButton *button = Button(QStringLiteral("Command1(%1)").arg(k)))
-            button->setText(m_settings.CustomButtonCaptions[k]);
+        QAbstractButton *button = Button(QStringLiteral("Command1(%1)").arg(k));
+        if (!button)
+            continue;
+        const QString caption = m_settings.CustomButtonCaptions[k];
+        button->setText(caption);
+        const QString name = PlainName(caption);
+        button->setAccessibleName(
+            name.isEmpty()
+                ? QStringLiteral("User-defined button %1").arg(k + FirstCustomButtonNumber)
+                : name);
     }
 }
 

@@ -71,11 +71,13 @@ void ToolboxWindow::BuildButtons()
     column->addStretch(1);
 }
 
-// Tool buttons, as small as their captions allow.
+// Tool buttons, as small as their captions allow. A screen reader names a
+// button by its caption, the tag it writes, and describes it by its hint.
 QToolButton *ToolboxWindow::AddButton(const char *name, const char *caption, const char *hint)
 {
     auto *button = Named(new QToolButton(this), name);
     button->setText(QLatin1String(caption));
+    button->setAccessibleDescription(QLatin1String(hint));
     button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     button->setProperty(HintProperty, QLatin1String(hint));
     // Like the palette's buttons, the toolbox's leave the keyboard in the

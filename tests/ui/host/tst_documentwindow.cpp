@@ -10,6 +10,8 @@
 #include "ui/search/replacedialog.h"
 #include "ui/search/searchcommands.h"
 
+#include <QAccessible>
+#include <QAccessibleInterface>
 #include <QAction>
 #include <QCoreApplication>
 #include <QDialog>
@@ -66,6 +68,7 @@ private slots:
     void endTagCompletion_data();
     void endTagCompletion();
     void goToLineByItsKey();
+    void editorIsNamedByItsCaption();
 };
 
 Q_DECLARE_METATYPE(tst_DocumentWindow::Change)
@@ -314,6 +317,21 @@ void tst_DocumentWindow::goToLineByItsKey()
     const long first = Editor()->SendScintilla(QsciScintillaBase::SCI_GETFIRSTVISIBLELINE);
     const long onScreen = Editor()->SendScintilla(QsciScintillaBase::SCI_LINESONSCREEN);
     QVERIFY(first <= shown && shown < first + onScreen);
+}
+
+// A screen reader names the editor as the window's caption does, before
+// and after a save gives the document a file.
+void tst_DocumentWindow::editorIsNamedByItsCaption()
+{
+    const auto editorName = [this] {
+        return QAccessible::queryAccessibleInterface(Editor())->text(QAccessible::Name);
+    };
+    QCOMPARE(editorName(), QStringLiteral("Untitled:1"));
+    const QString saved = Path(QStringLiteral("saved.htm"));
+    m_program->Os.ChosenFiles.enqueue(saved);
+    Trigger("FileSave");
+    QCOMPARE(Active()->windowTitle(), saved);
+    QCOMPARE(editorName(), saved);
 }
 
 QTEST_MAIN(tst_DocumentWindow)

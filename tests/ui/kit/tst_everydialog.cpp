@@ -1,4 +1,5 @@
 #include "dialogs/listkinds.h"
+#include "support/accessiblenames.h"
 #include "support/dialogtest.h"
 #include "support/namedcontrols.h"
 #include "ui/builders/customframesdialog.h"
@@ -54,7 +55,8 @@
 #include <vector>
 
 // What holds in every dialog of the program: its editable boxes keep what
-// is typed, and its groups of option buttons choose with the arrow keys.
+// is typed, its groups of option buttons choose with the arrow keys, and a
+// screen reader finds a name for every control.
 namespace {
 using MakeDialog = std::function<QDialog *(AppContext &, Editor *)>;
 
@@ -260,6 +262,8 @@ private slots:
     void editableBoxesKeepTypedText();
     void optionGroupsChooseWithArrowKeys_data();
     void optionGroupsChooseWithArrowKeys();
+    void everyControlHasAnAccessibleName_data();
+    void everyControlHasAnAccessibleName();
 };
 
 void tst_EveryDialog::init()
@@ -301,6 +305,44 @@ void tst_EveryDialog::editableBoxesKeepTypedText()
                      qPrintable(Described(box, typed, box->currentText(), int(picked.count()))));
         }
     }
+}
+
+void tst_EveryDialog::everyControlHasAnAccessibleName_data()
+{
+    QTest::addColumn<QString>("form");
+    // What the user does first, in which control, to bring out more controls
+    // or captions; none: the dialog as it opens.
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QStringList>("keys");
+    for (const DialogMaker &dialog : Dialogs())
+        QTest::newRow(dialog.Form)
+            << QString::fromLatin1(dialog.Form) << QString() << QStringList();
+    QTest::newRow("image map with a triangle") << "UseMap"
+                                               << "SSOption3" << QStringList{"Space"};
+    QTest::newRow("form element Select") << "FormElement"
+                                         << "Combo1" << QStringList{"type:Select"};
+    QTest::newRow("form element Checkbox") << "FormElement"
+                                           << "Combo1" << QStringList{"type:Checkbox"};
+    QTest::newRow("form element Image") << "FormElement"
+                                        << "Combo1" << QStringList{"type:Image"};
+}
+
+// The name is the one the accessibility bridge hands a screen reader.
+void tst_EveryDialog::everyControlHasAnAccessibleName()
+{
+    QFETCH(QString, form);
+    QFETCH(QString, control);
+    QFETCH(QStringList, keys);
+    std::unique_ptr<QDialog> dialog = Make(form);
+    QVERIFY(ShowActive(dialog.get()));
+    if (!control.isEmpty())
+        PressKeys(Child(dialog.get(), control.toLatin1().constData()), keys);
+    const QStringList faults = AccessibleNameFaults(dialog.get());
+    // A long list would be cut short in the failure message.
+    for (const QString &fault : faults)
+        qWarning("%s: %s", qPrintable(form), qPrintable(fault));
+    QVERIFY2(faults.isEmpty(),
+             qPrintable(form + QLatin1String(":\n  ") + faults.join(QLatin1String("\n  "))));
 }
 
 void tst_EveryDialog::optionGroupsChooseWithArrowKeys_data()

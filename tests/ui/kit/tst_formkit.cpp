@@ -1,19 +1,24 @@
 #include "dialogs/tagoutcome.h"
 #include "support/dialogtest.h"
 #include "support/namedcontrols.h"
+#include "ui/kit/accessiblename.h"
 #include "ui/kit/centreddialog.h"
 #include "ui/kit/colourswatch.h"
 #include "ui/kit/enterkey.h"
 #include "ui/kit/formkit.h"
 #include "ui/kit/tagdialog.h"
 
+#include <QAccessible>
+#include <QAccessibleInterface>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QImage>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -78,6 +83,14 @@ struct Form {
     std::unique_ptr<CentredDialog> Dialog;
 };
 
+// The name the accessibility bridge hands a screen reader for the control.
+QString ScreenReaderName(QWidget *form, const char *control)
+{
+    QWidget *widget = Child(form, control);
+    return widget ? QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name)
+                  : QStringLiteral("(no %1)").arg(QLatin1String(control));
+}
+
 // A tag dialog with two boxes whose OK comes to the outcome it is given;
 // its buttons have names of their own.
 class ProbeTagDialog : public TagDialog {
@@ -106,7 +119,7 @@ QAbstractButton *MakeButtonOfKind(ButtonKind kind, QWidget *parent)
     case ButtonKind::Picture: return MakePictureButton("Pressed", QStyle::SP_DirOpenIcon, parent);
     case ButtonKind::Swatch: break;
     }
-    return new ColourSwatch("Pressed", QStringLiteral("Select"), parent);
+    return new ColourSwatch("Pressed", QStringLiteral("Select"), nullptr, parent);
 }
 
 // Whether the inside of the picture, off its outline and focus frame, has a
@@ -145,6 +158,11 @@ private slots:
     void swatchCaptionReadsOnItsColour_data();
     void swatchCaptionReadsOnItsColour();
     void helpButtonPressesF1InItsWindow();
+    void captionsBecomePlainNames_data();
+    void captionsBecomePlainNames();
+    void controlsAreNamedForScreenReaders_data();
+    void controlsAreNamedForScreenReaders();
+    void changedCaptionRenamesItsControl();
     void altKeysTypeNothing_data();
     void altKeysTypeNothing();
     void arrowKeysChooseRoundTheGroup_data();
@@ -233,7 +251,7 @@ void tst_FormKit::swatchIsReachedByTabAndPressedByKey()
 {
     QFETCH(int, key);
     Form form;
-    auto *swatch = new ColourSwatch("Swatch", QStringLiteral("Select"), form.Dialog.get());
+    auto *swatch = new ColourSwatch("Swatch", QStringLiteral("Select"), nullptr, form.Dialog.get());
     form.Add(swatch);
     QSignalSpy chooserOpened(swatch, &QAbstractButton::clicked);
     QVERIFY(form.Show());
@@ -265,7 +283,7 @@ void tst_FormKit::swatchCaptionReadsOnItsColour()
 {
     QFETCH(QColor, background);
     QFETCH(QColor, caption);
-    ColourSwatch swatch("Swatch", QStringLiteral("Select"), nullptr);
+    ColourSwatch swatch("Swatch", QStringLiteral("Select"), nullptr, nullptr);
     swatch.SetColour(background);
     QCOMPARE(swatch.palette().color(QPalette::Window), background);
     QCOMPARE(swatch.palette().color(QPalette::ButtonText), caption);
@@ -339,6 +357,124 @@ void tst_FormKit::helpButtonPressesF1InItsWindow()
     form.Dialog->installEventFilter(&watch);
     help->click();
     QCOMPARE(keys, QList<int>{Qt::Key_F1});
+}
+
+void tst_FormKit::captionsBecomePlainNames_data()
+{
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("name");
+    // The name within a button's name: "Browse for ...".
+    QTest::addColumn<QString>("phrase");
+    QTest::newRow("access key and colon") << "Fi&nd What:"
+                                          << "Find What"
+                                          << "find what";
+    QTest::newRow("doubled ampersand") << "Save && Close"
+                                       << "Save & Close"
+                                       << "save & close";
+    QTest::newRow("blanks around") << " Browser #1: "
+                                   << "Browser #1"
+                                   << "browser #1";
+    QTest::newRow("instruction") << "Enter filename of Inline Image:"
+                                 << "Enter filename of Inline Image"
+                                 << "filename of inline image";
+    QTest::newRow("capitals kept") << "FTP Client:"
+                                   << "FTP Client"
+                                   << "FTP client";
+    QTest::newRow("one word of capitals") << "BorderColorLight:"
+                                          << "BorderColorLight"
+                                          << "BorderColorLight";
+    QTest::newRow("question") << "Which do you like better?"
+                              << "Which do you like better?"
+                              << "which do you like better?";
+}
+
+void tst_FormKit::captionsBecomePlainNames()
+{
+    QFETCH(QString, caption);
+    QFETCH(QString, name);
+    QFETCH(QString, phrase);
+    QCOMPARE(PlainName(caption), name);
+    QCOMPARE(FieldPhrase(name), phrase);
+}
+
+// A form whose captions are made both before and after the buttons that
+// fill their fields: every control a screen reader meets has a name that
+// says what it is for, taken from the form's own texts.
+void tst_FormKit::controlsAreNamedForScreenReaders_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("captioned box") << "Folder"
+                                   << "Working Directory";
+    QTest::newRow("browse button made after the caption") << "BrowseFolder"
+                                                          << "Browse for working directory";
+    QTest::newRow("swatch made before the caption") << "Swatch"
+                                                    << "Select text color";
+    QTest::newRow("push button named after its field") << "Fonts"
+                                                       << "Select working font";
+    QTest::newRow("box in a titled frame") << "Title"
+                                           << "Enter the Title of your Web page";
+    QTest::newRow("frame") << "TitleFrame"
+                           << "Enter the Title of your Web page";
+    QTest::newRow("check box") << "Check"
+                               << "Checked";
+    QTest::newRow("option group") << "Pair"
+                                  << "Colored Tags";
+    QTest::newRow("help button") << "HelpButton"
+                                 << "Help";
+}
+
+void tst_FormKit::controlsAreNamedForScreenReaders()
+{
+    QFETCH(QString, control);
+    QFETCH(QString, name);
+    Form form;
+    QWidget *dialog = form.Dialog.get();
+    QLineEdit *folder = MakeTextBox("Folder", dialog);
+    form.Add(MakeCaption(QStringLiteral("&Working Directory:"), folder));
+    form.Add(folder);
+    form.Add(MakeBrowseButton("BrowseFolder", folder, dialog));
+    QLineEdit *colour = MakeTextBox("Colour", dialog);
+    form.Add(new ColourSwatch("Swatch", QStringLiteral("Select"), colour, dialog));
+    form.Add(MakeCaption(QStringLiteral("Text Color:"), colour));
+    form.Add(colour);
+    QPushButton *fonts = MakeButton("Fonts", QStringLiteral("&Fonts..."), dialog);
+    form.Add(fonts);
+    QLineEdit *font = MakeTextBox("Font", dialog);
+    NameAfterField(fonts, QStringLiteral("Select"), font);
+    form.Add(MakeCaption(QStringLiteral("Working Font:"), font));
+    form.Add(font);
+    QGroupBox *frame =
+        MakeFrame("TitleFrame", QStringLiteral("Enter the Title of your Web page:"), dialog);
+    (new QVBoxLayout(frame))->addWidget(MakeTextBox("Title", frame));
+    form.Add(frame);
+    form.Add(MakeCheckBox("Check", QStringLiteral("&Checked:"), dialog));
+    QWidget *pair = Named(MakeOptionGroup(QStringLiteral("Colored Tags:"), dialog), "Pair");
+    (new QHBoxLayout(pair))->addWidget(MakeOptionButton("On", QStringLiteral("On"), pair));
+    form.Add(pair);
+    form.Add(MakeHelpButton("HelpButton", dialog));
+    QVERIFY(form.Show());
+    QCOMPARE(ScreenReaderName(dialog, control.toLatin1().constData()), name);
+}
+
+// A caption that changes with the dialog's state takes its control's name
+// along, so the name never says the old caption.
+void tst_FormKit::changedCaptionRenamesItsControl()
+{
+    Form form;
+    QWidget *dialog = form.Dialog.get();
+    QLineEdit *box = MakeTextBox("Box", dialog);
+    QLabel *caption = MakeCaption(QStringLiteral("Maxlength:"), box);
+    QCheckBox *check = MakeCheckBox("Check", QStringLiteral("Checked:"), dialog);
+    for (QWidget *control : std::initializer_list<QWidget *>{caption, box, check})
+        form.Add(control);
+    QVERIFY(form.Show());
+    SetCaptionText(caption, QStringLiteral("Option:"));
+    SetCaptionText(check, QStringLiteral("Selected:"));
+    QCOMPARE(caption->text(), QStringLiteral("Option:"));
+    QCOMPARE(check->text(), QStringLiteral("Selected:"));
+    QCOMPARE(ScreenReaderName(dialog, "Box"), QStringLiteral("Option"));
+    QCOMPARE(ScreenReaderName(dialog, "Check"), QStringLiteral("Selected"));
 }
 
 // Options A, B, C and D, with C disabled: the keys go round the group in

@@ -16,6 +16,8 @@
 #include "ui/palette/paletteband.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
+#include <QAccessibleInterface>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -115,6 +117,7 @@ private slots:
     void clockPanelInsertsDateAndTime_data();
     void clockPanelInsertsDateAndTime();
     void customCaptionsComeFromSettings();
+    void screenReaderSaysWhatEachButtonDoes();
 };
 
 void tst_PaletteBand::init()
@@ -464,6 +467,26 @@ void tst_PaletteBand::customCaptionsComeFromSettings()
     QCOMPARE(Band()->Button(QStringLiteral("Command1(0)"))->text(), QStringLiteral("Sig"));
     QCOMPARE(Band()->Button(QStringLiteral("Command1(1)"))->text(), QString());
     QCOMPARE(Band()->Button(QStringLiteral("Command1(4)"))->text(), QStringLiteral("Y"));
+}
+
+// A picture says nothing to a screen reader: a button is named by its
+// tooltip text, a Custom button by its caption or, without one, its number.
+void tst_PaletteBand::screenReaderSaysWhatEachButtonDoes()
+{
+    m_program->State.Settings.CustomButtonCaptions = {
+        QStringLiteral("&Sig"), QString(), {}, {}, {}};
+    Band()->TabStrip->setCurrentIndex(5);
+    const auto nameOf = [this](const QString &button) {
+        return QAccessible::queryAccessibleInterface(Band()->Button(button))
+            ->text(QAccessible::Name);
+    };
+    for (const PaletteButton &row : PaletteButtons()) {
+        if (*row.Tooltip)
+            QCOMPARE(nameOf(QLatin1String(row.Name)), QLatin1String(row.Tooltip).trimmed());
+    }
+    QCOMPARE(nameOf(QStringLiteral("SSCommand7")), QStringLiteral("Bold"));
+    QCOMPARE(nameOf(QStringLiteral("Command1(0)")), QStringLiteral("Sig"));
+    QCOMPARE(nameOf(QStringLiteral("Command1(1)")), QStringLiteral("User-defined button 5"));
 }
 
 QTEST_MAIN(tst_PaletteBand)

@@ -10,6 +10,8 @@
 #include "ui/toolbox/toolbox.h"
 #include "ui/toolbox/toolboxwindow.h"
 
+#include <QAccessible>
+#include <QAccessibleInterface>
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
@@ -301,6 +303,10 @@ void tst_ToolboxWindow::buttonShowsItsHint()
     QCoreApplication::sendEvent(Button("Command2"), &enter);
     QCOMPARE(Window().Status()->PanelText(StatusPanel::Panel3D2),
              QStringLiteral("Insert Horizontal Rule"));
+    // A screen reader gives the same hint as the button's description.
+    QAccessibleInterface *button = QAccessible::queryAccessibleInterface(Button("Command2"));
+    QCOMPARE(button->text(QAccessible::Name), QStringLiteral("<HR>"));
+    QCOMPARE(button->text(QAccessible::Description), QStringLiteral("Insert Horizontal Rule"));
 }
 
 QTEST_MAIN(tst_ToolboxWindow)
