@@ -27,8 +27,7 @@ int main(int argc, char *argv[])
     MainWindow window(state, platform, store);
     platform.SetDialogParent(&window);
 
-    // The whole command line, its arguments joined by blanks, is one path.
-    const QString path = CommandLinePath(QApplication::arguments().mid(1), startFolder);
-    StartUp(window.Context(), window, path);
+    StartUp(window.Context(), window,
+            CommandLineFiles(QApplication::arguments().mid(1), startFolder));
     return QApplication::exec();
 }
