@@ -1,13 +1,13 @@
 #include "files/commandline.h"
 #include "program/programstate.h"
 #include "settings/settingsstore.h"
+#include "ui/host/programicon.h"
 #include "ui/mainwindow.h"
 #include "ui/platform/qtplatform.h"
 #include "ui/startup.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QIcon>
 #include <QStringList>
 
 int main(int argc, char *argv[])
@@ -19,7 +19,9 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tessaly"));
     QApplication::setOrganizationName(QStringLiteral("Tessaly"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/tessaly.png")));
+    QApplication::setWindowIcon(ProgramIcon());
+    // The menu entry's name: a desktop takes the windows' icon and name from it.
+    QApplication::setDesktopFileName(QStringLiteral(TESSALY_APP_ID));
 
     ProgramState state;
     QtPlatform platform;
