@@ -1,13 +1,13 @@
 #include "files/commandline.h"
 #include "program/programstate.h"
 #include "settings/settingsstore.h"
+#include "ui/host/programicon.h"
 #include "ui/mainwindow.h"
 #include "ui/platform/qtplatform.h"
 #include "ui/startup.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QIcon>
 #include <QStringList>
 
 int main(int argc, char *argv[])
@@ -19,7 +19,9 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tessaly"));
     QApplication::setOrganizationName(QStringLiteral("Tessaly"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/tessaly.png")));
+    QApplication::setWindowIcon(ProgramIcon());
+    // The menu entry's name: a desktop takes the windows' icon and name from it.
+    QApplication::setDesktopFileName(QStringLiteral(TESSALY_APP_ID));
 
     ProgramState state;
     QtPlatform platform;
@@ -27,8 +29,7 @@ int main(int argc, char *argv[])
     MainWindow window(state, platform, store);
     platform.SetDialogParent(&window);
 
-    // The whole command line, its arguments joined by blanks, is one path.
-    const QString path = CommandLinePath(QApplication::arguments().mid(1), startFolder);
-    StartUp(window.Context(), window, path);
+    StartUp(window.Context(), window,
+            CommandLineFiles(QApplication::arguments().mid(1), startFolder));
     return QApplication::exec();
 }

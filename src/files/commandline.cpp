@@ -1,11 +1,26 @@
 #include "files/commandline.h"
 
 #include <QDir>
+#include <QFileInfo>
 
-QString CommandLinePath(const QStringList &arguments, const QString &startFolder)
+namespace {
+QString AbsolutePath(const QString &path, const QString &startFolder)
 {
-    const QString path = arguments.join(QLatin1Char(' '));
-    if (path.isEmpty())
-        return path;
     return QDir::cleanPath(QDir(startFolder).absoluteFilePath(path));
+}
+} // namespace
+
+QStringList CommandLineFiles(const QStringList &arguments, const QString &startFolder)
+{
+    if (arguments.size() > 1) {
+        const QString joined = AbsolutePath(arguments.join(QLatin1Char(' ')), startFolder);
+        if (QFileInfo(joined).isFile())
+            return {joined};
+    }
+    QStringList files;
+    for (const QString &argument : arguments) {
+        if (!argument.isEmpty())
+            files.append(AbsolutePath(argument, startFolder));
+    }
+    return files;
 }

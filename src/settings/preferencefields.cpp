@@ -1,5 +1,6 @@
 #include "settings/preferencefields.h"
 
+#include "settings/settingskeys.h"
 #include "settings/settingsvalues.h"
 #include "settings/switches.h"
 #include "settings/userlevel.h"
@@ -14,6 +15,13 @@ CheckState TickedWhen(bool ticked)
 {
     return ticked ? CheckState::Checked : CheckState::Unchecked;
 }
+
+// A program that is not set shows as an empty field; saving the empty field
+// keeps the stored marker, so the store reads as it always did.
+QString ProgramField(const QString &path)
+{
+    return IsUnsetProgramPath(path) ? QString() : path;
+}
 } // namespace
 
 SettingsPageFields SettingsPageOf(const SettingsValues &values)
@@ -23,11 +31,11 @@ SettingsPageFields SettingsPageOf(const SettingsValues &values)
     fields.ImageDirectory = values.ImageDirectory;
     fields.WorkingFont = values.WorkingFontName;
     fields.FontSize = QString::number(values.WorkingFontSize);
-    fields.Browser1 = values.Browser;
-    fields.Browser2 = values.Browser2;
-    fields.GraphicsApp = values.ImageMapper;
-    fields.FtpClient = values.FTPClient;
-    fields.PrintProgram = values.PrinterProgram;
+    fields.Browser1 = ProgramField(values.Browser);
+    fields.Browser2 = ProgramField(values.Browser2);
+    fields.GraphicsApp = ProgramField(values.ImageMapper);
+    fields.FtpClient = ProgramField(values.FTPClient);
+    fields.PrintProgram = ProgramField(values.PrinterProgram);
     fields.DocumentStart = OnUnlessOff(values.DocumentStartBox);
     fields.ColoredTags = OnUnlessOff(values.ColorTags);
     fields.QuotedItems = TickedWhen(SwitchIsOnOrEmpty(values.QuoteColorTags));

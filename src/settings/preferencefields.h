@@ -12,8 +12,9 @@ inline const QString RestartMessage =
     QStringLiteral("Program settings have changed.  You should exit and restart Tessaly for any "
                    "changes to take effect.");
 
-// The Settings page as it opens: the values as loaded, the font size as
-// decimal text, and the switches that are on or empty shown as on.
+// The Settings page as it opens: the values as loaded, a program that is
+// not set as an empty field, the font size as decimal text, and the
+// switches that are on or empty shown as on.
 SettingsPageFields SettingsPageOf(const SettingsValues &values);
 
 // The Menu System option of the values' user level; an empty or unknown

@@ -12,6 +12,11 @@ QString DefaultDirectory()
     return home.exists() ? home.path() + QLatin1Char('/') : QDir::rootPath();
 }
 
+bool IsUnsetProgramPath(const QString &path)
+{
+    return path.compare(UnsetProgramPath, Qt::CaseInsensitive) == 0;
+}
+
 QString KeyName(const Setting &setting, int number)
 {
     return KeyName(setting.Where) + QString::number(number);

@@ -39,6 +39,11 @@ struct Setting {
 inline constexpr char UnsetProgramPathText[] = "c:\\";
 inline const QString UnsetProgramPath = QLatin1String(UnsetProgramPathText);
 
+// Whether a stored program path is the "not set" marker, in any case. It
+// names no program on this system, so the preferences show it as an empty
+// field and a command that needs the program asks for it.
+bool IsUnsetProgramPath(const QString &path);
+
 // The default of the working and image folders: the user's home folder.
 QString DefaultDirectory();
 

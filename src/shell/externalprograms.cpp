@@ -45,7 +45,7 @@ bool IsUnsetProgram(const QString &path, bool emptyIsUnset)
 {
     if (path.isEmpty())
         return emptyIsUnset;
-    return path.compare(UnsetProgramPath, Qt::CaseInsensitive) == 0;
+    return IsUnsetProgramPath(path);
 }
 
 bool IsSameFile(const QString &first, const QString &second)

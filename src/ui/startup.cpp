@@ -40,7 +40,7 @@ void ShowStartScreen(AppContext &context, WindowHost &host)
 }
 } // namespace
 
-void StartUp(AppContext &context, WindowHost &host, const QString &commandLine)
+void StartUp(AppContext &context, WindowHost &host, const QStringList &commandLineFiles)
 {
     ProgramState &state = context.State;
     state.Shell.StartupComplete = 0;
@@ -68,8 +68,8 @@ void StartUp(AppContext &context, WindowHost &host, const QString &commandLine)
     if (!showFirst)
         host.PlaceAndShow();
     state.Shell.StartupComplete = 1;
-    if (!commandLine.isEmpty())
-        files.OpenDocumentFile(commandLine);
+    for (const QString &file : commandLineFiles)
+        files.OpenDocumentFile(file);
     if (WebWizardWasRequested(state.Shell))
         ShowRequestedWebWizard(context, host);
 }

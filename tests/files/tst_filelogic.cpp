@@ -47,8 +47,8 @@ private slots:
     void captions_data();
     void captions();
     void recentList();
-    void commandLinePath_data();
-    void commandLinePath();
+    void commandLineFiles_data();
+    void commandLineFiles();
     void browseForFile();
 };
 
@@ -370,25 +370,41 @@ void tst_FileLogic::recentList()
                  "The text in [Untitled:1] has changed.\r\nDo you want to save the changes?"));
 }
 
-void tst_FileLogic::commandLinePath_data()
+// The program starts in "here", which holds "my page.htm", "a.htm" and
+// "b.htm"; the files are named relative to the test's folder.
+void tst_FileLogic::commandLineFiles_data()
 {
     QTest::addColumn<QStringList>("arguments");
-    QTest::addColumn<QString>("path");
-    QTest::newRow("nothing") << QStringList() << "";
+    QTest::addColumn<QStringList>("files");
+    QTest::newRow("nothing") << QStringList() << QStringList();
+    QTest::newRow("an empty argument") << QStringList{""} << QStringList();
     QTest::newRow("relative name: from the start folder")
-        << QStringList{"page.htm"} << "/start/here/page.htm";
-    QTest::newRow("arguments joined by single blanks")
-        << QStringList{"my", "page.htm"} << "/start/here/my page.htm";
-    QTest::newRow("absolute path kept") << QStringList{"/pages/a.htm"} << "/pages/a.htm";
-    QTest::newRow("parent folder") << QStringList{"../up/a.htm"} << "/start/up/a.htm";
-    QTest::newRow("dot folder") << QStringList{"./sub/a.htm"} << "/start/here/sub/a.htm";
+        << QStringList{"page.htm"} << QStringList{"here/page.htm"};
+    QTest::newRow("one name with blanks")
+        << QStringList{"my page.htm"} << QStringList{"here/my page.htm"};
+    QTest::newRow("arguments joined by single blanks name one file")
+        << QStringList{"my", "page.htm"} << QStringList{"here/my page.htm"};
+    QTest::newRow("each argument a file, in order")
+        << QStringList{"b.htm", "a.htm"} << QStringList{"here/b.htm", "here/a.htm"};
+    QTest::newRow("a missing file is still named")
+        << QStringList{"a.htm", "gone.htm"} << QStringList{"here/a.htm", "here/gone.htm"};
+    QTest::newRow("absolute path kept")
+        << QStringList{"/pages/a.htm"} << QStringList{"/pages/a.htm"};
+    QTest::newRow("parent folder") << QStringList{"../up/a.htm"} << QStringList{"up/a.htm"};
+    QTest::newRow("dot folder") << QStringList{"./sub/a.htm"} << QStringList{"here/sub/a.htm"};
 }
 
-void tst_FileLogic::commandLinePath()
+void tst_FileLogic::commandLineFiles()
 {
     QFETCH(QStringList, arguments);
-    QFETCH(QString, path);
-    QCOMPARE(CommandLinePath(arguments, QStringLiteral("/start/here")), path);
+    QFETCH(QStringList, files);
+    QVERIFY(QDir(m_dir.path()).mkpath(QStringLiteral("here")));
+    for (const char *name : {"here/my page.htm", "here/a.htm", "here/b.htm"})
+        MakeFile(QLatin1String(name), "<P>");
+    QStringList expected;
+    for (const QString &file : files)
+        expected.append(Path(file));
+    QCOMPARE(CommandLineFiles(arguments, Path(QStringLiteral("here"))), expected);
 }
 
 void tst_FileLogic::browseForFile()

@@ -42,6 +42,8 @@ private:
 
 private slots:
     void emptyStoreOpensWithDefaults();
+    void programFieldsRoundTrip_data();
+    void programFieldsRoundTrip();
     void switchesShowAsOptions_data();
     void switchesShowAsOptions();
     void indeterminateBoxWritesNothing_data();
@@ -67,9 +69,10 @@ void tst_Preferences::emptyStoreOpensWithDefaults()
     QCOMPARE(page.ImageDirectory, home);
     QCOMPARE(page.WorkingFont, QStringLiteral("MS Sans Serif"));
     QCOMPARE(page.FontSize, QStringLiteral("10"));
+    // The stored "c:\" names no program here: the fields show none set.
     for (const QString &program :
          {page.Browser1, page.Browser2, page.GraphicsApp, page.FtpClient, page.PrintProgram})
-        QCOMPARE(program, QStringLiteral("c:\\"));
+        QVERIFY(program.isEmpty());
     QCOMPARE(page.DocumentStart, OnOffChoice::On);
     QCOMPARE(page.ColoredTags, OnOffChoice::On);
     QCOMPARE(page.QuotedItems, CheckState::Checked);
@@ -82,6 +85,48 @@ void tst_Preferences::emptyStoreOpensWithDefaults()
         QVERIFY(row.InsertedText.isEmpty());
     }
     QVERIFY(platform.Messages.isEmpty());
+}
+
+// A program path as the page shows it, and what the store holds after the
+// page is saved unchanged: the "not set" marker shows as an empty field and
+// stays stored as it was, any other path shows and stays as it is.
+void tst_Preferences::programFieldsRoundTrip_data()
+{
+    QTest::addColumn<QString>("stored"); // Unset: no key in the store
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("storedAfter");
+    const QString none;
+    const QString marker = QStringLiteral("c:\\");
+    const QString capitals = QStringLiteral("C:\\");
+    const QString program = QStringLiteral("/usr/bin/lynx");
+    const QString belowMarker = QStringLiteral("c:\\net\\browser.exe");
+    QTest::newRow("never stored") << Unset << none << Unset;
+    QTest::newRow("the marker, as an older run wrote it") << marker << none << marker;
+    QTest::newRow("the marker in capitals") << capitals << none << capitals;
+    QTest::newRow("a program") << program << program << program;
+    QTest::newRow("a path below the marker's folder") << belowMarker << belowMarker << belowMarker;
+    QTest::newRow("empty") << none << none << none;
+}
+
+void tst_Preferences::programFieldsRoundTrip()
+{
+    QFETCH(QString, stored);
+    QFETCH(QString, shown);
+    QFETCH(QString, storedAfter);
+    const QStringList keys{"Browser", "Browser2", "ImageMapper", "FTPClient", "PrinterProgram"};
+    SettingsStore store(IniFile());
+    if (stored != Unset) {
+        for (const QString &key : keys)
+            store.Put(QStringLiteral("Apps"), key, stored);
+    }
+    ScriptedPlatform platform;
+    const SettingsPageFields page = SettingsPageOf(LoadSettings(store, platform));
+    for (const QString &program :
+         {page.Browser1, page.Browser2, page.GraphicsApp, page.FtpClient, page.PrintProgram})
+        QCOMPARE(program, shown);
+    SavePreferences(store, page);
+    for (const QString &key : keys)
+        QCOMPARE(store.Get(QStringLiteral("Apps"), key, Unset), storedAfter);
 }
 
 // A switch that is on or empty shows as "On" (ticked); the HTML 3 menu

@@ -22,10 +22,16 @@ struct TestProgram {
         StartUp();
     }
 
-    // The start-up sequence, as the program runs it.
-    void StartUp(const QString &commandLine = QString())
+    // The start-up sequence, as the program runs it, with the files named
+    // on the command line.
+    void StartUp(const QStringList &commandLineFiles = {})
     {
-        ::StartUp(Window.Context(), Window, commandLine);
+        ::StartUp(Window.Context(), Window, commandLineFiles);
+    }
+    // The same with one file, or none for "".
+    void StartUp(const QString &commandLineFile)
+    {
+        StartUp(commandLineFile.isEmpty() ? QStringList() : QStringList{commandLineFile});
     }
 
     ProgramState State;

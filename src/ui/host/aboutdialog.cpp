@@ -1,5 +1,6 @@
 #include "ui/host/aboutdialog.h"
 
+#include "ui/host/programicon.h"
 #include "ui/kit/formkit.h"
 
 #include <QLabel>
@@ -12,7 +13,7 @@ AboutDialog::AboutDialog(QWidget *parent) : CentredDialog(parent)
     setWindowTitle(QStringLiteral("About Tessaly..."));
 
     QLabel *picture = MakeLabel("ProductPicture", QString(), this);
-    picture->setPixmap(QPixmap(QStringLiteral(":/tessaly.png")));
+    picture->setPixmap(ProgramIcon().pixmap(ProgramPictureSize, devicePixelRatioF()));
     QLabel *credits =
         MakeLabel("Credits",
                   QStringLiteral("Tessaly 97\nAn editor for hand-written HTML pages.\n"

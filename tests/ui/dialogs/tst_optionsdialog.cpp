@@ -220,8 +220,9 @@ void tst_OptionsDialog::emptyStoreFillsThePages()
         {"Text2", home},
         {"Text3", QStringLiteral("MS Sans Serif")},
         {"Text4", QStringLiteral("10")},
-        {"Text5", QStringLiteral("c:\\")},
-        {"Text9", QStringLiteral("c:\\")},
+        // No program is set: the fields are empty, not "c:\".
+        {"Text5", QString()},
+        {"Text9", QString()},
         {"Text10(0)", QString()},
         {"Text11(4)", QString()},
     };

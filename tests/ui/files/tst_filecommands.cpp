@@ -60,6 +60,7 @@ private slots:
     void recentMenusAfterOpening();
     void recentEntriesShowInEveryWindow();
     void commandLineFileOpensAfterUntitled();
+    void commandLineFilesOpenInTheirOrder();
     void cancelledExitWritesNothing();
     void unwritableSettingsAreReportedOnceAtExit();
 };
@@ -371,6 +372,21 @@ void tst_FileCommands::commandLineFileOpensAfterUntitled()
     QCOMPARE(windows[0]->windowTitle(), QStringLiteral("Untitled:1"));
     QCOMPARE(windows[1]->windowTitle(), Path(QStringLiteral("page one.htm")));
     QCOMPARE(program.Window.ActiveDocumentWindow(), windows[1]);
+}
+
+// A desktop's launcher hands over every file chosen: each opens in its own
+// window, in the order given, and the last one is active.
+void tst_FileCommands::commandLineFilesOpenInTheirOrder()
+{
+    MakeFile(QStringLiteral("b.htm"), "<P>b");
+    MakeFile(QStringLiteral("a.htm"), "<P>a");
+    TestProgram program(Path(QStringLiteral("several.ini")));
+    program.StartUp(QStringList{Path(QStringLiteral("b.htm")), Path(QStringLiteral("a.htm"))});
+    const std::vector<DocumentWindow *> windows = program.Window.Windows().Open();
+    QCOMPARE(int(windows.size()), 3);
+    QCOMPARE(windows[1]->windowTitle(), Path(QStringLiteral("b.htm")));
+    QCOMPARE(windows[2]->windowTitle(), Path(QStringLiteral("a.htm")));
+    QCOMPARE(program.Window.ActiveDocumentWindow(), windows[2]);
 }
 
 void tst_FileCommands::cancelledExitWritesNothing()
