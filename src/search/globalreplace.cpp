@@ -17,6 +17,10 @@ constexpr int NamedFailuresLimit = 20;
 
 const QString ChangedMeanwhile = QStringLiteral("changed while the replace ran");
 
+// The most bytes of new file contents that a run holds from its backup pass
+// to its replace pass; the files past them are read and replaced again.
+constexpr qint64 HeldReplacementsLimit = qint64(256) << 20;
+
 // A multi-line box's text with the document's CR LF line ends. Each file
 // takes it in its own encoding.
 QString BoxDocumentText(const QString &boxText)
@@ -44,9 +48,10 @@ qint64 KilobytesOf(qint64 bytes)
 
 QString NoRoomQuestion(const QString &folder, qint64 needed, qint64 free)
 {
-    return QStringLiteral("The backup that lets Undo Last Replace take this replace back may not "
-                          "fit: the chosen files take %1 KB, and the disk of %2 has %3 KB "
-                          "free.\r\nReplace without a backup? This replace could not be undone.")
+    return QStringLiteral("There may not be room for the backup that lets Undo Last Replace take "
+                          "this replace back: the chosen files take %1 KB, and the disk that "
+                          "holds %2 has only %3 KB free.\r\nReplace without a backup? This "
+                          "replace could then not be undone.")
         .arg(KilobytesOf(needed))
         .arg(folder)
         .arg(KilobytesOf(free));
@@ -82,17 +87,19 @@ public:
 
 private:
     // What the backup pass learnt of a file: why it cannot be changed, or
-    // how it stood when its old bytes went into the backup.
+    // how it stood when its old bytes went into the backup, and its new
+    // bytes while the run has room to hold them.
     struct Backed {
         std::optional<QString> Failure;
         std::optional<DiskStamp> Stamp;
+        std::optional<QByteArray> Replaced;
     };
 
     bool GoOn(int done, int total) const { return !m_progress || m_progress(done, total); }
     // Writes the file's new bytes, if any; whether it was changed.
     bool Settle(const QString &path, const FileReplacement &file);
     QList<Backed> BackUp(ReplaceBackupWriter &backup);
-    FileReplacement ReplaceBackedUp(const QString &path, const DiskStamp &stamp) const;
+    FileReplacement ReplaceBackedUp(const QString &path, const Backed &file) const;
     void ReplaceAfterBackup(const QList<Backed> &backed, ReplaceBackupWriter &backup);
 
     const ReplaceTexts m_texts;
@@ -135,14 +142,18 @@ QList<ReplaceRun::Backed> ReplaceRun::BackUp(ReplaceBackupWriter &backup)
 {
     QList<Backed> backed;
     const int steps = 2 * m_result.Chosen;
+    qint64 held = 0;
     for (const QString &path : m_paths) {
         if (backup.Failure())
             break;
         FileReplacement file = ReplacementOf(m_texts, path);
-        backed.append(Backed{file.Failure, std::nullopt});
+        backed.append(Backed{file.Failure, std::nullopt, std::nullopt});
         if (file.Replaced) {
             backup.Add(path, file.Original, *file.Replaced);
             backed.last().Stamp = file.Stamp;
+            held += file.Replaced->size();
+            if (held <= HeldReplacementsLimit)
+                backed.last().Replaced = std::move(file.Replaced);
         }
         if (!GoOn(int(backed.size()), steps)) {
             m_result.Cancelled = true;
@@ -152,14 +163,21 @@ QList<ReplaceRun::Backed> ReplaceRun::BackUp(ReplaceBackupWriter &backup)
     return backed;
 }
 
-// A file as the second pass finds it: one that is no longer as the backup
-// found it is left alone.
-FileReplacement ReplaceRun::ReplaceBackedUp(const QString &path, const DiskStamp &stamp) const
+// A file as the second pass finds it, with the new bytes the first pass
+// held or made again: one that is no longer as the backup found it is left
+// alone.
+FileReplacement ReplaceRun::ReplaceBackedUp(const QString &path, const Backed &file) const
 {
-    FileReplacement file = ReplacementOf(m_texts, path);
-    if (!file.Failure && file.Stamp != stamp)
-        file.Failure = ChangedMeanwhile;
-    return file;
+    FileReplacement now;
+    if (file.Replaced) {
+        now.Stamp = StampOfFile(path);
+        now.Replaced = file.Replaced;
+    } else {
+        now = ReplacementOf(m_texts, path);
+    }
+    if (!now.Failure && now.Stamp != *file.Stamp)
+        now.Failure = ChangedMeanwhile;
+    return now;
 }
 
 // The second pass: changes the files the backup holds, in the order chosen.
@@ -171,7 +189,7 @@ void ReplaceRun::ReplaceAfterBackup(const QList<Backed> &backed, ReplaceBackupWr
         if (backed[n].Failure)
             m_result.Failures.append(GlobalReplaceFailure{path, *backed[n].Failure});
         else if (backed[n].Stamp)
-            changed.append(Settle(path, ReplaceBackedUp(path, *backed[n].Stamp)));
+            changed.append(Settle(path, ReplaceBackedUp(path, backed[n])));
         ++m_result.Done;
         if (!GoOn(m_result.Chosen + m_result.Done, 2 * m_result.Chosen)) {
             m_result.Cancelled = m_result.Done < m_result.Chosen;

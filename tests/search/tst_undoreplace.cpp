@@ -258,9 +258,10 @@ void tst_UndoReplace::noRoomForTheBackupAsksFirst()
     const GlobalReplaceResult result = Replace({QStringLiteral("page.htm")}, platform);
     QCOMPARE(platform.Messages.size(), 1);
     QCOMPARE(platform.Messages[0].Text,
-             QStringLiteral("The backup that lets Undo Last Replace take this replace back may "
-                            "not fit: the chosen files take 3 KB, and the disk of %1 has 1 KB "
-                            "free.\r\nReplace without a backup? This replace could not be undone.")
+             QStringLiteral("There may not be room for the backup that lets Undo Last Replace "
+                            "take this replace back: the chosen files take 3 KB, and the disk "
+                            "that holds %1 has only 1 KB free.\r\nReplace without a backup? "
+                            "This replace could then not be undone.")
                  .arg(StateFolder()));
     QCOMPARE(platform.Messages[0].Buttons, MessageButtons::YesNo);
     QCOMPARE(platform.Messages[0].DefaultButton, std::optional(MessageAnswer::No));
