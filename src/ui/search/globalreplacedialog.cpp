@@ -19,6 +19,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include <optional>
+
 namespace {
 const QString HtmlPattern = QStringLiteral("*.html;*.htm");
 
@@ -123,11 +125,18 @@ void GlobalReplaceDialog::ShowFolder(const QString &folder)
 void GlobalReplaceDialog::ReplaceInChosenFiles()
 {
     const QStringList names = Files->SelectedNames();
-    ReplaceProgress progress(int(names.size()), this);
+    // The bar is made at the run's first step, after the question the run
+    // may ask before it starts, which the bar would otherwise cover.
+    std::optional<ReplaceProgress> progress;
+    const auto step = [this, &progress](int done, int total) {
+        if (!progress)
+            progress.emplace(total, this);
+        return (*progress)(done, total);
+    };
     const ReplaceBackupPlace backup{m_backupFolder};
     const GlobalReplaceResult result = RunGlobalReplace(
-        m_context.State.Search, m_context.Os, Folders->Path(), names, Fields(),
-        [&progress](int done, int total) { return progress(done, total); }, &backup);
+        m_context.State.Search, m_context.Os, Folders->Path(), names, Fields(), step, &backup);
+    progress.reset(); // a run the backup stopped leaves the bar short of its end
     if (!result.Declined)
         Report(GlobalReplaceReport(result));
 }
