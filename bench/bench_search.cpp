@@ -1,14 +1,18 @@
 // Find, Replace All and global replace, each beside the reference it is
 // measured against in the same run: memmem for Find, the bare edit control
-// making the same change in one edit, with wrapping off, for Replace All.
+// making the same change in one edit, with wrapping off, for Replace All,
+// and the same run without its backup for global replace with the backup
+// that Undo Last Replace restores from.
 #include "program/programstate.h"
 #include "search/findnext.h"
 #include "search/globalreplace.h"
+#include "search/replacebackup.h"
 #include "ui/editor/scintillaeditor.h"
 
 #include "silentplatform.h"
 
 #include "benchrun.h"
+#include "pairedtiming.h"
 
 #include <benchmark/benchmark.h>
 
@@ -251,6 +255,36 @@ void BM_GlobalReplace(benchmark::State &state)
     state.SetComplexityN(files);
 }
 
+// A run over many pages that keeps its backup, timed against the same run
+// without one on the same folder, each on the pages written afresh.
+void BM_GlobalReplaceBackup(benchmark::State &state)
+{
+    const int files = int(state.range(0));
+    const QByteArray page = PageWithMatches(int(state.range(1)), 100).toLatin1();
+    QTemporaryDir dir;
+    QStringList paths;
+    for (int n = 0; n < files; ++n)
+        paths.append(dir.filePath(QStringLiteral("page%1.htm").arg(n)));
+    const auto writePages = [&] {
+        for (const QString &path : paths) {
+            QFile file(path);
+            if (!file.open(QIODevice::WriteOnly) || file.write(page) != page.size())
+                qFatal("cannot write %s", qPrintable(path));
+        }
+    };
+    SilentPlatform platform;
+    const ReplaceBackupPlace backup{benchrun::FolderPath(QStringLiteral("state/Tessaly"))};
+    const auto replaceAll = [&](const ReplaceBackupPlace *place) {
+        SearchState search;
+        const GlobalReplaceResult result = RunGlobalReplace(search, platform, paths, SearchedWord,
+                                                            ReplacingWord, false, {}, place);
+        if (result.Changed != files)
+            qFatal("the run changed %d of %d pages", result.Changed, files);
+    };
+    benchtiming::TimePaired(state, {writePages, [&] { replaceAll(&backup); }},
+                            {writePages, [&] { replaceAll(nullptr); }});
+}
+
 // Sizes 1x, 2x and 4x; for the editor runs each with both directions and
 // both cases.
 void Sizes(benchmark::internal::Benchmark *bench)
@@ -279,6 +313,14 @@ BENCHMARK(BM_GlobalReplace)
     ->Arg(500)
     ->Unit(benchmark::kMillisecond)
     ->Complexity();
+// 5,000 pages of about 6 KB, a hand-written page's size, and of 60 KB, near
+// the largest a run reads.
+BENCHMARK(BM_GlobalReplaceBackup)
+    ->ArgNames({"files", "bytes"})
+    ->Args({5000, 6000})
+    ->Args({5000, 60000})
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime();
 
 int main(int argc, char **argv)
 {

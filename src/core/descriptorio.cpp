@@ -31,6 +31,22 @@ int WriteAllAt(int descriptor, const QByteArray &bytes, qint64 offset)
     return 0;
 }
 
+int ReadExactlyAt(int descriptor, qint64 offset, qint64 size, QByteArray &bytes)
+{
+    bytes.resize(qsizetype(size));
+    qint64 done = 0;
+    while (done < size) {
+        const ssize_t read =
+            ::pread(descriptor, bytes.data() + done, size_t(size - done), off_t(offset + done));
+        if (read < 0 && errno == EINTR)
+            continue;
+        if (read <= 0)
+            return read < 0 ? errno : EIO;
+        done += read;
+    }
+    return 0;
+}
+
 int ReadAllFromStart(int descriptor, QByteArray &bytes)
 {
     bytes.clear();

@@ -25,6 +25,9 @@ private:
 
 // Writes every byte, the first at `offset`.
 int WriteAllAt(int descriptor, const QByteArray &bytes, qint64 offset);
+// Reads `size` bytes from `offset` into `bytes`; EIO when the file ends
+// before them.
+int ReadExactlyAt(int descriptor, qint64 offset, qint64 size, QByteArray &bytes);
 // Reads the file from its first byte to its end into `bytes`.
 int ReadAllFromStart(int descriptor, QByteArray &bytes);
 // Asks the file system to keep the written bytes; one that cannot do that

@@ -1,44 +1,16 @@
 #include "files/replacefile.h"
 
 #include "core/descriptorio.h"
+#include "files/freshfile.h"
 
 #include <QFile>
-#include <QRandomGenerator>
 
 #include <cerrno>
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
-// Names tried before the temporary file is given up.
-constexpr int TemporaryNameAttempts = 64;
-
-// The target's name with a random ending, in the target's folder.
-QByteArray TemporaryName(const QByteArray &target)
-{
-    static const char Letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-    QByteArray name = target + '.';
-    for (int n = 0; n < 6; ++n)
-        name += Letters[QRandomGenerator::global()->bounded(int(sizeof Letters - 1))];
-    return name;
-}
-
-// Creates a file of a fresh name, never opening one that is there already.
-// A new file gets the permissions the user's file-creation mask allows.
-int CreateTemporary(const QByteArray &target, QByteArray &name)
-{
-    for (int attempt = 0; attempt < TemporaryNameAttempts; ++attempt) {
-        name = TemporaryName(target);
-        const int descriptor =
-            ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (descriptor >= 0 || errno != EEXIST)
-            return descriptor;
-    }
-    return -1;
-}
-
 // The replacement takes the old file's owner and permissions. Neither is
 // worth a failed save: a user who may not give a file away, or a file
 // system without owners, keeps the new file as it was made.
@@ -63,16 +35,17 @@ int WriteAndRename(OpenDescriptor &file, const QByteArray &temporary, const QByt
 }
 } // namespace
 
-FileWriteResult ReplaceFile(const QString &target, const QByteArray &bytes)
+FileWriteResult ReplaceFile(const QString &target, const QByteArray &bytes, FileAccess access)
 {
     const QByteArray targetName = QFile::encodeName(target);
     struct stat old {};
     const bool existed = ::stat(targetName.constData(), &old) == 0;
+    const bool ownerOnly = access == FileAccess::OwnerOnly;
     QByteArray temporary;
-    OpenDescriptor file(CreateTemporary(targetName, temporary));
+    OpenDescriptor file(CreateFreshFile(targetName, ownerOnly ? 0600 : 0666, temporary));
     if (!file.IsOpen())
         return FileWriteFailure(false, errno);
-    if (existed)
+    if (existed && !ownerOnly)
         KeepOwnerAndPermissions(file.Handle(), old);
     const int error = WriteAndRename(file, temporary, targetName, bytes);
     if (error == 0)

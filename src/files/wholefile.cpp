@@ -15,16 +15,6 @@ namespace {
 // Links followed before a write gives up on them (a loop of links).
 constexpr int MostLinksFollowed = 40;
 
-// The file a path names once its links are followed, so that writing
-// replaces that file and not the link.
-QString LinkedFile(const QString &path)
-{
-    QFileInfo file(path);
-    for (int n = 0; n < MostLinksFollowed && file.isSymLink(); ++n)
-        file.setFile(file.symLinkTarget());
-    return file.filePath();
-}
-
 // Opens for reading without waiting: should a pipe take the file's place
 // between the look and the open, the open still returns at once.
 bool OpenWithoutWaiting(QFile &file, const QString &path)
@@ -39,6 +29,14 @@ bool OpenWithoutWaiting(QFile &file, const QString &path)
     return false;
 }
 } // namespace
+
+QString LinkedFile(const QString &path)
+{
+    QFileInfo file(path);
+    for (int n = 0; n < MostLinksFollowed && file.isSymLink(); ++n)
+        file.setFile(file.symLinkTarget());
+    return file.filePath();
+}
 
 FileReadResult ReadWholeFile(const QString &path, qint64 sizeLimit)
 {

@@ -22,6 +22,10 @@ struct FileReadResult {
 // program up and a device cannot fill its memory.
 FileReadResult ReadWholeFile(const QString &path, qint64 sizeLimit = -1);
 
+// The file a path names once its links are followed, so that writing
+// replaces that file and not the link.
+QString LinkedFile(const QString &path);
+
 // Writes the bytes to a temporary file beside the target and renames it
 // over the target once every byte has reached the disk, so a failed write
 // (a full disk, a lost connection) never destroys the previous file. Where

@@ -5,8 +5,10 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 class Platform;
+struct ReplaceBackupPlace;
 struct SearchState;
 
 // Largest file that global replace reads.
@@ -38,12 +40,20 @@ struct GlobalReplaceResult {
     QList<GlobalReplaceFailure> Failures; // in the order given
     int Done = 0;                         // files handled, all of them unless cancelled
     bool Cancelled = false;               // stopped before the last file
+    // The backup for Undo Last Replace could not be written in its folder
+    // (the Path), so the run changed no file.
+    std::optional<GlobalReplaceFailure> BackupFailure;
+    // The backup would not fit on its disk and the user chose not to
+    // replace without one: nothing was done.
+    bool Declined = false;
 };
 
-// Told after each file how many of the files are done and how many there
-// are; answers whether to go on with the next file. A run is only ever
-// stopped between files, so each file is either as it was or completely
-// replaced.
+// Told after each step how many of the run's steps are done and how many
+// there are: a step a file, and a second one a file where the run keeps a
+// backup, which it writes first. Answers whether to go on with the next
+// step. A run is only ever stopped between files, so each file is either as
+// it was or completely replaced; a run stopped while it writes its backup
+// has changed nothing.
 using GlobalReplaceProgress = std::function<bool(int done, int total)>;
 
 // The full paths of the chosen files of a folder: the folder, a separator
@@ -57,19 +67,33 @@ QStringList GlobalReplacePaths(const QString &folder, const QStringList &names);
 // file and with a final line end only when it has none; a file that cannot
 // be read or written is left exactly as it was and listed in the result.
 // When `progress` answers no, the files not yet reached are left alone.
+//
+// Given a backup place, the run first keeps the old bytes of every file it
+// is about to change there (search/replacebackup.h), in place of the last
+// run's backup, and changes a file only once all of them are safe on disk;
+// a file changed by someone else meanwhile is left alone. Should the chosen
+// files not fit in the disk's free room, the user is asked first whether to
+// replace without a backup, which leaves nothing to undo.
 GlobalReplaceResult RunGlobalReplace(SearchState &search, Platform &platform,
                                      const QStringList &paths, const QString &findText,
                                      const QString &replacement, bool matchCase,
-                                     const GlobalReplaceProgress &progress = {});
+                                     const GlobalReplaceProgress &progress = {},
+                                     const ReplaceBackupPlace *backup = nullptr);
 
 // The dialog's Replace: RunGlobalReplace over the chosen files of the
 // folder, with the fields' texts given CR LF line ends. The
 // dialog shows GlobalReplaceReport of the result.
 GlobalReplaceResult RunGlobalReplace(SearchState &search, Platform &platform, const QString &folder,
                                      const QStringList &names, const GlobalReplaceFields &fields,
-                                     const GlobalReplaceProgress &progress = {});
+                                     const GlobalReplaceProgress &progress = {},
+                                     const ReplaceBackupPlace *backup = nullptr);
 
 // The one message that ends a run: every file handled, no file chosen, or
 // how many were changed, where a cancelled run stopped, and which files
-// could not be read or written.
+// could not be read or written; or why the backup stopped the run. Empty
+// after the user declined to replace without a backup.
 QString GlobalReplaceReport(const GlobalReplaceResult &result);
+
+// The files, each with its reason in brackets, one a line after a line
+// end; past the first twenty, how many more there are.
+QString ListedFileLines(const QList<GlobalReplaceFailure> &files);

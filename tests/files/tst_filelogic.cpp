@@ -5,6 +5,7 @@
 #include "files/filestate.h"
 #include "files/lineends.h"
 #include "files/recentfiles.h"
+#include "files/statefolder.h"
 #include "files/wholefile.h"
 #include "settings/settingsstore.h"
 #include "support/filesizelimit.h"
@@ -16,11 +17,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <functional>
 #include <optional>
+
+#include <sys/stat.h>
 
 class tst_FileLogic : public FolderTest {
     Q_OBJECT
@@ -50,6 +54,9 @@ private slots:
     void commandLineFiles_data();
     void commandLineFiles();
     void browseForFile();
+    void stateFolder_data();
+    void stateFolder();
+    void privateFolder();
 };
 
 void tst_FileLogic::savedText_data()
@@ -430,6 +437,65 @@ void tst_FileLogic::browseForFile()
 
     BrowseForFile(files, platform); // cancelled
     QCOMPARE(results(), chosen);
+}
+
+void tst_FileLogic::stateFolder_data()
+{
+    QTest::addColumn<std::optional<QByteArray>>("stateHome"); // nothing: unset
+    QTest::addColumn<QString>("folder");
+    const QString fallback = QStringLiteral("/home/ann/.local/state/Tessaly");
+    QTest::newRow("set") << std::optional<QByteArray>("/srv/state")
+                         << QStringLiteral("/srv/state/Tessaly");
+    QTest::newRow("unset") << std::optional<QByteArray>() << fallback;
+    QTest::newRow("empty") << std::optional<QByteArray>("") << fallback;
+    QTest::newRow("relative: ignored") << std::optional<QByteArray>("state") << fallback;
+}
+
+void tst_FileLogic::stateFolder()
+{
+    QFETCH(std::optional<QByteArray>, stateHome);
+    QFETCH(QString, folder);
+    const QByteArray realHome = qgetenv("HOME");
+    const std::optional<QByteArray> realStateHome = qEnvironmentVariableIsSet("XDG_STATE_HOME")
+                                                        ? std::optional(qgetenv("XDG_STATE_HOME"))
+                                                        : std::nullopt;
+    const auto restore = qScopeGuard([&] {
+        qputenv("HOME", realHome);
+        if (realStateHome)
+            qputenv("XDG_STATE_HOME", *realStateHome);
+        else
+            qunsetenv("XDG_STATE_HOME");
+    });
+    qputenv("HOME", "/home/ann");
+    if (stateHome)
+        qputenv("XDG_STATE_HOME", *stateHome);
+    else
+        qunsetenv("XDG_STATE_HOME");
+    QCOMPARE(StateFolder(), folder);
+}
+
+// The folders made are the user's alone; the folder they are made in stays
+// as it was.
+void tst_FileLogic::privateFolder()
+{
+    const auto modeOf = [](const QString &path) {
+        struct stat status {};
+        ::stat(QFile::encodeName(path).constData(), &status);
+        return status.st_mode & 07777;
+    };
+    QVERIFY(QFile::setPermissions(m_dir.path(), QFile::ReadOwner | QFile::WriteOwner |
+                                                    QFile::ExeOwner | QFile::ReadOther |
+                                                    QFile::ExeOther));
+    QCOMPARE(MakePrivateFolder(Path(QStringLiteral("state/Tessaly"))), 0);
+    QCOMPARE(modeOf(m_dir.path()), mode_t(0705));
+    QCOMPARE(modeOf(Path(QStringLiteral("state"))), mode_t(0700));
+    QCOMPARE(modeOf(Path(QStringLiteral("state/Tessaly"))), mode_t(0700));
+    QVERIFY(FreeBytesIn(Path(QStringLiteral("state/Tessaly/not yet")))); // asks the disk above
+    QFile::setPermissions(Path(QStringLiteral("state/Tessaly")),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                              QFile::ReadOther);
+    QCOMPARE(MakePrivateFolder(Path(QStringLiteral("state/Tessaly"))), 0);
+    QCOMPARE(modeOf(Path(QStringLiteral("state/Tessaly"))), mode_t(0700));
 }
 
 QTEST_GUILESS_MAIN(tst_FileLogic)

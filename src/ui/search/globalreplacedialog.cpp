@@ -1,7 +1,11 @@
 #include "ui/search/globalreplacedialog.h"
 
+#include "files/statefolder.h"
 #include "program/programstate.h"
 #include "search/globalreplace.h"
+#include "search/replacebackup.h"
+#include "search/replacemanifest.h"
+#include "search/undoreplace.h"
 #include "ui/files/drivelist.h"
 #include "ui/files/filelist.h"
 #include "ui/files/folderlist.h"
@@ -15,6 +19,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include <optional>
+
 namespace {
 const QString HtmlPattern = QStringLiteral("*.html;*.htm");
 
@@ -27,7 +33,7 @@ QPlainTextEdit *MakeSearchTextBox(const char *name, QWidget *parent)
 } // namespace
 
 GlobalReplaceDialog::GlobalReplaceDialog(AppContext &context, QWidget *parent)
-    : CentredDialog(parent), m_context(context)
+    : CentredDialog(parent), m_context(context), m_backupFolder(StateFolder())
 {
     setObjectName(QStringLiteral("GlobalReplace"));
     setWindowTitle(QStringLiteral("Global Find and Replace"));
@@ -50,6 +56,7 @@ GlobalReplaceDialog::GlobalReplaceDialog(AppContext &context, QWidget *parent)
     Files->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_buttons =
         MakeDialogButtons(this, {"Command1", "Command2", nullptr, QStringLiteral("&Replace")});
+    UndoButton = MakeButton("UndoLastReplace", QStringLiteral("&Undo Last Replace"), this);
 
     auto *texts = new QVBoxLayout;
     texts->addWidget(MakeCaption(QStringLiteral("Replace this text:"), FindBox));
@@ -61,6 +68,7 @@ GlobalReplaceDialog::GlobalReplaceDialog(AppContext &context, QWidget *parent)
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(m_buttons.Ok);
     buttons->addWidget(m_buttons.Cancel);
+    buttons->addWidget(UndoButton);
     texts->addLayout(buttons);
     auto *files = new QVBoxLayout;
     files->addWidget(Drives);
@@ -78,6 +86,7 @@ GlobalReplaceDialog::GlobalReplaceDialog(AppContext &context, QWidget *parent)
     const QString working = m_context.State.Settings.WorkingDirectory;
     Drives->SetDrive(working);
     ShowFolder(working);
+    ShowWhetherUndoable();
 
     connect(MatchCaseCheck, &QCheckBox::clicked, this,
             [this](bool checked) { m_context.State.Search.MatchCase = checked ? 1 : 0; });
@@ -86,6 +95,7 @@ GlobalReplaceDialog::GlobalReplaceDialog(AppContext &context, QWidget *parent)
     connect(Folders, &FolderList::pathChanged, this, &GlobalReplaceDialog::ShowFolder);
     ReportRefusedFolders(*Folders, m_context.Os);
     connect(m_buttons.Ok, &QPushButton::clicked, this, &GlobalReplaceDialog::ReplaceInChosenFiles);
+    connect(UndoButton, &QPushButton::clicked, this, &GlobalReplaceDialog::UndoLastRun);
 }
 
 GlobalReplaceFields GlobalReplaceDialog::Fields() const
@@ -115,12 +125,39 @@ void GlobalReplaceDialog::ShowFolder(const QString &folder)
 void GlobalReplaceDialog::ReplaceInChosenFiles()
 {
     const QStringList names = Files->SelectedNames();
-    ReplaceProgress progress(int(names.size()), this);
-    const GlobalReplaceResult result =
-        RunGlobalReplace(m_context.State.Search, m_context.Os, Folders->Path(), names, Fields(),
-                         [&progress](int done, int total) { return progress(done, total); });
+    // The bar is made at the run's first step, after the question the run
+    // may ask before it starts, which the bar would otherwise cover.
+    std::optional<ReplaceProgress> progress;
+    const auto step = [this, &progress](int done, int total) {
+        if (!progress)
+            progress.emplace(total, this);
+        return (*progress)(done, total);
+    };
+    const ReplaceBackupPlace backup{m_backupFolder};
+    const GlobalReplaceResult result = RunGlobalReplace(
+        m_context.State.Search, m_context.Os, Folders->Path(), names, Fields(), step, &backup);
+    progress.reset(); // a run the backup stopped leaves the bar short of its end
+    if (!result.Declined)
+        Report(GlobalReplaceReport(result));
+}
+
+void GlobalReplaceDialog::UndoLastRun()
+{
+    Report(UndoReplaceReport(UndoLastReplace(m_context.Os, m_backupFolder)));
+}
+
+// Once a run or an undo has been tried, the dialog's Cancel has nothing
+// left to cancel.
+void GlobalReplaceDialog::Report(const QString &message)
+{
+    ShowWhetherUndoable();
     m_buttons.Cancel->setText(QStringLiteral("&Done"));
-    m_context.Os.ShowMessage(GlobalReplaceReport(result));
+    m_context.Os.ShowMessage(message);
+}
+
+void GlobalReplaceDialog::ShowWhetherUndoable()
+{
+    UndoButton->setEnabled(HasReplaceToUndo(m_backupFolder));
 }
 
 void ShowGlobalReplace(AppContext &context, QWidget *parent)

@@ -9,10 +9,13 @@ class FileList;
 class FolderList;
 class QCheckBox;
 class QPlainTextEdit;
+class QPushButton;
 struct GlobalReplaceFields;
 
 // "Global Find and Replace": replaces text in the chosen HTML files of a
-// folder without opening them.
+// folder without opening them, keeping a backup of each run in the state
+// folder, and takes the last run back with "Undo Last Replace", also after
+// a restart.
 class GlobalReplaceDialog : public CentredDialog {
     Q_OBJECT
 public:
@@ -24,6 +27,10 @@ public:
 private:
     void ShowFolder(const QString &folder);
     void ReplaceInChosenFiles();
+    void UndoLastRun();
+    // The undo button is enabled only while a backup has a file to restore.
+    void ShowWhetherUndoable();
+    void Report(const QString &message);
 
     QPlainTextEdit *FindBox;
     QPlainTextEdit *ReplaceBox;
@@ -31,9 +38,11 @@ private:
     DriveList *Drives;
     FolderList *Folders;
     FileList *Files;
+    QPushButton *UndoButton;
 
     AppContext &m_context;
     DialogButtons m_buttons;
+    const QString m_backupFolder;
 };
 
 // The "Global Replace" command: shows the dialog modally, on the working

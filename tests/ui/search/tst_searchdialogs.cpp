@@ -21,6 +21,8 @@
 #include <QDir>
 #include <QEvent>
 #include <QFile>
+#include <QKeySequence>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -70,11 +72,14 @@ private slots:
     void globalReplaceOverChosenFiles();
     void enterInFolderListOpensFolderAndReplacesNothing();
     void globalReplaceProgressStopsOnCancel();
+    void undoLastReplaceAfterARestart();
 };
 
 void tst_SearchDialogs::init()
 {
     m_dir = std::make_unique<QTemporaryDir>();
+    // Each test's Global Replace keeps its backup in the test's own folder.
+    qputenv("XDG_STATE_HOME", QFile::encodeName(m_dir->filePath(QStringLiteral("state"))));
     m_program = std::make_unique<TestProgram>(m_dir->filePath(QStringLiteral("store.ini")));
     m_program->StartUpIn(m_dir->path());
 }
@@ -297,6 +302,70 @@ void tst_SearchDialogs::globalReplaceProgressStopsOnCancel()
     QCOMPARE(progress.Dialog().value(), 1);
     progress.Dialog().cancel();
     QVERIFY(!progress(2, 3));
+}
+
+// The button is enabled exactly while there is a run to take back, its
+// access key is the dialog's only U, and the backup outlives the program.
+void tst_SearchDialogs::undoLastReplaceAfterARestart()
+{
+    const QList<QPair<QString, QByteArray>> pages = {{QStringLiteral("a.htm"), "old\r\n"},
+                                                     {QStringLiteral("b.htm"), "<P>Old</P>"}};
+    for (const auto &[name, bytes] : pages) {
+        QFile file(m_dir->filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+    const auto bytesOf = [this](const QString &name) {
+        QFile file(m_dir->filePath(name));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+    };
+    QList<bool> enabled;
+    QStringList accessKeys;
+    const auto undoButton = [&](GlobalReplaceDialog *dialog) {
+        auto *undo = Child<QPushButton>(dialog, "UndoLastReplace");
+        enabled << undo->isEnabled();
+        return undo;
+    };
+    ModalWatch<GlobalReplaceDialog> replace([&](GlobalReplaceDialog *dialog) {
+        QPushButton *undo = undoButton(dialog);
+        QCOMPARE(undo->text(), QStringLiteral("&Undo Last Replace"));
+        for (const QAbstractButton *button : dialog->findChildren<QAbstractButton *>())
+            accessKeys << QKeySequence::mnemonic(button->text()).toString();
+        for (const QLabel *label : dialog->findChildren<QLabel *>())
+            accessKeys << QKeySequence::mnemonic(label->text()).toString();
+        auto *files = Child<FileList>(dialog, "File1");
+        for (int row = 0; row < files->count(); ++row)
+            files->item(row)->setSelected(true);
+        Child<QPlainTextEdit>(dialog, "Text1")->setPlainText(QStringLiteral("old"));
+        Child<QPlainTextEdit>(dialog, "Text2")->setPlainText(QStringLiteral("new"));
+        Child<QPushButton>(dialog, "Command1")->click();
+        enabled << undo->isEnabled();
+        dialog->reject();
+    });
+    Trigger("mnuGlobalReplace");
+    QVERIFY(replace.WasShown());
+    QCOMPARE(enabled, (QList<bool>{false, true}));
+    QCOMPARE(accessKeys.count(QStringLiteral("Alt+U")), 1);
+    QCOMPARE(bytesOf(QStringLiteral("b.htm")), QByteArray("<P>new</P>\r\n"));
+
+    m_program.reset();
+    m_program = std::make_unique<TestProgram>(m_dir->filePath(QStringLiteral("store.ini")));
+    m_program->StartUpIn(m_dir->path());
+    QString doneCaption;
+    ModalWatch<GlobalReplaceDialog> undo([&](GlobalReplaceDialog *dialog) {
+        QPushButton *button = undoButton(dialog);
+        button->click();
+        enabled << button->isEnabled();
+        doneCaption = Child<QPushButton>(dialog, "Command2")->text();
+        dialog->reject();
+    });
+    Trigger("mnuGlobalReplace");
+    QVERIFY(undo.WasShown());
+    QCOMPARE(enabled, (QList<bool>{false, true, true, false}));
+    QCOMPARE(m_program->Os.MessageTexts(), QStringList{QStringLiteral("Files restored: 2 of 2.")});
+    QCOMPARE(doneCaption, QStringLiteral("&Done"));
+    for (const auto &[name, bytes] : pages)
+        QCOMPARE(bytesOf(name), bytes);
 }
 
 QTEST_MAIN(tst_SearchDialogs)
