@@ -1,4 +1,5 @@
 #include "dialogs/listkinds.h"
+#include "support/dialogcontrols.h"
 #include "support/dialogtest.h"
 #include "support/namedcontrols.h"
 #include "ui/builders/customframesdialog.h"
@@ -42,7 +43,9 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QLineEdit>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTabWidget>
@@ -255,6 +258,8 @@ private slots:
     void editableBoxesKeepTypedText();
     void optionGroupsChooseWithArrowKeys_data();
     void optionGroupsChooseWithArrowKeys();
+    void everyDialogFitsTheScreen_data();
+    void everyDialogFitsTheScreen();
 };
 
 void tst_EveryDialog::init()
@@ -368,6 +373,31 @@ void tst_EveryDialog::optionGroupsChooseWithArrowKeys()
     QVERIFY(!buttons.contains(QApplication::focusWidget()));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
     QCOMPARE(QApplication::focusWidget(), before);
+}
+
+void tst_EveryDialog::everyDialogFitsTheScreen_data()
+{
+    editableBoxesKeepTypedText_data();
+}
+
+// However small the screen, a dialog takes no more than the screen's room
+// for it, and each of its buttons comes wholly into view when it takes
+// the focus.
+void tst_EveryDialog::everyDialogFitsTheScreen()
+{
+    QFETCH(QString, form);
+    std::unique_ptr<QDialog> dialog = Make(form);
+    QVERIFY(ShowActive(dialog.get()));
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    QVERIFY2(screen.contains(dialog->frameGeometry()),
+             qPrintable(QStringLiteral("%1 by %2").arg(dialog->width()).arg(dialog->height())));
+    for (QAbstractButton *button : dialog->findChildren<QAbstractButton *>()) {
+        if (!button->isVisibleTo(dialog.get()) || !button->isEnabled() ||
+            !(button->focusPolicy() & Qt::TabFocus))
+            continue;
+        button->setFocus(Qt::TabFocusReason);
+        QVERIFY2(IsWhollyInView(button), qPrintable(button->objectName()));
+    }
 }
 
 QTEST_MAIN(tst_EveryDialog)

@@ -4,11 +4,14 @@
 #include "ui/kit/centreddialog.h"
 #include "ui/kit/colourswatch.h"
 #include "ui/kit/enterkey.h"
+#include "ui/kit/focusmark.h"
 #include "ui/kit/formkit.h"
+#include "ui/kit/screenfit.h"
 #include "ui/kit/tagdialog.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -19,6 +22,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
@@ -152,6 +157,9 @@ private slots:
     void tabLandsOnChosenOption();
     void dialogIsFixedCentredAndWithoutMinMax_data();
     void dialogIsFixedCentredAndWithoutMinMax();
+    void sizeWithinRoom_data();
+    void sizeWithinRoom();
+    void dialogLargerThanScreenScrolls();
     void tagDialogButtonsFollowTheFields();
     void tagDialogOkStep_data();
     void tagDialogOkStep();
@@ -426,8 +434,82 @@ void tst_FormKit::dialogIsFixedCentredAndWithoutMinMax()
     QCOMPARE(dialog.size(), expected);
     QCOMPARE(dialog.minimumSize(), expected);
     QCOMPARE(dialog.maximumSize(), expected);
+    QVERIFY(!dialog.findChild<QScrollArea *>());
     const QPoint screenCentre = QGuiApplication::primaryScreen()->availableGeometry().center();
     QVERIFY((dialog.frameGeometry().center() - screenCentre).manhattanLength() <= 2);
+}
+
+void tst_FormKit::sizeWithinRoom_data()
+{
+    QTest::addColumn<QSize>("wanted");
+    QTest::addColumn<QSize>("expected");
+    // In a room of 800 by 600, with a scroll bar 20 wide.
+    QTest::newRow("fits") << QSize(400, 300) << QSize(400, 300);
+    QTest::newRow("fills the room") << QSize(800, 600) << QSize(800, 600);
+    QTest::newRow("too tall, its bar beside") << QSize(500, 900) << QSize(520, 600);
+    QTest::newRow("too tall, no room for its bar") << QSize(790, 900) << QSize(800, 600);
+    QTest::newRow("too wide, its bar below") << QSize(900, 300) << QSize(800, 320);
+    QTest::newRow("too wide, no room for its bar") << QSize(900, 590) << QSize(800, 600);
+    QTest::newRow("too large") << QSize(1600, 1200) << QSize(800, 600);
+}
+
+void tst_FormKit::sizeWithinRoom()
+{
+    QFETCH(QSize, wanted);
+    QFETCH(QSize, expected);
+    QCOMPARE(SizeWithinRoom(wanted, QSize(800, 600), 20), expected);
+}
+
+// A dialog larger than the screen takes no more than the screen's room and
+// its body scrolls: the controls keep their tab order, the field the dialog
+// gave the focus keeps it, a focus mark stays with its control, and
+// whichever control takes the focus comes wholly into view.
+void tst_FormKit::dialogLargerThanScreenScrolls()
+{
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    // The main window shows first, framed as the dialog will be.
+    QWidget mainWindow;
+    mainWindow.show();
+    QVERIFY(QTest::qWaitForWindowActive(&mainWindow));
+    CentredDialog dialog(&mainWindow);
+    QLineEdit *first = MakeTextBox("First", &dialog);
+    QPlainTextEdit *large = MakeMultiLineBox("Large", &dialog);
+    large->setMinimumSize(screen.size() * 3 / 2);
+    auto *bar = Named(new QScrollBar(Qt::Vertical, &dialog), "Bar");
+    bar->setFocusPolicy(Qt::StrongFocus);
+    bar->setFixedHeight(100);
+    auto *mark = new FocusMark(bar);
+    QPushButton *ok = MakeButton("Ok", QStringLiteral("&OK"), &dialog);
+    // The box at the top left, the large box below, the bar and OK below that.
+    auto *layout = new QGridLayout(&dialog);
+    layout->addWidget(first, 0, 0, Qt::AlignLeft);
+    layout->addWidget(large, 1, 0, 1, 2);
+    layout->addWidget(bar, 2, 0, Qt::AlignLeft);
+    layout->addWidget(ok, 2, 1, Qt::AlignRight);
+    large->setFocus();
+
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    dialog.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    QVERIFY(screen.contains(dialog.frameGeometry()));
+    QStringList order;
+    for (QWidget *next = first; order.size() < 4; next = next->nextInFocusChain())
+        if (next->focusPolicy() & Qt::TabFocus)
+            order << next->objectName();
+    QCOMPARE(order, (QStringList{"First", "Large", "Bar", "Ok"}));
+    QCOMPARE(QApplication::focusWidget(), large);
+    QCOMPARE(large->size().expandedTo(large->minimumSize()), large->size());
+    QVERIFY(!IsWhollyInView(ok));
+    for (QWidget *control : std::initializer_list<QWidget *>{ok, bar, first}) {
+        control->setFocus();
+        QVERIFY2(IsWhollyInView(control), qPrintable(control->objectName()));
+    }
+    bar->setFocus();
+    QCOMPARE(mark->parentWidget(), bar->parentWidget());
+    QVERIFY(mark->isVisible());
+    const int w = FocusMark::Width;
+    QCOMPARE(mark->geometry(), bar->geometry().adjusted(-w, -w, w, w));
 }
 
 // OK, Cancel and the help button come after the fields in the tab order,
