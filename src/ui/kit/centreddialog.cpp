@@ -50,12 +50,16 @@ void CentredDialog::setVisible(bool visible)
     QDialog::setVisible(visible);
 }
 
-// Centred when it first shows.
+// Centred when it first shows. The focus shows from the start, as after
+// a Tab: a style draws the focus of a button, a check box or a tab only in
+// a window whose focus has moved by the keyboard, and Qt forgets that
+// whenever a window shows.
 void CentredDialog::showEvent(QShowEvent *event)
 {
     if (!m_placed) {
         m_placed = true;
         CentreOnScreen(this, FrameOf(this));
     }
+    setAttribute(Qt::WA_KeyboardFocusChange);
     QDialog::showEvent(event);
 }

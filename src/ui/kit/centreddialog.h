@@ -6,7 +6,8 @@
 // without minimise or maximise buttons, transient for its parent (the main
 // window) and centred on the screen when it first shows. On a screen too
 // small for it, it takes the screen's room and its body scrolls (see
-// screenfit.h). Modal unless made modeless, as Replace is.
+// screenfit.h). It opens with its focus shown. Modal unless made modeless,
+// as Replace is.
 class CentredDialog : public QDialog {
     Q_OBJECT
 public:

@@ -48,6 +48,7 @@
 #include <QScreen>
 #include <QSignalSpy>
 #include <QStackedWidget>
+#include <QStyleOption>
 #include <QTabWidget>
 #include <QTest>
 
@@ -185,6 +186,19 @@ void BringIntoReach(QWidget *control)
     control->setEnabled(true);
 }
 
+// The first control that Tab reaches in the dialog as it opens, or the
+// control it hands its focus on to (a tab strip's tabs).
+QWidget *FirstTabStop(QDialog *dialog)
+{
+    QWidget *stop = dialog->nextInFocusChain();
+    while (stop != dialog && !((stop->focusPolicy() & Qt::TabFocus) && stop->isVisibleTo(dialog) &&
+                               stop->isEnabled()))
+        stop = stop->nextInFocusChain();
+    while (stop->focusProxy())
+        stop = stop->focusProxy();
+    return stop;
+}
+
 QStringList ItemsOf(const QComboBox *box)
 {
     QStringList items;
@@ -258,6 +272,8 @@ private slots:
     void editableBoxesKeepTypedText();
     void optionGroupsChooseWithArrowKeys_data();
     void optionGroupsChooseWithArrowKeys();
+    void everyDialogOpensWithItsFocusShown_data();
+    void everyDialogOpensWithItsFocusShown();
     void everyDialogFitsTheScreen_data();
     void everyDialogFitsTheScreen();
 };
@@ -373,6 +389,40 @@ void tst_EveryDialog::optionGroupsChooseWithArrowKeys()
     QVERIFY(!buttons.contains(QApplication::focusWidget()));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
     QCOMPARE(QApplication::focusWidget(), before);
+}
+
+void tst_EveryDialog::everyDialogOpensWithItsFocusShown_data()
+{
+    QTest::addColumn<QString>("form");
+    // The field a dialog starts in where it is not the first stop of Tab.
+    QTest::addColumn<QString>("firstField");
+    // Options starts in the first field of its first page, not on its tabs.
+    const QHash<QString, QString> startFields{
+        {QStringLiteral("OptionsFrm"), QStringLiteral("Text1")}};
+    for (const DialogMaker &dialog : Dialogs()) {
+        const QString form = QString::fromLatin1(dialog.Form);
+        QTest::newRow(dialog.Form) << form << startFields.value(form);
+    }
+}
+
+// Every dialog opens with the focus in its first field, and shows it: the
+// style learns that the focus came by the keyboard, without which it draws
+// no focus on a button, a check box or a tab.
+void tst_EveryDialog::everyDialogOpensWithItsFocusShown()
+{
+    QFETCH(QString, form);
+    QFETCH(QString, firstField);
+    std::unique_ptr<QDialog> dialog = Make(form);
+    QVERIFY(ShowActive(dialog.get()));
+    QWidget *focused = QApplication::focusWidget();
+    QVERIFY(focused);
+    QCOMPARE(focused, firstField.isEmpty()
+                          ? FirstTabStop(dialog.get())
+                          : Child(dialog.get(), firstField.toLatin1().constData()));
+    QStyleOption shown;
+    shown.initFrom(focused);
+    QVERIFY(shown.state.testFlag(QStyle::State_HasFocus));
+    QVERIFY(shown.state.testFlag(QStyle::State_KeyboardFocusChange));
 }
 
 void tst_EveryDialog::everyDialogFitsTheScreen_data()
