@@ -8,6 +8,7 @@
 #include <QLayout>
 #include <QScreen>
 #include <QScrollArea>
+#include <QStyle>
 #include <QVBoxLayout>
 #include <QWindow>
 
@@ -53,7 +54,12 @@ QMargins FrameOf(const QWidget *dialog)
         if (window && window->windowHandle() && !window->windowHandle()->frameMargins().isNull())
             return window->windowHandle()->frameMargins();
     }
-    return {};
+    // Where no frame is known yet (X11 tells it only once a window shows),
+    // a frame as the style draws one round a window inside a window.
+    const QStyle *style = dialog->style();
+    const int edge = style->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, dialog);
+    const int titleBar = style->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, dialog);
+    return {edge, titleBar, edge, edge};
 }
 
 QSize RoomInside(const QMargins &frame)

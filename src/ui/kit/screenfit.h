@@ -16,8 +16,9 @@ class QWidget;
 // (`barExtent`) needs where the room allows.
 QSize SizeWithinRoom(const QSize &wanted, const QSize &room, int barExtent);
 
-// The frame the window manager puts round the dialog: its own once it has
-// shown, else that of its parent's window, framed by the same manager.
+// The frame the window manager puts round the dialog: its own once it is
+// known, else that of its parent's window, framed by the same manager, else
+// the frame the style would draw.
 QMargins FrameOf(const QWidget *dialog);
 
 // The room the primary screen's available area leaves for the inside of
