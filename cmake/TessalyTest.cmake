@@ -22,12 +22,14 @@ endfunction()
 
 # tessaly_add_test(<folder> <unit>)
 #   Builds tests/<folder>/tst_<unit>.cpp against the test support library and
-#   registers it with CTest. Every test runs headless.
+#   registers it with CTest. Every test runs headless, on a plain screen of
+#   1024 by 768 pixels: the smallest common one, on which every dialog fits.
 function(tessaly_add_test folder unit)
   set(name tst_${unit})
   add_executable(${name} ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/${name}.cpp)
   target_link_libraries(${name} PRIVATE tessaly_testsupport)
-  tessaly_add_run(${folder}.${unit} ${name} offscreen "")
+  tessaly_add_run(${folder}.${unit} ${name}
+    "offscreen:configfile=${CMAKE_CURRENT_SOURCE_DIR}/data/plainscreen.json" "")
 endfunction()
 
 # tessaly_add_scaled_run(<folder> <unit> <test function>...)

@@ -50,6 +50,12 @@ void CentredDialog::setVisible(bool visible)
     QDialog::setVisible(visible);
 }
 
+bool CentredDialog::IsBackground(const QPoint &place) const
+{
+    const QWidget *shown = childAt(place);
+    return !shown || shown == ScrolledBody(this);
+}
+
 // Centred when it first shows. The focus shows from the start, as after
 // a Tab: a style draws the focus of a button, a check box or a tab only in
 // a window whose focus has moved by the keyboard, and Qt forgets that

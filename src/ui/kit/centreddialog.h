@@ -20,6 +20,10 @@ public:
 protected:
     void showEvent(QShowEvent *event) override;
 
+    // Whether the place, in the dialog's coordinates, shows no control: the
+    // dialog's own background, or that of its body where the body scrolls.
+    bool IsBackground(const QPoint &place) const;
+
 private:
     bool m_sized = false;
     bool m_placed = false;

@@ -13,6 +13,8 @@
 #include <QWindow>
 
 namespace {
+const QString BodyScrollerName = QStringLiteral("BodyScroller");
+
 // Scrolls the whole control into view, with the room a focus mark takes
 // round it, or its top left part where it is larger than the view.
 // (QScrollArea::ensureWidgetVisible would show only a text box's cursor.)
@@ -70,10 +72,17 @@ QSize RoomInside(const QMargins &frame)
     return screen->availableGeometry().marginsRemoved(frame).size();
 }
 
+QWidget *ScrolledBody(const QDialog *dialog)
+{
+    const auto *scroller =
+        dialog->findChild<QScrollArea *>(BodyScrollerName, Qt::FindDirectChildrenOnly);
+    return scroller ? scroller->widget() : nullptr;
+}
+
 void ScrollBody(QDialog *dialog, const QSize &bodySize)
 {
     auto *scroller = new QScrollArea(dialog);
-    scroller->setObjectName(QStringLiteral("BodyScroller"));
+    scroller->setObjectName(BodyScrollerName);
     scroller->setFrameShape(QFrame::NoFrame);
     scroller->setFocusPolicy(Qt::NoFocus);
     scroller->setWidgetResizable(true);

@@ -25,6 +25,10 @@ QMargins FrameOf(const QWidget *dialog);
 // a window with the given frame.
 QSize RoomInside(const QMargins &frame);
 
+// The body of a dialog that ScrollBody() made scroll; null where the
+// dialog's body does not scroll.
+QWidget *ScrolledBody(const QDialog *dialog);
+
 // Moves the dialog's layout and controls into a scroll area that fills the
 // dialog. The controls keep their order, their tab order and the size the
 // layout asks for (`bodySize`); the control that takes the focus is

@@ -18,6 +18,7 @@
 #include <QImage>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -104,6 +105,71 @@ private:
     TagOutcome m_outcome;
 };
 
+// The primary screen's available area.
+QRect Screen()
+{
+    return QGuiApplication::primaryScreen()->availableGeometry();
+}
+
+// A dialog larger than the screen: a box at the top left, a box larger
+// than the screen below it, then a bar with a focus mark and OK. The large
+// box has the focus. It counts the double-clicks on its background.
+class LargeDialog : public CentredDialog {
+public:
+    explicit LargeDialog(QWidget *parent) : CentredDialog(parent)
+    {
+        First = MakeTextBox("First", this);
+        Large = MakeMultiLineBox("Large", this);
+        Large->setMinimumSize(Screen().size() * 3 / 2);
+        Bar = Named(new QScrollBar(Qt::Vertical, this), "Bar");
+        Bar->setFocusPolicy(Qt::StrongFocus);
+        Bar->setFixedHeight(100);
+        Mark = new FocusMark(Bar);
+        Ok = MakeButton("Ok", QStringLiteral("&OK"), this);
+        auto *layout = new QGridLayout(this);
+        layout->addWidget(First, 0, 0, Qt::AlignLeft);
+        layout->addWidget(Large, 1, 0, 1, 2);
+        layout->addWidget(Bar, 2, 0, Qt::AlignLeft);
+        layout->addWidget(Ok, 2, 1, Qt::AlignRight);
+        Large->setFocus();
+    }
+
+    QLineEdit *First;
+    QPlainTextEdit *Large;
+    QScrollBar *Bar;
+    FocusMark *Mark;
+    QPushButton *Ok;
+    int BackgroundDoubleClicks = 0;
+
+protected:
+    void mouseDoubleClickEvent(QMouseEvent *event) override
+    {
+        if (IsBackground(event->position().toPoint()))
+            ++BackgroundDoubleClicks;
+        CentredDialog::mouseDoubleClickEvent(event);
+    }
+};
+
+// The large dialog over a main window that shows first, so that the
+// dialog is framed as its parent is.
+struct LargeForm {
+    // The main window, then the dialog, shown and active.
+    bool Show()
+    {
+        MainWindow.show();
+        if (!QTest::qWaitForWindowActive(&MainWindow))
+            return false;
+        Dialog.show();
+        if (!QTest::qWaitForWindowExposed(&Dialog))
+            return false;
+        Dialog.activateWindow();
+        return QTest::qWaitForWindowActive(&Dialog);
+    }
+
+    QWidget MainWindow;
+    LargeDialog Dialog{&MainWindow};
+};
+
 QAbstractButton *MakeButtonOfKind(ButtonKind kind, QWidget *parent)
 {
     switch (kind) {
@@ -160,6 +226,7 @@ private slots:
     void sizeWithinRoom_data();
     void sizeWithinRoom();
     void dialogLargerThanScreenScrolls();
+    void scrolledBodyIsTheDialogsBackground();
     void tagDialogButtonsFollowTheFields();
     void tagDialogOkStep_data();
     void tagDialogOkStep();
@@ -466,50 +533,43 @@ void tst_FormKit::sizeWithinRoom()
 // whichever control takes the focus comes wholly into view.
 void tst_FormKit::dialogLargerThanScreenScrolls()
 {
-    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-    // The main window shows first, framed as the dialog will be.
-    QWidget mainWindow;
-    mainWindow.show();
-    QVERIFY(QTest::qWaitForWindowActive(&mainWindow));
-    CentredDialog dialog(&mainWindow);
-    QLineEdit *first = MakeTextBox("First", &dialog);
-    QPlainTextEdit *large = MakeMultiLineBox("Large", &dialog);
-    large->setMinimumSize(screen.size() * 3 / 2);
-    auto *bar = Named(new QScrollBar(Qt::Vertical, &dialog), "Bar");
-    bar->setFocusPolicy(Qt::StrongFocus);
-    bar->setFixedHeight(100);
-    auto *mark = new FocusMark(bar);
-    QPushButton *ok = MakeButton("Ok", QStringLiteral("&OK"), &dialog);
-    // The box at the top left, the large box below, the bar and OK below that.
-    auto *layout = new QGridLayout(&dialog);
-    layout->addWidget(first, 0, 0, Qt::AlignLeft);
-    layout->addWidget(large, 1, 0, 1, 2);
-    layout->addWidget(bar, 2, 0, Qt::AlignLeft);
-    layout->addWidget(ok, 2, 1, Qt::AlignRight);
-    large->setFocus();
-
-    dialog.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-    dialog.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&dialog));
-    QVERIFY(screen.contains(dialog.frameGeometry()));
+    LargeForm form;
+    QVERIFY(form.Show());
+    LargeDialog &dialog = form.Dialog;
+    QVERIFY(Screen().contains(dialog.frameGeometry()));
     QStringList order;
-    for (QWidget *next = first; order.size() < 4; next = next->nextInFocusChain())
+    for (QWidget *next = dialog.First; order.size() < 4; next = next->nextInFocusChain())
         if (next->focusPolicy() & Qt::TabFocus)
             order << next->objectName();
     QCOMPARE(order, (QStringList{"First", "Large", "Bar", "Ok"}));
-    QCOMPARE(QApplication::focusWidget(), large);
-    QCOMPARE(large->size().expandedTo(large->minimumSize()), large->size());
-    QVERIFY(!IsWhollyInView(ok));
-    for (QWidget *control : std::initializer_list<QWidget *>{ok, bar, first}) {
+    QCOMPARE(QApplication::focusWidget(), dialog.Large);
+    QCOMPARE(dialog.Large->size().expandedTo(dialog.Large->minimumSize()), dialog.Large->size());
+    QVERIFY(!IsWhollyInView(dialog.Ok));
+    for (QWidget *control : std::initializer_list<QWidget *>{dialog.Ok, dialog.Bar, dialog.First}) {
         control->setFocus();
         QVERIFY2(IsWhollyInView(control), qPrintable(control->objectName()));
     }
-    bar->setFocus();
-    QCOMPARE(mark->parentWidget(), bar->parentWidget());
-    QVERIFY(mark->isVisible());
+    dialog.Bar->setFocus();
+    QCOMPARE(dialog.Mark->parentWidget(), dialog.Bar->parentWidget());
+    QVERIFY(dialog.Mark->isVisible());
     const int w = FocusMark::Width;
-    QCOMPARE(mark->geometry(), bar->geometry().adjusted(-w, -w, w, w));
+    QCOMPARE(dialog.Mark->geometry(), dialog.Bar->geometry().adjusted(-w, -w, w, w));
+}
+
+// The scrolled body's own background is the dialog's: a double-click there
+// reaches the dialog as one on its background, and one on a control does not.
+void tst_FormKit::scrolledBodyIsTheDialogsBackground()
+{
+    LargeForm form;
+    QVERIFY(form.Show());
+    LargeDialog &dialog = form.Dialog;
+    dialog.First->setFocus();
+    QWidget *body = dialog.First->parentWidget();
+    QTest::mouseDClick(body, Qt::LeftButton, {},
+                       dialog.First->geometry().topRight() + QPoint(20, 0));
+    QCOMPARE(dialog.BackgroundDoubleClicks, 1);
+    QTest::mouseDClick(dialog.First, Qt::LeftButton);
+    QCOMPARE(dialog.BackgroundDoubleClicks, 1);
 }
 
 // OK, Cancel and the help button come after the fields in the tab order,
