@@ -81,3 +81,13 @@ QString CaptionOf(const QWidget *widget)
         return field->text();
     return QStringLiteral("<no caption>");
 }
+
+bool IsWhollyInView(const QWidget *control)
+{
+    const QWidget *window = control->window();
+    const QRect place(control->mapTo(window, QPoint()), control->size());
+    QRect shown = place;
+    for (const QWidget *around = control; around != window; around = around->parentWidget())
+        shown &= QRect(around->parentWidget()->mapTo(window, around->pos()), around->size());
+    return (shown & window->rect()) == place;
+}

@@ -28,3 +28,7 @@ QString FocusedName(QWidget *dialog);
 // What a control shows: a window's caption, a frame's title, a label's, a
 // button's or a field's text.
 QString CaptionOf(const QWidget *widget);
+
+// Whether the whole control is in view in its window: neither an ancestor
+// (a scrolled body, a frame) nor the window's edge cuts any of it off.
+bool IsWhollyInView(const QWidget *control);

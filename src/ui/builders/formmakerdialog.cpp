@@ -135,8 +135,8 @@ void FormMakerDialog::ClearTypedFields()
 // The element panel is a bare container: its gaps are the background too.
 void FormMakerDialog::mouseDoubleClickEvent(QMouseEvent *event)
 {
-    QWidget *clicked = childAt(event->position().toPoint());
-    if (!clicked || clicked == Elements)
+    const QPoint place = event->position().toPoint();
+    if (IsBackground(place) || childAt(place) == Elements)
         ClearTypedFields();
     CentredDialog::mouseDoubleClickEvent(event);
 }

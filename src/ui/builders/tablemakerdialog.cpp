@@ -530,7 +530,7 @@ void TableMakerDialog::InsertImage()
 
 void TableMakerDialog::mouseDoubleClickEvent(QMouseEvent *event)
 {
-    if (!childAt(event->position().toPoint())) {
+    if (IsBackground(event->position().toPoint())) {
         ColumnSpanBox->clear();
         RowSpanBox->clear();
         HeaderCheck->setChecked(false);

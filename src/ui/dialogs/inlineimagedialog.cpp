@@ -191,7 +191,7 @@ void InlineImageDialog::SetFields(const ImageFields &fields)
 
 void InlineImageDialog::mouseDoubleClickEvent(QMouseEvent *event)
 {
-    if (!childAt(event->position().toPoint()))
+    if (IsBackground(event->position().toPoint()))
         for (QLineEdit *box :
              {HeightBox, WidthBox, HorizontalSpaceBox, VerticalSpaceBox, BorderBox})
             box->clear();

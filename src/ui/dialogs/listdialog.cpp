@@ -291,7 +291,7 @@ void ListDialog::ClearType()
 
 void ListDialog::mouseDoubleClickEvent(QMouseEvent *event)
 {
-    if (!childAt(event->position().toPoint())) {
+    if (IsBackground(event->position().toPoint())) {
         ClearType();
         if (StartValueBox)
             StartValueBox->setText(DefaultStartValue);

@@ -297,7 +297,7 @@ void PagePropertiesDialog::ResetColourLook()
 
 void PagePropertiesDialog::mouseDoubleClickEvent(QMouseEvent *event)
 {
-    if (!childAt(event->position().toPoint()))
+    if (IsBackground(event->position().toPoint()))
         ResetColourLook();
     CentredDialog::mouseDoubleClickEvent(event);
 }

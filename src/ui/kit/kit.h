@@ -10,4 +10,5 @@
 #include "ui/kit/focusmark.h"      // FocusMark: the focus frame of controls that draw none
 #include "ui/kit/formkit.h"        // the makers of controls, named by their objectName
 #include "ui/kit/optionbutton.h"   // OptionButton: arrow keys choose within the group
+#include "ui/kit/screenfit.h"      // ScrollBody: a dialog too large for its screen scrolls
 #include "ui/kit/tagdialog.h"      // TagDialog: the base of a dialog whose OK inserts a tag

@@ -84,6 +84,7 @@ void PaletteBand::TrackMouse(QWidget *widget)
 }
 
 // The tabs on top of the strip's place, the pages over the rest of it.
+// In a band narrower than the strip, the tabs scroll (see FitTabStrip).
 void PaletteBand::BuildTabStrip()
 {
     QRect strip = TwipsToPixels(TabStripRect);
@@ -91,13 +92,15 @@ void PaletteBand::BuildTabStrip()
     TabStrip->setObjectName(QStringLiteral("TabStrip"));
     TabStrip->setFocusPolicy(Qt::NoFocus);
     TabStrip->setDrawBase(false);
-    TabStrip->setUsesScrollButtons(false);
+    TabStrip->setUsesScrollButtons(true);
+    TabStrip->setElideMode(Qt::ElideNone);
     for (const TabRow &tab : Tabs) {
         const int index = TabStrip->addTab(QLatin1String(tab.Caption));
         TabStrip->setTabToolTip(index, QLatin1String(tab.Tooltip));
     }
     // The strip grows where the screen's font needs more room for the tabs.
     strip.setWidth(qMax(strip.width(), TabStrip->sizeHint().width()));
+    m_stripWidth = strip.width();
     const int tabHeight = TabStrip->sizeHint().height();
     TabStrip->setGeometry(strip.left(), strip.top(), strip.width(), tabHeight);
     TrackMouse(TabStrip);
@@ -118,6 +121,16 @@ void PaletteBand::BuildTabStrip()
         if (m_focusEditor)
             m_focusEditor();
     });
+}
+
+// The strip and its pages end at the band's right edge where the band
+// is narrower than they are, so that no tab is cut off: the tab strip
+// shows its scroll buttons instead.
+void PaletteBand::FitTabStrip()
+{
+    const int width = qBound(0, this->width() - TabStrip->x(), m_stripWidth);
+    TabStrip->resize(width, TabStrip->height());
+    Pages->resize(width, Pages->height());
 }
 
 void PaletteBand::BuildTooltipBox()
@@ -336,6 +349,12 @@ void PaletteBand::mouseMoveEvent(QMouseEvent *event)
     HideTooltip();
     ShowHint(HelpHint);
     QWidget::mouseMoveEvent(event);
+}
+
+void PaletteBand::resizeEvent(QResizeEvent *event)
+{
+    FitTabStrip();
+    QWidget::resizeEvent(event);
 }
 
 void PaletteBand::changeEvent(QEvent *event)

@@ -59,9 +59,11 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void BuildTabStrip();
+    void FitTabStrip();
     void BuildTooltipBox();
     void BuildButtonsOf(int page);
     bool ShouldBeEnabled(const QString &name) const;
@@ -78,6 +80,8 @@ private:
     PaletteState &m_state;
     const SettingsValues &m_settings;
     StatusPanels &m_panels;
+    // The width of the tab strip and its pages where the band has room.
+    int m_stripWidth = 0;
     QHash<QString, QAbstractButton *> m_buttons;
     QBitArray m_builtPages;
     QSet<QString> m_documentTools;

@@ -1,5 +1,6 @@
 #include "dialogs/listkinds.h"
 #include "support/accessiblenames.h"
+#include "support/dialogcontrols.h"
 #include "support/dialogtest.h"
 #include "support/namedcontrols.h"
 #include "ui/builders/customframesdialog.h"
@@ -44,9 +45,12 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QLineEdit>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QStackedWidget>
+#include <QStyleOption>
 #include <QTabWidget>
 #include <QTest>
 
@@ -189,6 +193,19 @@ void BringIntoReach(QWidget *control)
     control->setEnabled(true);
 }
 
+// The first control that Tab reaches in the dialog as it opens, or the
+// control it hands its focus on to (a tab strip's tabs).
+QWidget *FirstTabStop(QDialog *dialog)
+{
+    QWidget *stop = dialog->nextInFocusChain();
+    while (stop != dialog && !((stop->focusPolicy() & Qt::TabFocus) && stop->isVisibleTo(dialog) &&
+                               stop->isEnabled()))
+        stop = stop->nextInFocusChain();
+    while (stop->focusProxy())
+        stop = stop->focusProxy();
+    return stop;
+}
+
 QStringList ItemsOf(const QComboBox *box)
 {
     QStringList items;
@@ -264,6 +281,10 @@ private slots:
     void optionGroupsChooseWithArrowKeys();
     void everyControlHasAnAccessibleName_data();
     void everyControlHasAnAccessibleName();
+    void everyDialogOpensWithItsFocusShown_data();
+    void everyDialogOpensWithItsFocusShown();
+    void everyDialogFitsTheScreen_data();
+    void everyDialogFitsTheScreen();
 };
 
 void tst_EveryDialog::init()
@@ -415,6 +436,65 @@ void tst_EveryDialog::optionGroupsChooseWithArrowKeys()
     QVERIFY(!buttons.contains(QApplication::focusWidget()));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
     QCOMPARE(QApplication::focusWidget(), before);
+}
+
+void tst_EveryDialog::everyDialogOpensWithItsFocusShown_data()
+{
+    QTest::addColumn<QString>("form");
+    // The field a dialog starts in where it is not the first stop of Tab.
+    QTest::addColumn<QString>("firstField");
+    // Options starts in the first field of its first page, not on its tabs.
+    const QHash<QString, QString> startFields{
+        {QStringLiteral("OptionsFrm"), QStringLiteral("Text1")}};
+    for (const DialogMaker &dialog : Dialogs()) {
+        const QString form = QString::fromLatin1(dialog.Form);
+        QTest::newRow(dialog.Form) << form << startFields.value(form);
+    }
+}
+
+// Every dialog opens with the focus in its first field, and shows it: the
+// style learns that the focus came by the keyboard, without which it draws
+// no focus on a button, a check box or a tab.
+void tst_EveryDialog::everyDialogOpensWithItsFocusShown()
+{
+    QFETCH(QString, form);
+    QFETCH(QString, firstField);
+    std::unique_ptr<QDialog> dialog = Make(form);
+    QVERIFY(ShowActive(dialog.get()));
+    QWidget *focused = QApplication::focusWidget();
+    QVERIFY(focused);
+    QCOMPARE(focused, firstField.isEmpty()
+                          ? FirstTabStop(dialog.get())
+                          : Child(dialog.get(), firstField.toLatin1().constData()));
+    QStyleOption shown;
+    shown.initFrom(focused);
+    QVERIFY(shown.state.testFlag(QStyle::State_HasFocus));
+    QVERIFY(shown.state.testFlag(QStyle::State_KeyboardFocusChange));
+}
+
+void tst_EveryDialog::everyDialogFitsTheScreen_data()
+{
+    editableBoxesKeepTypedText_data();
+}
+
+// However small the screen, a dialog takes no more than the screen's room
+// for it, and each of its buttons comes wholly into view when it takes
+// the focus.
+void tst_EveryDialog::everyDialogFitsTheScreen()
+{
+    QFETCH(QString, form);
+    std::unique_ptr<QDialog> dialog = Make(form);
+    QVERIFY(ShowActive(dialog.get()));
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    QVERIFY2(screen.contains(dialog->frameGeometry()),
+             qPrintable(QStringLiteral("%1 by %2").arg(dialog->width()).arg(dialog->height())));
+    for (QAbstractButton *button : dialog->findChildren<QAbstractButton *>()) {
+        if (!button->isVisibleTo(dialog.get()) || !button->isEnabled() ||
+            !(button->focusPolicy() & Qt::TabFocus))
+            continue;
+        button->setFocus(Qt::TabFocusReason);
+        QVERIFY2(IsWhollyInView(button), qPrintable(button->objectName()));
+    }
 }
 
 QTEST_MAIN(tst_EveryDialog)

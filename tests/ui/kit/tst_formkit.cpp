@@ -5,7 +5,9 @@
 #include "ui/kit/centreddialog.h"
 #include "ui/kit/colourswatch.h"
 #include "ui/kit/enterkey.h"
+#include "ui/kit/focusmark.h"
 #include "ui/kit/formkit.h"
+#include "ui/kit/screenfit.h"
 #include "ui/kit/tagdialog.h"
 
 #include <QAccessible>
@@ -13,6 +15,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -20,10 +23,13 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
@@ -112,6 +118,71 @@ private:
     TagOutcome m_outcome;
 };
 
+// The primary screen's available area.
+QRect Screen()
+{
+    return QGuiApplication::primaryScreen()->availableGeometry();
+}
+
+// A dialog larger than the screen: a box at the top left, a box larger
+// than the screen below it, then a bar with a focus mark and OK. The large
+// box has the focus. It counts the double-clicks on its background.
+class LargeDialog : public CentredDialog {
+public:
+    explicit LargeDialog(QWidget *parent) : CentredDialog(parent)
+    {
+        First = MakeTextBox("First", this);
+        Large = MakeMultiLineBox("Large", this);
+        Large->setMinimumSize(Screen().size() * 3 / 2);
+        Bar = Named(new QScrollBar(Qt::Vertical, this), "Bar");
+        Bar->setFocusPolicy(Qt::StrongFocus);
+        Bar->setFixedHeight(100);
+        Mark = new FocusMark(Bar);
+        Ok = MakeButton("Ok", QStringLiteral("&OK"), this);
+        auto *layout = new QGridLayout(this);
+        layout->addWidget(First, 0, 0, Qt::AlignLeft);
+        layout->addWidget(Large, 1, 0, 1, 2);
+        layout->addWidget(Bar, 2, 0, Qt::AlignLeft);
+        layout->addWidget(Ok, 2, 1, Qt::AlignRight);
+        Large->setFocus();
+    }
+
+    QLineEdit *First;
+    QPlainTextEdit *Large;
+    QScrollBar *Bar;
+    FocusMark *Mark;
+    QPushButton *Ok;
+    int BackgroundDoubleClicks = 0;
+
+protected:
+    void mouseDoubleClickEvent(QMouseEvent *event) override
+    {
+        if (IsBackground(event->position().toPoint()))
+            ++BackgroundDoubleClicks;
+        CentredDialog::mouseDoubleClickEvent(event);
+    }
+};
+
+// The large dialog over a main window that shows first, so that the
+// dialog is framed as its parent is.
+struct LargeForm {
+    // The main window, then the dialog, shown and active.
+    bool Show()
+    {
+        MainWindow.show();
+        if (!QTest::qWaitForWindowActive(&MainWindow))
+            return false;
+        Dialog.show();
+        if (!QTest::qWaitForWindowExposed(&Dialog))
+            return false;
+        Dialog.activateWindow();
+        return QTest::qWaitForWindowActive(&Dialog);
+    }
+
+    QWidget MainWindow;
+    LargeDialog Dialog{&MainWindow};
+};
+
 QAbstractButton *MakeButtonOfKind(ButtonKind kind, QWidget *parent)
 {
     switch (kind) {
@@ -170,6 +241,10 @@ private slots:
     void tabLandsOnChosenOption();
     void dialogIsFixedCentredAndWithoutMinMax_data();
     void dialogIsFixedCentredAndWithoutMinMax();
+    void sizeWithinRoom_data();
+    void sizeWithinRoom();
+    void dialogLargerThanScreenScrolls();
+    void scrolledBodyIsTheDialogsBackground();
     void tagDialogButtonsFollowTheFields();
     void tagDialogOkStep_data();
     void tagDialogOkStep();
@@ -562,8 +637,75 @@ void tst_FormKit::dialogIsFixedCentredAndWithoutMinMax()
     QCOMPARE(dialog.size(), expected);
     QCOMPARE(dialog.minimumSize(), expected);
     QCOMPARE(dialog.maximumSize(), expected);
+    QVERIFY(!dialog.findChild<QScrollArea *>());
     const QPoint screenCentre = QGuiApplication::primaryScreen()->availableGeometry().center();
     QVERIFY((dialog.frameGeometry().center() - screenCentre).manhattanLength() <= 2);
+}
+
+void tst_FormKit::sizeWithinRoom_data()
+{
+    QTest::addColumn<QSize>("wanted");
+    QTest::addColumn<QSize>("expected");
+    // In a room of 800 by 600, with a scroll bar 20 wide.
+    QTest::newRow("fits") << QSize(400, 300) << QSize(400, 300);
+    QTest::newRow("fills the room") << QSize(800, 600) << QSize(800, 600);
+    QTest::newRow("too tall, its bar beside") << QSize(500, 900) << QSize(520, 600);
+    QTest::newRow("too tall, no room for its bar") << QSize(790, 900) << QSize(800, 600);
+    QTest::newRow("too wide, its bar below") << QSize(900, 300) << QSize(800, 320);
+    QTest::newRow("too wide, no room for its bar") << QSize(900, 590) << QSize(800, 600);
+    QTest::newRow("too large") << QSize(1600, 1200) << QSize(800, 600);
+}
+
+void tst_FormKit::sizeWithinRoom()
+{
+    QFETCH(QSize, wanted);
+    QFETCH(QSize, expected);
+    QCOMPARE(SizeWithinRoom(wanted, QSize(800, 600), 20), expected);
+}
+
+// A dialog larger than the screen takes no more than the screen's room and
+// its body scrolls: the controls keep their tab order, the field the dialog
+// gave the focus keeps it, a focus mark stays with its control, and
+// whichever control takes the focus comes wholly into view.
+void tst_FormKit::dialogLargerThanScreenScrolls()
+{
+    LargeForm form;
+    QVERIFY(form.Show());
+    LargeDialog &dialog = form.Dialog;
+    QVERIFY(Screen().contains(dialog.frameGeometry()));
+    QStringList order;
+    for (QWidget *next = dialog.First; order.size() < 4; next = next->nextInFocusChain())
+        if (next->focusPolicy() & Qt::TabFocus)
+            order << next->objectName();
+    QCOMPARE(order, (QStringList{"First", "Large", "Bar", "Ok"}));
+    QCOMPARE(QApplication::focusWidget(), dialog.Large);
+    QCOMPARE(dialog.Large->size().expandedTo(dialog.Large->minimumSize()), dialog.Large->size());
+    QVERIFY(!IsWhollyInView(dialog.Ok));
+    for (QWidget *control : std::initializer_list<QWidget *>{dialog.Ok, dialog.Bar, dialog.First}) {
+        control->setFocus();
+        QVERIFY2(IsWhollyInView(control), qPrintable(control->objectName()));
+    }
+    dialog.Bar->setFocus();
+    QCOMPARE(dialog.Mark->parentWidget(), dialog.Bar->parentWidget());
+    QVERIFY(dialog.Mark->isVisible());
+    const int w = FocusMark::Width;
+    QCOMPARE(dialog.Mark->geometry(), dialog.Bar->geometry().adjusted(-w, -w, w, w));
+}
+
+// The scrolled body's own background is the dialog's: a double-click there
+// reaches the dialog as one on its background, and one on a control does not.
+void tst_FormKit::scrolledBodyIsTheDialogsBackground()
+{
+    LargeForm form;
+    QVERIFY(form.Show());
+    LargeDialog &dialog = form.Dialog;
+    dialog.First->setFocus();
+    QWidget *body = dialog.First->parentWidget();
+    QTest::mouseDClick(body, Qt::LeftButton, {},
+                       dialog.First->geometry().topRight() + QPoint(20, 0));
+    QCOMPARE(dialog.BackgroundDoubleClicks, 1);
+    QTest::mouseDClick(dialog.First, Qt::LeftButton);
+    QCOMPARE(dialog.BackgroundDoubleClicks, 1);
 }
 
 // OK, Cancel and the help button come after the fields in the tab order,

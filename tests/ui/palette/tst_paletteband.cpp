@@ -106,6 +106,8 @@ private slots:
     void clickHidesTooltipFirstOnlyWhereMarked_data();
     void clickHidesTooltipFirstOnlyWhereMarked();
     void tabBringsItsPageToFront();
+    void tabsStayWholeInANarrowBand_data();
+    void tabsStayWholeInANarrowBand();
 
     void menuButtonsFollowTheirItemsCommand();
     void buttonsEditSelection_data();
@@ -292,6 +294,41 @@ void tst_PaletteBand::tabBringsItsPageToFront()
     QCOMPARE(fixture.Band.Pages->currentWidget()->objectName(), QStringLiteral("PalettePage3"));
     QCOMPARE(fixture.State.Palette.PageInFront, 3);
     QCOMPARE(fixture.EditorFocused, 1);
+}
+
+void tst_PaletteBand::tabsStayWholeInANarrowBand_data()
+{
+    // The band's width beyond the strip's right end, or short of it.
+    QTest::addColumn<int>("beyondStrip");
+    QTest::newRow("wider than the strip") << 100;
+    QTest::newRow("as wide as the strip") << 0;
+    QTest::newRow("cutting into the last tab") << -40;
+    QTest::newRow("room for a tab or two") << -220;
+}
+
+// Where the band is narrower than the tab strip, the strip ends at the
+// band's edge and its tabs scroll: each tab comes wholly into view within
+// the band, clear of the scroll buttons, when it is chosen. A wide band
+// keeps the strip as it is.
+void tst_PaletteBand::tabsStayWholeInANarrowBand()
+{
+    QFETCH(int, beyondStrip);
+    BandFixture fixture;
+    QTabBar *strip = fixture.Band.TabStrip;
+    const QRect whole = strip->geometry();
+    fixture.Band.resize(whole.right() + 1 + beyondStrip, fixture.Band.height());
+    for (int tab = strip->count() - 1; tab >= 0; --tab) {
+        strip->setCurrentIndex(tab);
+        const QRect inBand(strip->mapFrom(&fixture.Band, QPoint()), fixture.Band.size());
+        QRegion clear(strip->rect() & inBand);
+        for (const QWidget *button : strip->findChildren<QWidget *>())
+            if (button->isVisible())
+                clear -= button->geometry();
+        QVERIFY2(clear.intersected(strip->tabRect(tab)) == QRegion(strip->tabRect(tab)),
+                 qPrintable(strip->tabText(tab)));
+    }
+    QCOMPARE(strip->geometry(), beyondStrip >= 0 ? whole : whole.adjusted(0, 0, beyondStrip, 0));
+    QCOMPARE(fixture.Band.Pages->width(), strip->width());
 }
 
 // A button that runs a menu item's command names an item that exists, and
