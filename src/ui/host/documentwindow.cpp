@@ -1,5 +1,6 @@
 #include "ui/host/documentwindow.h"
 
+#include "colour/colorizetags.h"
 #include "core/documentevents.h"
 #include "gui/twips.h"
 #include "program/programstate.h"
@@ -24,6 +25,9 @@ DocumentWindow::DocumentWindow(AppContext &context, int slot, const DocumentMenu
     setWidget(RichTextBox1);
     setFocusProxy(RichTextBox1);
     m_lineNumbers = new LineNumberMargin(*RichTextBox1);
+    // Asked at each change, so that the preferences apply at once.
+    RichTextBox1->ColourChangedLinesWith(
+        [this] { return ChangeColouringOptions(m_context.State.Settings); });
     ApplyEditingSwitches();
     if (m_context.State.Shell.ToolboxShown != 0)
         m_menuState.SetChecked(QStringLiteral("mnuToolbox"), true);
