@@ -154,10 +154,12 @@ private:
     // quote, not as ">".
     qsizetype ScanQuotedValue(qsizetype at)
     {
+        const qsizetype first = at;
+        const bool firstCanEnd = m_state.Where == TagScanState::InQuotedValue;
         for (; at <= m_last; ++at) {
             const char16_t c = UnitAt(m_text, at);
             const bool closes = c == QuoteMark;
-            if (closes || (c == TagClose && m_state.Where == TagScanState::InQuotedValue)) {
+            if (closes || (c == TagClose && (at != first || firstCanEnd))) {
                 m_painter.Paint(m_paintFrom, at, QuotedIndex);
                 if (closes) {
                     m_state.Where = TagScanState::InTag;
@@ -168,8 +170,9 @@ private:
                 m_paintFrom = at + 1;
                 return at + 1;
             }
-            m_state.Where = TagScanState::InQuotedValue;
         }
+        if (at > first)
+            m_state.Where = TagScanState::InQuotedValue;
         return at;
     }
 
