@@ -838,12 +838,17 @@ TagColourIndex ScintillaEditor::ShownColourAt(int byte) const
 }
 
 // The new colours go in as a pass's do, and any styles of a pass still to
-// go in further on go in first, so that they cannot paint over them.
+// go in further on go in first, so that they cannot paint over them. New
+// colours for the whole text are a whole pass's, so a pass that follows
+// (as on Open) finds them shown.
 void ScintillaEditor::ShowColours(int start, const QByteArray &colours)
 {
     FlushPendingStyles();
-    m_shownColours.Touched(start, int(colours.size()), ByteLength());
     StyleShownBytesNow(start, colours, 0, int(colours.size()), m_tagStyles);
+    if (start == 0 && colours.size() == ByteLength())
+        m_shownColours.Shown(colours, TagPalette);
+    else
+        m_shownColours.Touched(start, int(colours.size()), ByteLength());
 }
 
 // The bytes of a stretch of characters.
