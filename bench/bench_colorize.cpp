@@ -58,15 +58,23 @@ void RequireSilence(benchmark::State &state)
         state.SkipWithError("the page gave a message: the benchmark would time a message box");
 }
 
-// On Open the text has just gone in, all of it plain; on F2 it is coloured
-// already and the pass finds every style as it was.
+// On Open the text has just gone in, all of it plain (with colouring as the
+// user types off: on, the text arrives coloured and the pass finds it so, as
+// on F2); on F2 it is coloured already and the pass finds every style as it
+// was.
 void ColorizeShownPage(benchmark::State &state, bool fresh)
 {
     const QString page = TablePage(int(state.range(0)));
     ScintillaEditor &editor = EditorHolding(page);
     Side colouring = Colouring(editor);
-    if (fresh)
-        colouring.Prepare = [&] { editor.SetText(page); };
+    QString &colourAsYouType = Program().State.Settings.ColourAsYouType;
+    if (fresh) {
+        colouring.Prepare = [&] {
+            colourAsYouType = QStringLiteral("off");
+            editor.SetText(page);
+            colourAsYouType.clear();
+        };
+    }
     const Side scan{[] {},
                     [&] { benchmark::DoNotOptimize(ScanTagColours(page, TagScanOptions())); }};
     TimePaired(state, colouring, scan);

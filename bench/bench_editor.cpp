@@ -1,6 +1,7 @@
 // Text going into the editor in bulk, opening pages and starting up, each
 // against the bare edit control or a bare window doing the same in the same
-// run. The editor wraps its lines, as the user has it; every benchmark on
+// run; typing with the changed lines coloured against the same typing
+// without. The editor wraps its lines, as the user has it; every benchmark on
 // the editor ends by checking that the lines really do wrap once the event
 // loop has run.
 
@@ -10,6 +11,7 @@
 #include "plainwindow.h"
 #include "screen.h"
 
+#include "colour/colorizetags.h"
 #include "dialogs/pageedit.h"
 #include "pages/pagestate.h"
 #include "pages/skeletons.h"
@@ -19,6 +21,7 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QFile>
+#include <QKeyEvent>
 #include <QMainWindow>
 #include <QTemporaryDir>
 
@@ -287,6 +290,61 @@ void StartUpAgainstSameWidgets(benchmark::State &state)
     TimeStartUp(state, [&page] { return PlainProgramWindow(page); });
 }
 
+// One key pressed and let go in the editor.
+void TypeKey(ScintillaEditor &editor, QChar key)
+{
+    const auto code = Qt::Key(key.toUpper().unicode());
+    QKeyEvent press(QEvent::KeyPress, code, Qt::NoModifier, QString(key));
+    QApplication::sendEvent(&editor, &press);
+    QKeyEvent release(QEvent::KeyRelease, code, Qt::NoModifier, QString(key));
+    QApplication::sendEvent(&editor, &release);
+}
+
+// Typing a tag with a quoted value at the end of a page, key by key, with
+// the changed lines coloured as the user types against the same typing with
+// that switched off; with each key's paint, as the user waits for it, or
+// without, the keys' handling alone. Both sides type into the same coloured
+// page, the switch set before each; what was typed goes again before the
+// next turn. The run ends by checking that the typed tag did get its colour.
+void TypeAtEnd(benchmark::State &state)
+{
+    Quieten();
+    const QString page = TablePage(Megabytes(state));
+    const bool painted = state.range(1) != 0;
+    const QString typed = QStringLiteral("<P ALIGN=\"LEFT\">Typed <B>words</B> here</P>");
+    BenchProgram &program = Program();
+    ScintillaEditor &editor = program.ActiveEditor();
+    editor.SetText(page);
+    ColorizeTags(&editor, program.State.Settings, program.Os, program.Window.Context().Panels);
+    editor.SendScintilla(QsciScintillaBase::SCI_DOCUMENTEND);
+    RunEventLoop();
+    const auto typing = [&](const char *colourAsYouType) {
+        return Side{[&, colourAsYouType] {
+                        program.State.Settings.ColourAsYouType =
+                            QString::fromLatin1(colourAsYouType);
+                        editor.SetSelStart(int(page.size()));
+                        editor.SetSelLength(int(typed.size()));
+                        editor.SetSelText(QString());
+                        RunEventLoop();
+                    },
+                    [&] {
+                        for (const QChar key : typed) {
+                            TypeKey(editor, key);
+                            if (painted)
+                                PaintPage(editor);
+                        }
+                    }};
+    };
+    const Side coloured = typing("on");
+    TimePaired(state, coloured, typing("off"));
+    coloured.Prepare();
+    coloured.Run();
+    if (editor.ColorAt(int(page.size())) != TagColour)
+        state.SkipWithError("the typed tag was not coloured");
+    RequireWrapping(state, editor);
+    program.State.Settings.ColourAsYouType.clear();
+}
+
 void Sizes(benchmark::internal::Benchmark *benchmark)
 {
     benchmark->Arg(1)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond)->UseManualTime();
@@ -305,6 +363,12 @@ BENCHMARK(InsertFile)->Apply(Sizes)->ArgName("MB");
 BENCHMARK(PageProperties)->Apply(Sizes)->ArgName("MB");
 BENCHMARK(OpenUnixFile)->Apply(Sizes)->ArgName("x8MB")->Iterations(3);
 BENCHMARK(OpenPage)->Apply(Once);
+BENCHMARK(TypeAtEnd)
+    ->Args({1, 1})
+    ->Args({1, 0})
+    ->ArgNames({"MB", "painted"})
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime();
 BENCHMARK(StartUp)->Apply(Once);
 BENCHMARK(StartUpAgainstSameWidgets)->Apply(Once);
 

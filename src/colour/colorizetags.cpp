@@ -5,6 +5,7 @@
 #include "core/editor.h"
 #include "core/platform.h"
 #include "core/statuspanels.h"
+#include "settings/editingswitches.h"
 #include "settings/settingsvalues.h"
 #include "settings/switches.h"
 
@@ -18,6 +19,12 @@ const QString MissingQuote =
 bool ColouringSwitchedOff(const SettingsValues &settings)
 {
     return SwitchIsOff(settings.ColorTags);
+}
+
+// Where opening a file colours it.
+bool ColouringSwitchedOn(const SettingsValues &settings)
+{
+    return SwitchIsOnOrEmpty(settings.ColorTags);
 }
 
 TagScanOptions ScanOptions(const SettingsValues &settings)
@@ -102,9 +109,16 @@ void ColorizeTagsHidden(Editor *editor, const SettingsValues &settings, Platform
 void ColorizeTagsAfterReplace(Editor *editor, const SettingsValues &settings, Platform &platform,
                               StatusPanels &panels)
 {
-    if (!editor || !SwitchIsOnOrEmpty(settings.ColorTags))
+    if (!editor || !ColouringSwitchedOn(settings))
         return;
     RunHidden(*editor, [&] {
         ColorizeWithScan(*editor, settings, platform, panels, MissingQuotes::Unreported);
     });
+}
+
+std::optional<TagScanOptions> ChangeColouringOptions(const SettingsValues &settings)
+{
+    if (!ColouringSwitchedOn(settings) || !EditingSwitchesOf(settings).ColourAsYouType)
+        return std::nullopt;
+    return ScanOptions(settings);
 }

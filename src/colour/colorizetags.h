@@ -1,5 +1,9 @@
 #pragma once
 
+#include "colour/tagscan.h"
+
+#include <optional>
+
 class Editor;
 class Platform;
 class StatusPanels;
@@ -30,3 +34,9 @@ void ColorizeTagsAfterReplace(Editor *editor, const SettingsValues &settings, Pl
 // hidden meanwhile; the caret ends at the start. Does nothing without an
 // editor.
 void QuickColorizeTags(Editor *editor);
+
+// The options of the full pass for colouring the lines a change of the
+// text touches, while the user types: where colouring is on (as after
+// opening a file) and the editing switch to colour as the user types is
+// on too; otherwise none.
+std::optional<TagScanOptions> ChangeColouringOptions(const SettingsValues &settings);

@@ -4,9 +4,9 @@
 
 namespace {
 
-const QChar TagOpen = u'<';
-const QChar TagClose = u'>';
-const QChar QuoteMark = u'"';
+constexpr char16_t TagOpen = u'<';
+constexpr char16_t TagClose = u'>';
+constexpr char16_t QuoteMark = u'"';
 
 // Collects the ranges to paint; [first..last] is inclusive and paints
 // nothing when first > last.
@@ -38,15 +38,38 @@ private:
     QByteArray m_colours;
 };
 
+// The code of the character at `at`: the scan runs on characters and on the
+// edit control's bytes alike.
+char16_t UnitAt(QStringView text, qsizetype at)
+{
+    return text[at].unicode();
+}
+
+char16_t UnitAt(QByteArrayView text, qsizetype at)
+{
+    return uchar(text[at]);
+}
+
+qsizetype IndexOfTagOpen(QStringView text, qsizetype from)
+{
+    return text.indexOf(QChar(TagOpen), from);
+}
+
+qsizetype IndexOfTagOpen(QByteArrayView text, qsizetype from)
+{
+    return text.indexOf(char(TagOpen), from);
+}
+
 // Whether the characters from `at` on spell `name`, which is in upper case,
 // in any letter case. Only ASCII letters fold: no other character folds to
 // one of the letters of the table tags.
-bool NameAt(QStringView text, qsizetype at, const char *name)
+template <typename Text>
+bool NameAt(Text text, qsizetype at, const char *name)
 {
     for (; *name; ++name, ++at) {
         if (at >= text.size())
             return false;
-        char16_t c = text[at].unicode();
+        char16_t c = UnitAt(text, at);
         if (c >= u'a' && c <= u'z')
             c -= u'a' - u'A';
         if (c != char16_t(*name))
@@ -55,91 +78,133 @@ bool NameAt(QStringView text, qsizetype at, const char *name)
     return true;
 }
 
-// The scan of ColorizeTags, painting into `Painter`. Every position is an
-// index into the text; the scan of one tag returns where it stopped, and
-// the search for the next "<" goes on after that.
-template <typename Painter>
+// The scan of ColorizeTags, painting into `Painter`. It walks the text in
+// the state it starts in, one stretch of one kind at a time: plain text up
+// to the next "<", a tag up to its end or a quote, a quoted value up to its
+// closing quote or a ">". Each step takes the position of the next
+// character to look at and returns the one after what it took in; the
+// stretch whose end the text cut off is painted last.
+template <typename Text, typename Painter>
 class FullScan {
 public:
-    FullScan(QStringView text, const TagScanOptions &options, Painter &painter)
+    FullScan(Text text, const TagScanOptions &options, Painter &painter)
         : m_text(text), m_last(text.size() - 1), m_options(options), m_painter(painter)
     {
     }
 
-    QList<int> Run()
+    // Scans the text, which starts in `state`; returns the state after its
+    // last character.
+    TagScanState Run(TagScanState state)
     {
-        for (qsizetype at = m_text.indexOf(TagOpen); at >= 0; at = NextTagFrom(ScanTag(at) + 1)) {}
-        return std::move(m_missingQuoteAt);
+        m_state = state;
+        for (qsizetype at = 0; at <= m_last;)
+            at = Step(at);
+        PaintCutOff();
+        return m_state;
     }
+
+    QList<int> TakeMissingQuotes() { return std::move(m_missingQuoteAt); }
 
 private:
-    qsizetype NextTagFrom(qsizetype at) const
+    qsizetype Step(qsizetype at)
     {
-        return at > m_last ? -1 : m_text.indexOf(TagOpen, at);
+        switch (m_state.Where) {
+        case TagScanState::Outside: return SkipToTag(at);
+        case TagScanState::InTag: return ScanTag(at);
+        case TagScanState::AfterOpeningQuote:
+        case TagScanState::InQuotedValue: return ScanQuotedValue(at);
+        }
+        return m_last + 1;
     }
 
+    qsizetype SkipToTag(qsizetype at)
+    {
+        const qsizetype tag = IndexOfTagOpen(m_text, at);
+        if (tag < 0)
+            return m_last + 1;
+        m_state = {TagScanState::InTag, ColourOfTagAt(tag)};
+        m_paintFrom = tag;
+        return tag + 1;
+    }
+
+    // A "<" ends the tag as a ">" does: it is painted with the tag and so
+    // starts no tag of its own.
     qsizetype ScanTag(qsizetype at)
     {
-        qsizetype paintFrom = at;
-        const TagColourIndex colour = ColourOfTagAt(at);
-        while (m_text[at] != TagClose && at != m_last) {
-            ++at;
-            if (m_text[at] == TagOpen)
-                break; // a new tag begins before this one closed
-            if (!m_options.QuoteColours || m_text[at] != QuoteMark)
-                continue;
-            const qsizetype quote = at;
-            m_painter.Paint(paintFrom, quote, colour);
-            at = EndOfQuotedValue(quote);
-            m_painter.Paint(quote, at, QuotedIndex);
-            paintFrom = at + 1;
-        }
-        m_painter.Paint(paintFrom, at, colour);
-        return at;
-    }
-
-    // The colour of the tag whose "<" is at `at`, looking at the six
-    // characters after it in any letter case. For TABLE and /TABLE `at`
-    // moves five characters on at once, which stays inside the name.
-    TagColourIndex ColourOfTagAt(qsizetype &at) const
-    {
-        if (!m_options.TableColours)
-            return TagIndex;
-        const qsizetype name = at + 1;
-        if (NameAt(m_text, name, "TABLE") || NameAt(m_text, name, "/TABLE")) {
-            at += 5;
-            return TableTagIndex;
-        }
-        for (const char *prefix : {"TD", "/TD", "TH", "/TH", "TR", "/TR"}) {
-            if (NameAt(m_text, name, prefix))
-                return TableTagIndex;
-        }
-        return TagIndex;
-    }
-
-    // Where the quoted value opened at `quote` ends: its closing quote, the
-    // ">" that comes first (reported as a missing quote) or the end of the
-    // text. The character right after the opening quote is looked at only
-    // as a closing quote, not as ">".
-    qsizetype EndOfQuotedValue(qsizetype quote)
-    {
-        if (quote == m_last)
-            return quote;
-        qsizetype at = quote + 1;
-        while (m_text[at] != QuoteMark && at != m_last) {
-            ++at;
-            if (m_text[at] == TagClose) {
-                m_missingQuoteAt.append(int(at));
-                break;
+        for (; at <= m_last; ++at) {
+            const char16_t c = UnitAt(m_text, at);
+            if (c == TagOpen || c == TagClose) {
+                m_painter.Paint(m_paintFrom, at, m_state.TagColour);
+                m_state = {};
+                return at + 1;
+            }
+            if (c == QuoteMark && m_options.QuoteColours) {
+                m_painter.Paint(m_paintFrom, at, m_state.TagColour);
+                m_state.Where = TagScanState::AfterOpeningQuote;
+                m_paintFrom = at;
+                return at + 1;
             }
         }
         return at;
     }
 
-    QStringView m_text;
+    // A quoted value ends at its closing quote, or at a ">" that comes
+    // first, which ends the tag too and is reported as a missing quote. The
+    // character right after the opening quote is looked at only as a closing
+    // quote, not as ">".
+    qsizetype ScanQuotedValue(qsizetype at)
+    {
+        const qsizetype first = at;
+        const bool firstCanEnd = m_state.Where == TagScanState::InQuotedValue;
+        for (; at <= m_last; ++at) {
+            const char16_t c = UnitAt(m_text, at);
+            const bool closes = c == QuoteMark;
+            if (closes || (c == TagClose && (at != first || firstCanEnd))) {
+                m_painter.Paint(m_paintFrom, at, QuotedIndex);
+                if (closes) {
+                    m_state.Where = TagScanState::InTag;
+                } else {
+                    m_missingQuoteAt.append(int(at));
+                    m_state = {};
+                }
+                m_paintFrom = at + 1;
+                return at + 1;
+            }
+        }
+        if (at > first)
+            m_state.Where = TagScanState::InQuotedValue;
+        return at;
+    }
+
+    // The tag or quoted value the end of the text cut off.
+    void PaintCutOff()
+    {
+        if (m_state.Where == TagScanState::InTag)
+            m_painter.Paint(m_paintFrom, m_last, m_state.TagColour);
+        else if (m_state.Where != TagScanState::Outside)
+            m_painter.Paint(m_paintFrom, m_last, QuotedIndex);
+    }
+
+    // The colour of the tag whose "<" is at `at`, looking at the six
+    // characters after it in any letter case.
+    TagColourIndex ColourOfTagAt(qsizetype at) const
+    {
+        if (!m_options.TableColours)
+            return TagIndex;
+        for (const char *prefix : {"TABLE", "/TABLE", "TD", "/TD", "TH", "/TH", "TR", "/TR"}) {
+            if (NameAt(m_text, at + 1, prefix))
+                return TableTagIndex;
+        }
+        return TagIndex;
+    }
+
+    Text m_text;
     qsizetype m_last;
     TagScanOptions m_options;
     Painter &m_painter;
+    TagScanState m_state;
+    // Where the stretch being scanned began: its colour goes from there on.
+    qsizetype m_paintFrom = 0;
     QList<int> m_missingQuoteAt;
 };
 
@@ -169,15 +234,38 @@ qsizetype QuickScanTag(QStringView text, qsizetype at, RangeList &ranges)
 TagScanResult ScanTags(QStringView text, const TagScanOptions &options)
 {
     RangeList ranges;
-    QList<int> missingQuoteAt = FullScan<RangeList>(text, options, ranges).Run();
-    return {ranges.Take(), std::move(missingQuoteAt)};
+    FullScan<QStringView, RangeList> scan(text, options, ranges);
+    scan.Run({});
+    return {ranges.Take(), scan.TakeMissingQuotes()};
 }
 
 TagColouring ScanTagColours(QStringView text, const TagScanOptions &options)
 {
     ColourBuffer colours(text.size());
-    QList<int> missingQuoteAt = FullScan<ColourBuffer>(text, options, colours).Run();
-    return {colours.Take(), std::move(missingQuoteAt)};
+    FullScan<QStringView, ColourBuffer> scan(text, options, colours);
+    scan.Run({});
+    return {colours.Take(), scan.TakeMissingQuotes()};
+}
+
+StretchColouring ScanStretchColours(QByteArrayView bytes, TagScanState start,
+                                    const TagScanOptions &options)
+{
+    ColourBuffer colours(bytes.size());
+    const TagScanState end =
+        FullScan<QByteArrayView, ColourBuffer>(bytes, options, colours).Run(start);
+    return {colours.Take(), end};
+}
+
+std::optional<TagScanState> StateAfterLineEnd(TagColourIndex colour, const TagScanOptions &options)
+{
+    switch (colour) {
+    case PlainIndex: return TagScanState{};
+    case TagIndex: return TagScanState{TagScanState::InTag, TagIndex};
+    case TableTagIndex:
+        return TagScanState{TagScanState::InTag, options.TableColours ? TableTagIndex : TagIndex};
+    case QuotedIndex: break;
+    }
+    return std::nullopt;
 }
 
 QList<PaintedRange> QuickScanTags(QStringView text)

@@ -3,9 +3,12 @@
 #include "core/editor.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QList>
 #include <QString>
 #include <QStringView>
+
+#include <optional>
 
 // The colours of the tag colourizer.
 inline constexpr Rgb PlainColour{0, 0, 0};
@@ -38,6 +41,26 @@ struct TagColouring {
     QList<int> MissingQuoteAt;
 };
 
+// Where the full scan stands between two characters: outside any tag, or
+// in a tag of one of the two tag colours, and there perhaps in a quoted
+// value, right after its opening quote or further on.
+struct TagScanState {
+    enum Place : char { Outside, InTag, AfterOpeningQuote, InQuotedValue };
+    Place Where = Outside;
+    TagColourIndex TagColour = TagIndex; // TagIndex outside any tag
+    bool operator==(const TagScanState &o) const
+    {
+        return Where == o.Where && TagColour == o.TagColour;
+    }
+    bool operator!=(const TagScanState &o) const { return !(*this == o); }
+};
+
+// A stretch of text scanned on from the state the text before it left.
+struct StretchColouring {
+    QByteArray Colours; // one TagColourIndex per byte
+    TagScanState End;   // the state after its last byte
+};
+
 // The full scan. A tag runs from "<" to its ">", to the next "<" (which is
 // painted with the tag and so starts no tag of its own) or to the end of
 // the text. Table tags (TABLE, TD, TH, TR and their closing forms, and so
@@ -47,6 +70,21 @@ TagScanResult ScanTags(QStringView text, const TagScanOptions &options);
 // The same scan, its ranges painted over plain text into one colour per
 // character.
 TagColouring ScanTagColours(QStringView text, const TagScanOptions &options);
+
+// The full scan of a stretch of the edit control's bytes, Latin-1 or UTF-8,
+// that starts in `start` and ends at a line end or the end of the text, so
+// that no tag name the scan looks ahead at runs on past it. The scan only ever looks at ASCII
+// characters, which in both are single bytes that no other character's bytes contain, so it runs on
+// the bytes as they are and gives each byte the colour of its character.
+StretchColouring ScanStretchColours(QByteArrayView bytes, TagScanState start,
+                                    const TagScanOptions &options);
+
+// The state at the start of a line, read off the colour the full scan gave
+// the line end before it (which is neither a tag's end nor a quote, so the
+// state after it is the state it was painted in); none where the colour does
+// not tell, as in a quoted value, which of the tag colours its tag goes on
+// in.
+std::optional<TagScanState> StateAfterLineEnd(TagColourIndex colour, const TagScanOptions &options);
 
 // The quick scan of fresh page skeletons: tags in the tag colour and quoted
 // values blue, no table colour, no options, no messages. A tag runs to its

@@ -1,5 +1,6 @@
 #include "colour/tagscan.h"
 #include "settings/switches.h"
+#include "ui/editor/utf8styles.h"
 
 #include <QTest>
 
@@ -57,6 +58,8 @@ class tst_TagScan : public QObject {
 private slots:
     void fullScan_data();
     void fullScan();
+    void stretchesScanOnAsTheWholeText_data();
+    void stretchesScanOnAsTheWholeText();
     void quickScan_data();
     void quickScan();
     void colourSwitch_data();
@@ -134,6 +137,60 @@ void tst_TagScan::fullScan()
     const TagColouring colouring = ScanTagColours(text, {tableColours, quoteColours});
     QCOMPARE(ColoursOf(colouring), PaintedOverPlain(text.size(), ranges));
     QCOMPARE(colouring.MissingQuoteAt, missingQuoteAt);
+}
+
+void tst_TagScan::stretchesScanOnAsTheWholeText_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("utf8");
+    QTest::addColumn<bool>("tableColours");
+    QTest::addColumn<bool>("quoteColours");
+
+    const QByteArray page =
+        "<HTML>\r\n<BODY BGCOLOR=\"#FFFFFF\">\r\n<TABLE\r\nBORDER=\"1\"><TR><TD\r\n"
+        "ALIGN=\"RIGHT\">1</TD></TR></TABLE>\r\n<A HREF=\"a\r\nb.htm\">x</A>\r\n"
+        "<TD TITLE=\"a\rb\nc\">y<B\r\n<I>z</I>\n<A B=\"x\r\n>y\r\n<P T=\"\r\n\">";
+    QTest::newRow("tags, table tags and values across lines") << page << false << true << true;
+    QTest::newRow("table colours off") << page << false << false << true;
+    QTest::newRow("quote colours off") << page << false << true << false;
+    QTest::newRow("Latin-1 letters in tags and values")
+        << QByteArray("<P TITLE=\"\xe9t\xe9\r\n\">\xe0</P>\r\n<TD \xe9>") << false << true << true;
+    QTest::newRow("UTF-8 characters in tags and values")
+        << QString::fromUtf8("<P TITLE=\"\u00e9t\U0001F600\r\n\">\u00e0</P>\r\n<TD \u00e9>")
+               .toUtf8()
+        << true << true << true;
+}
+
+// Scanning the bytes in two stretches, the second one on from the state the
+// first one ends in, colours them as the full scan colours the whole text,
+// at whichever line start the text is cut. There the colour of the line end
+// before it tells that state, except inside a quoted value.
+void tst_TagScan::stretchesScanOnAsTheWholeText()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, utf8);
+    QFETCH(bool, tableColours);
+    QFETCH(bool, quoteColours);
+    const TagScanOptions options{tableColours, quoteColours};
+    const QString text = utf8 ? QString::fromUtf8(bytes) : QString::fromLatin1(bytes);
+    const QByteArray characterColours = ScanTagColours(text, options).Colours;
+    const QByteArray expected = utf8 ? SpreadOverBytes(characterColours, bytes) : characterColours;
+    QCOMPARE(ScanStretchColours(bytes, {}, options).Colours, expected);
+
+    for (qsizetype cut = 1; cut < bytes.size(); ++cut) {
+        const char before = bytes[cut - 1];
+        if ((before != '\r' && before != '\n') || (before == '\r' && bytes[cut] == '\n'))
+            continue; // not a line start
+        const StretchColouring head = ScanStretchColours(bytes.first(cut), {}, options);
+        const StretchColouring tail = ScanStretchColours(bytes.sliced(cut), head.End, options);
+        QCOMPARE(head.Colours + tail.Colours, expected);
+        const std::optional<TagScanState> read =
+            StateAfterLineEnd(TagColourIndex(expected[cut - 1]), options);
+        if (expected[cut - 1] == QuotedIndex)
+            QVERIFY(!read);
+        else
+            QCOMPARE(read, std::optional<TagScanState>(head.End));
+    }
 }
 
 void tst_TagScan::quickScan_data()

@@ -1,5 +1,6 @@
 #include "ui/editor/scintillaeditor.h"
 
+#include "colour/tagscan.h"
 #include "core/charactersearch.h"
 #include "core/latin1text.h"
 #include "core/textencoding.h"
@@ -374,7 +375,8 @@ void ScintillaEditor::SetTextColours(const QByteArray &colours, const QList<Rgb>
         changed.Length = end - changed.Start;
     }
     if (changed.Length > 0)
-        StyleShownBytesNow(byteColours, changed, StyleTableOf(palette));
+        StyleShownBytesNow(changed.Start, byteColours, changed.Start, changed.Length,
+                           StyleTableOf(palette));
     m_shownColours.Shown(byteColours, palette);
 }
 
@@ -771,14 +773,14 @@ void ScintillaEditor::SendStyles(int byteStart, const QByteArray &byteStyles) co
 // Styling a large text is most of what a colouring pass costs, and only the
 // lines on screen are seen at once: they, and at least a stretch of
 // StyledAtOnce bytes, are styled now; the rest goes in as the control
-// needs it and in its idle time.
-void ScintillaEditor::StyleShownBytesNow(const QByteArray &byteColours,
-                                         const ShownColours::Span &span,
-                                         const PendingStyles::StyleTable &styleOf)
+// needs it and in its idle time. The bytes from `start` on take the styles
+// of `byteColours[first..]`.
+void ScintillaEditor::StyleShownBytesNow(int start, const QByteArray &byteColours, int first,
+                                         int length, const PendingStyles::StyleTable &styleOf)
 {
     constexpr int StyledAtOnce = 64 * 1024;
-    m_pendingStyles.Set(span.Start, byteColours, span.Start, span.Length, styleOf);
-    StylePendingUpTo(std::max(EndOfShownBytes(), span.Start + StyledAtOnce));
+    m_pendingStyles.Set(start, byteColours, first, length, styleOf);
+    StylePendingUpTo(std::max(EndOfShownBytes(), start + StyledAtOnce));
     if (m_pendingStyles.IsEmpty())
         m_idleStyling.stop();
     else
@@ -828,18 +830,75 @@ PendingStyles::StyleTable ScintillaEditor::StyleTableOf(const QList<Rgb> &palett
 
 // Text that comes or goes, and styling not made here, leave the colours
 // the control shows only partly as the last whole-text pass recorded them.
+// A change of the text is coloured once the styles still to go in have
+// moved with it.
 void ScintillaEditor::NoteModified(int position, int modification, int length)
 {
     if (modification & SC_MOD_INSERTTEXT) {
         m_shownColours.Touched(position, length, ByteLength());
         m_pendingStyles.Inserted(position, length);
+        ColourChange(position, position + length);
     }
     if (modification & SC_MOD_DELETETEXT) {
         m_shownColours.Touched(position, 0, ByteLength());
         m_pendingStyles.Deleted(position, length);
+        ColourChange(position, position);
     }
     if ((modification & SC_MOD_CHANGESTYLE) && !m_styling)
         m_shownColours.Touched(position, length, ByteLength());
+}
+
+void ScintillaEditor::ColourChange(int byteStart, int byteEnd)
+{
+    if (!m_changeColouring)
+        return;
+    const std::optional<TagScanOptions> options = m_changeColouring();
+    if (!options)
+        return;
+    m_tagStyles = StyleTableOf(TagPalette);
+    ColourChangedLines(*this, byteStart, byteEnd, *options);
+}
+
+int ScintillaEditor::LineStartOf(int byte) const
+{
+    return int(Send(SCI_POSITIONFROMLINE, Send(SCI_LINEFROMPOSITION, byte)));
+}
+
+int ScintillaEditor::NextLineStart(int byte) const
+{
+    const long next = Send(SCI_POSITIONFROMLINE, Send(SCI_LINEFROMPOSITION, byte) + 1);
+    return next < 0 ? ByteLength() : int(next);
+}
+
+QByteArrayView ScintillaEditor::BytesIn(int start, int end) const
+{
+    return {RangePointer({start, end - start}), end - start};
+}
+
+// The styles still to go in count as shown: they go in first.
+TagColourIndex ScintillaEditor::ShownColourAt(int byte) const
+{
+    StylePendingUpTo(byte + 1);
+    const char style = char(Send(SCI_GETSTYLEAT, byte));
+    for (const TagColourIndex index : {TagIndex, TableTagIndex, QuotedIndex}) {
+        if (m_tagStyles[size_t(index)] == style)
+            return index;
+    }
+    return PlainIndex;
+}
+
+// The new colours go in as a pass's do, and any styles of a pass still to
+// go in further on go in first, so that they cannot paint over them. New
+// colours for the whole text are a whole pass's, so a pass that follows
+// (as on Open) finds them shown.
+void ScintillaEditor::ShowColours(int start, const QByteArray &colours)
+{
+    FlushPendingStyles();
+    StyleShownBytesNow(start, colours, 0, int(colours.size()), m_tagStyles);
+    if (start == 0 && colours.size() == ByteLength())
+        m_shownColours.Shown(colours, TagPalette);
+    else
+        m_shownColours.Touched(start, int(colours.size()), ByteLength());
 }
 
 // The bytes of a stretch of characters.

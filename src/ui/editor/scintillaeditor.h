@@ -1,5 +1,6 @@
 #pragma once
 
+#include "colour/livecolouring.h"
 #include "core/editor.h"
 #include "ui/editor/characterindex.h"
 #include "ui/editor/pendingstyles.h"
@@ -10,6 +11,9 @@
 #include <QHash>
 #include <QTimer>
 
+#include <functional>
+#include <optional>
+
 // The document's edit control: QScintilla in 8-bit mode for a Latin-1
 // document and in UTF-8 mode for a UTF-8 one, holding the document's bytes
 // exactly (lone CR, lone LF, NUL and 0x80..0xFF included). Enter inserts
@@ -19,13 +23,27 @@
 // turns them into its byte positions.
 // Colour goes through Scintilla styles, which are display only and never
 // on the undo stack; the page shows in its own colours, not the desktop's
-// (ui/editor/pagecolours.h). Selections are plain streams of text:
-// rectangular and multiple selection are off, from the keys and the mouse
-// alike.
-class ScintillaEditor : public QsciScintilla, public Editor {
+// (ui/editor/pagecolours.h), and each change of the text can colour the
+// lines it touches as the full tag colouring pass would. Selections are
+// plain streams of text: rectangular and multiple selection are off, from
+// the keys and the mouse alike.
+class ScintillaEditor : public QsciScintilla, public Editor, private ColourableText {
     Q_OBJECT
 public:
+    // The options of the full tag colouring pass, or none where changed
+    // lines are to keep the colours they get.
+    using ColouringOptions = std::function<std::optional<TagScanOptions>()>;
+
     explicit ScintillaEditor(QWidget *parent = nullptr);
+
+    // After every change of the text, by the user or by a program edit,
+    // colours the changed lines and what they recolour as the full pass
+    // would, with the options `options` gives at that moment. Never an undo
+    // step; the text, caret and selection stay as they are.
+    void ColourChangedLinesWith(ColouringOptions options)
+    {
+        m_changeColouring = std::move(options);
+    }
 
     void SetEncoding(const DocumentEncoding &encoding) override;
     QString Text() const override;
@@ -115,7 +133,7 @@ private:
     const char *RangePointer(const Stretch &bytes) const;
     void StyleBytes(const Stretch &stretch, const QByteArray &styles);
     void SendStyles(int byteStart, const QByteArray &byteStyles) const;
-    void StyleShownBytesNow(const QByteArray &byteColours, const ShownColours::Span &span,
+    void StyleShownBytesNow(int start, const QByteArray &byteColours, int first, int length,
                             const PendingStyles::StyleTable &styleOf);
     void StylePendingUpTo(int byteEnd) const;
     void StylePendingInIdleTime();
@@ -123,6 +141,13 @@ private:
     int EndOfShownBytes() const;
     PendingStyles::StyleTable StyleTableOf(const QList<Rgb> &palette);
     void NoteModified(int position, int modification, int length);
+    void ColourChange(int byteStart, int byteEnd);
+    int ByteCount() const override { return ByteLength(); }
+    int LineStartOf(int byte) const override;
+    int NextLineStart(int byte) const override;
+    QByteArrayView BytesIn(int start, int end) const override;
+    TagColourIndex ShownColourAt(int byte) const override;
+    void ShowColours(int start, const QByteArray &colours) override;
     int FindCharactersIn(const QString &needle, int start, bool down, bool matchCase) const;
     QString TextOf(const QByteArray &bytes) const;
     QByteArray BytesOf(const QString &text) const;
@@ -140,6 +165,9 @@ private:
     mutable PendingStyles m_pendingStyles;
     QTimer m_idleStyling;
     mutable bool m_styling = false;
+    ColouringOptions m_changeColouring;
+    // The styles of TagPalette's colours while a change is being coloured.
+    PendingStyles::StyleTable m_tagStyles{};
     QString m_fontName;
     int m_fontSize = 10;
     bool m_bold = false;

@@ -1,5 +1,6 @@
 #include "ui/host/documentwindow.h"
 
+#include "colour/colorizetags.h"
 #include "core/documentevents.h"
 #include "gui/twips.h"
 #include "program/programstate.h"
@@ -26,6 +27,9 @@ DocumentWindow::DocumentWindow(AppContext &context, int slot, const DocumentMenu
     setFocusProxy(RichTextBox1);
     m_lineNumbers = new LineNumberMargin(*RichTextBox1);
     m_endTags = new EndTagCompleter(*RichTextBox1);
+    // Asked at each change, so that the preferences apply at once.
+    RichTextBox1->ColourChangedLinesWith(
+        [this] { return ChangeColouringOptions(m_context.State.Settings); });
     ApplyEditingSwitches();
     // A screen reader names the editor by its document's caption.
     connect(this, &QWidget::windowTitleChanged, RichTextBox1, &QWidget::setAccessibleName);

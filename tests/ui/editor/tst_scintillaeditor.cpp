@@ -5,6 +5,7 @@
 #include "ui/editor/pagecolours.h"
 #include "ui/editor/scintillaeditor.h"
 
+#include <QSignalSpy>
 #include <QTest>
 
 #include <functional>
@@ -13,8 +14,9 @@
 // What only the real edit control shows: a whole colouring pass painted in
 // one go colours every character as painting range by range does, a pass
 // after an edit colours the page as a pass over the fresh page does, text
-// put in in bulk shows wrapped once the event loop has run, and the page
-// keeps its own colours under any desktop palette.
+// put in in bulk shows wrapped once the event loop has run, the page
+// keeps its own colours under any desktop palette, and the lines a change
+// touches are coloured at once as a whole pass colours them.
 class tst_ScintillaEditor : public QObject {
     Q_OBJECT
 
@@ -31,6 +33,10 @@ private slots:
     void largePassReachesTheControlUnasked();
     void pageKeepsItsOwnColoursUnderAnyPalette_data();
     void pageKeepsItsOwnColoursUnderAnyPalette();
+    void changedLinesColourAsAFullPass_data();
+    void changedLinesColourAsAFullPass();
+    void changeColouringLeavesTextCaretAndHistory_data();
+    void changeColouringLeavesTextCaretAndHistory();
 };
 
 namespace {
@@ -110,9 +116,9 @@ Change Deleted(int at, int length)
 }
 
 // The whole colouring pass, as F2 hands it to the editor.
-void ColourPass(ScintillaEditor &editor)
+void ColourPass(ScintillaEditor &editor, const TagScanOptions &options = {})
 {
-    editor.SetTextColours(ScanTagColours(editor.Text(), TagScanOptions()).Colours, TagPalette);
+    editor.SetTextColours(ScanTagColours(editor.Text(), options).Colours, TagPalette);
 }
 
 DocumentEncoding Utf8()
@@ -129,15 +135,56 @@ QString LargePage(const QString &prefix = QString())
 
 // A shown editor holding the page, coloured by a whole pass.
 std::unique_ptr<ScintillaEditor> ColouredEditor(const DocumentEncoding &encoding,
-                                                const QString &page)
+                                                const QString &page,
+                                                const TagScanOptions &options = {})
 {
     auto editor = std::make_unique<ScintillaEditor>();
     editor->resize(400, 300);
     editor->show();
     editor->SetEncoding(encoding);
     editor->SetText(page);
-    ColourPass(*editor);
+    ColourPass(*editor, options);
     return editor;
+}
+
+// Changes made one after the other, as a user makes them.
+using Steps = QList<Change>;
+
+Steps CaretAt(int at)
+{
+    return {[at](ScintillaEditor &editor) { editor.SetSelStart(at); }};
+}
+
+// Each character typed by a key press of its own; a letter beyond ASCII
+// on the key of its own name, as a keyboard that has it sends it.
+Steps Keys(const QString &keys)
+{
+    Steps steps;
+    for (const QChar key : keys) {
+        steps.append([key](ScintillaEditor &editor) {
+            QTest::sendKeyEvent(QTest::Click, &editor, Qt::Key(key.toUpper().unicode()),
+                                QString(key), Qt::NoModifier);
+        });
+    }
+    return steps;
+}
+
+Steps Press(Qt::Key key)
+{
+    return {[key](ScintillaEditor &editor) { QTest::keyClick(&editor, key); }};
+}
+
+const Steps Undone{[](ScintillaEditor &editor) { editor.Undo(); }};
+
+// The page with a comment, a paragraph and a table tag over more than one
+// line after it.
+const QString CommentPageText =
+    TablePageText + QStringLiteral("<!-- a comment\r\nover two lines -->\r\n<P>\r\nplain words\r\n"
+                                   "more words\r\n</P>\r\n<TABLE WIDTH=\"9\"\r\nBORDER=1>x\r\n");
+
+int At(const QString &needle)
+{
+    return int(CommentPageText.indexOf(needle));
 }
 
 // The control's colours are 0xBBGGRR.
@@ -469,6 +516,142 @@ void tst_ScintillaEditor::pageKeepsItsOwnColoursUnderAnyPalette()
     QVERIFY(ShareOf(drawn, selected, ToQColor(SelectionText)) > 0.0);
     const QRect pastTheText(selected.right() + 200, 0, 50, selected.height());
     QCOMPARE(ShareOf(drawn, pastTheText, ToQColor(PagePaper)), 1.0);
+}
+
+// After each step of a change, by key presses or program edits, the
+// editor that colours changed lines shows what a whole pass over the text
+// shows.
+void tst_ScintillaEditor::changedLinesColourAsAFullPass_data()
+{
+    QTest::addColumn<DocumentEncoding>("encoding");
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<TagScanOptions>("options");
+    QTest::addColumn<Steps>("steps");
+    const DocumentEncoding latin1;
+    const TagScanOptions all;
+    const QString page = CommentPageText;
+    const Steps quoteAcrossLines =
+        CaretAt(At("plain")) + Keys("<A HREF=\"") + Press(Qt::Key_Return) + Keys("a.htm\">");
+    QTest::newRow("a quote opened on one line and closed on the next")
+        << latin1 << page << all << quoteAcrossLines;
+    QTest::newRow("the same without table colours")
+        << latin1 << page << TagScanOptions{false, true} << quoteAcrossLines;
+    QTest::newRow("the same without quote colours")
+        << latin1 << page << TagScanOptions{true, false} << quoteAcrossLines;
+    QTest::newRow("a quote opened at the end of a line inside a tag")
+        << latin1 << QStringLiteral("<TABLE\r\nBORDER=1 WIDTH=\"9\">\r\n<TD>x</TD>\r\n") << all
+        << CaretAt(6) + Keys("\"") + CaretAt(7) + Keys("\"");
+    QTest::newRow("a tag split by Enter and joined again by Backspace")
+        << latin1 << page << all
+        << CaretAt(At("BORDER")) + Press(Qt::Key_Return) + Press(Qt::Key_Backspace);
+    QTest::newRow("Enter inside a quoted value")
+        << latin1 << page << all << CaretAt(At("RIGHT") + 2) + Press(Qt::Key_Return);
+    QTest::newRow("Enter inside a table tag's name")
+        << latin1 << page << all << CaretAt(At("<TABLE") + 3) + Press(Qt::Key_Return);
+    QTest::newRow("lines joined by Backspace and by Delete")
+        << latin1 << page << all
+        << CaretAt(At("<TABLE")) + Press(Qt::Key_Backspace) + CaretAt(At("</TABLE>") + 7) +
+               Press(Qt::Key_Delete);
+    QTest::newRow("a closing quote deleted and typed again")
+        << latin1 << page << all << CaretAt(At("\"1\"") + 2) + Press(Qt::Key_Delete) + Keys("\"");
+    QTest::newRow("a tag's closing > deleted")
+        << latin1 << page << all << CaretAt(At("<TR>") + 3) + Press(Qt::Key_Delete);
+    QTest::newRow("typing inside a comment")
+        << latin1 << page << all
+        << CaretAt(At("a comment") + 2) + Keys("a \"quote") + Press(Qt::Key_Return) + Keys(">");
+    QTest::newRow("typing inside a tag")
+        << latin1 << page << all << CaretAt(At("<P>") + 2) + Keys(" ALIGN=\"LEFT\"");
+    QTest::newRow("typing on the second line of a table tag")
+        << latin1 << page << all << CaretAt(At("BORDER=1") + 2) + Keys("\"x>");
+    QTest::newRow("paste of a large block")
+        << latin1 << page << all << Steps{Typed(At("<P>"), LargePage())};
+    QTest::newRow("paste of a block that leaves a quote open")
+        << latin1 << page << all
+        << Steps{Typed(At("<TABLE"), "<A HREF=\"" + TablePageText.repeated(50))};
+    QTest::newRow("a typed quote and a paste undone")
+        << latin1 << page << all
+        << CaretAt(At("BORDER")) + Keys("\"") + Undone +
+               Steps{Typed(At("<TD"), "<B T=\"" + TablePageText.repeated(20))} + Undone;
+    QTest::newRow("the whole text replaced")
+        << latin1 << page << all
+        << Steps{[](ScintillaEditor &editor) { editor.SetText(TablePageText.mid(50)); }};
+    QTest::newRow("typed at the end of a large page")
+        << latin1 << LargePage() << all << CaretAt(1 << 30) + Keys("<B>x\"y");
+    QTest::newRow("a quote typed among the styles still to go in")
+        << latin1 << LargePage() << all << Steps{Typed(300000, "\"")};
+    QTest::newRow("UTF-8: characters typed into a value across lines")
+        << Utf8() << QStringLiteral("<P TITLE=\"\u00e9t\u00e9\">\u00e0 la page</P>\r\n") + page
+        << all
+        << CaretAt(12) + Keys(QStringLiteral("\u00fc\"")) + Press(Qt::Key_Return) +
+               Keys(QStringLiteral("\u00e9>"));
+}
+
+void tst_ScintillaEditor::changedLinesColourAsAFullPass()
+{
+    QFETCH(DocumentEncoding, encoding);
+    QFETCH(QString, page);
+    QFETCH(TagScanOptions, options);
+    QFETCH(Steps, steps);
+    const auto edited = ColouredEditor(encoding, page, options);
+    edited->ColourChangedLinesWith([options] { return options; });
+
+    for (qsizetype step = 0; step < steps.size(); ++step) {
+        steps[step](*edited);
+        ScintillaEditor fresh;
+        fresh.SetEncoding(encoding);
+        fresh.SetText(edited->Text());
+        ColourPass(fresh, options);
+        const int difference = FirstDifference(*edited, fresh);
+        QVERIFY2(difference == -1,
+                 qPrintable(QStringLiteral("step %1: first at %2").arg(step).arg(difference)));
+    }
+}
+
+// Colouring the changed lines changes nothing else: the text, caret,
+// selection, undo history and change signals are those of an editor that
+// leaves them uncoloured.
+void tst_ScintillaEditor::changeColouringLeavesTextCaretAndHistory_data()
+{
+    QTest::addColumn<Steps>("steps");
+    QTest::newRow("keys typed") << CaretAt(At("<TD")) + Keys("<A B=\"x") + Press(Qt::Key_Return) +
+                                       Keys("y\">");
+    QTest::newRow("a block pasted over a selection") << Steps{[](ScintillaEditor &editor) {
+        editor.SetSelStart(At("<HEAD>"));
+        editor.SetSelLength(20);
+        editor.SetSelText("<I T=\"" + TablePageText.repeated(30));
+        editor.SetSelStart(At("<HEAD>") + 3);
+        editor.SetSelLength(4);
+    }};
+    QTest::newRow("an edit undone") << CaretAt(At("<P>")) + Keys("\"<") + Undone;
+}
+
+void tst_ScintillaEditor::changeColouringLeavesTextCaretAndHistory()
+{
+    QFETCH(Steps, steps);
+    const auto coloured = ColouredEditor({}, CommentPageText);
+    coloured->ColourChangedLinesWith([] { return TagScanOptions(); });
+    const auto plain = ColouredEditor({}, CommentPageText);
+    QSignalSpy colouredChanges(coloured.get(), &QsciScintilla::textChanged);
+    QSignalSpy plainChanges(plain.get(), &QsciScintilla::textChanged);
+
+    for (const Change &step : steps) {
+        step(*coloured);
+        step(*plain);
+    }
+
+    QCOMPARE(coloured->Text(), plain->Text());
+    QCOMPARE(coloured->SelStart(), plain->SelStart());
+    QCOMPARE(coloured->SelLength(), plain->SelLength());
+    QCOMPARE(colouredChanges.count(), plainChanges.count());
+    QCOMPARE(coloured->SendScintilla(QsciScintillaBase::SCI_GETMODIFY),
+             plain->SendScintilla(QsciScintillaBase::SCI_GETMODIFY));
+    while (plain->CanUndo()) {
+        QVERIFY(coloured->CanUndo());
+        plain->Undo();
+        coloured->Undo();
+        QCOMPARE(coloured->Text(), plain->Text());
+    }
+    QVERIFY(!coloured->CanUndo());
 }
 
 QTEST_MAIN(tst_ScintillaEditor)

@@ -1,3 +1,4 @@
+#include "colour/tagscan.h"
 #include "core/documentevents.h"
 #include "support/dialogcontrols.h"
 #include "support/modaldialogs.h"
@@ -21,7 +22,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <functional>
 #include <memory>
+#include <optional>
 
 // What marks a document window's document as changed, so that closing it
 // asks whether to save, and what the status panels show meanwhile, in a
@@ -69,7 +72,12 @@ private slots:
     void endTagCompletion();
     void goToLineByItsKey();
     void editorIsNamedByItsCaption();
+    void typedTagsColourAsTheSwitchesSay_data();
+    void typedTagsColourAsTheSwitchesSay();
 };
+
+// A change of the program-wide settings, as the preferences make it.
+using SettingsChange = std::function<void(SettingsValues &)>;
 
 Q_DECLARE_METATYPE(tst_DocumentWindow::Change)
 
@@ -332,6 +340,49 @@ void tst_DocumentWindow::editorIsNamedByItsCaption()
     Trigger("FileSave");
     QCOMPARE(Active()->windowTitle(), saved);
     QCOMPARE(editorName(), saved);
+}
+
+void tst_DocumentWindow::typedTagsColourAsTheSwitchesSay_data()
+{
+    QTest::addColumn<SettingsChange>("change");
+    QTest::addColumn<std::optional<TagScanOptions>>("options");
+    QTest::newRow("fresh settings: coloured as the user types")
+        << SettingsChange([](SettingsValues &) {}) << std::optional(TagScanOptions{});
+    QTest::newRow("Colored Tags off")
+        << SettingsChange([](SettingsValues &values) { values.ColorTags = "off"; })
+        << std::optional<TagScanOptions>();
+    QTest::newRow("colouring as the user types switched off")
+        << SettingsChange([](SettingsValues &values) { values.ColourAsYouType = "off"; })
+        << std::optional<TagScanOptions>();
+    QTest::newRow("table tags in the tag colour")
+        << SettingsChange([](SettingsValues &values) { values.TableColorTags = "off"; })
+        << std::optional(TagScanOptions{false, true});
+    QTest::newRow("quoted values uncoloured")
+        << SettingsChange([](SettingsValues &values) { values.QuoteColorTags = "off"; })
+        << std::optional(TagScanOptions{true, false});
+}
+
+// What the user types is coloured at once as F2 would colour it, with the
+// switches as they are when the keys come (changed after the window
+// opened), and without a message for the quote left open; or it stays
+// uncoloured where the switches say so.
+void tst_DocumentWindow::typedTagsColourAsTheSwitchesSay()
+{
+    QFETCH(SettingsChange, change);
+    QFETCH(std::optional<TagScanOptions>, options);
+    change(m_program->State.Settings);
+    const int start = Editor()->TextLength();
+    Editor()->SetSelStart(start);
+
+    QTest::keyClicks(Editor(), QStringLiteral("<TD A=\"x>y</TD>"));
+
+    const QString text = Editor()->Text();
+    const QByteArray colours = ScanTagColours(text, options.value_or(TagScanOptions())).Colours;
+    for (int at = start; at < text.size(); ++at) {
+        const Rgb expected = options ? TagPalette[colours[at]] : PlainColour;
+        QVERIFY2(Editor()->ColorAt(at) == expected, qPrintable(QString::number(at)));
+    }
+    QVERIFY(m_program->Os.Messages.isEmpty());
 }
 
 QTEST_MAIN(tst_DocumentWindow)
