@@ -29,7 +29,7 @@ struct BenchProgram {
         Os.SetDialogParent(&Window);
     }
 
-    void StartUp() { ::StartUp(Window.Context(), Window, QString()); }
+    void StartUp() { ::StartUp(Window.Context(), Window, QStringList()); }
     DocumentFiles Files() { return DocumentFiles(FileServicesOf(Window.Context()), Window); }
     ScintillaEditor &ActiveEditor() { return *Window.ActiveDocumentWindow()->RichTextBox1; }
 
