@@ -3,7 +3,6 @@
 #include "ui/kit/formkit.h"
 
 #include <QCheckBox>
-#include <QHBoxLayout>
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -17,18 +16,13 @@ EditingPage::EditingPage(QWidget *parent) : OptionsPage(parent)
     LineNumbersCheck = MakeCheckBox("LineNumbersCheck", QStringLiteral("Show line numbers"), this);
 
     m_buttons = MakePageButtons({"EditingOk", "EditingCancel", "EditingHelp"});
-    auto *buttons = new QHBoxLayout;
-    buttons->addWidget(m_buttons.Help);
-    buttons->addStretch();
-    buttons->addWidget(m_buttons.Ok);
-    buttons->addWidget(m_buttons.Cancel);
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(ColourAsYouTypeCheck);
     layout->addWidget(CompleteEndTagsCheck);
     layout->addWidget(LineNumbersCheck);
     layout->addStretch();
-    layout->addLayout(buttons);
+    layout->addLayout(ButtonRow(m_buttons));
 }
 
 EditingSwitches EditingPage::Switches() const

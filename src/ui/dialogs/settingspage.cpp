@@ -184,12 +184,7 @@ QLayout *SettingsPage::BuildSwitches()
 QLayout *SettingsPage::BuildButtons()
 {
     m_buttons = MakePageButtons({"Command1", "Command2", "SSCommand1"});
-    auto *layout = new QHBoxLayout;
-    layout->addWidget(m_buttons.Help);
-    layout->addStretch();
-    layout->addWidget(m_buttons.Ok);
-    layout->addWidget(m_buttons.Cancel);
-    return layout;
+    return ButtonRow(m_buttons);
 }
 
 void SettingsPage::ConnectBrowseButtons()

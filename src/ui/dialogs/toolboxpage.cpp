@@ -3,7 +3,6 @@
 #include "ui/kit/formkit.h"
 
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -49,17 +48,12 @@ ToolboxPage::ToolboxPage(QWidget *parent) : OptionsPage(parent)
     }
 
     m_buttons = MakePageButtons({"Command11", "Command12", "SSCommand2"});
-    auto *buttons = new QHBoxLayout;
-    buttons->addWidget(m_buttons.Help);
-    buttons->addStretch();
-    buttons->addWidget(m_buttons.Ok);
-    buttons->addWidget(m_buttons.Cancel);
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(Explanation);
     layout->addLayout(grid);
     layout->addStretch();
-    layout->addLayout(buttons);
+    layout->addLayout(ButtonRow(m_buttons));
 }
 
 ToolboxPageFields ToolboxPage::Fields() const
