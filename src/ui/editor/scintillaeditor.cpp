@@ -6,12 +6,14 @@
 #include "core/textencoding.h"
 #include "core/textsearch.h"
 #include "menus/menutree.h"
+#include "ui/editor/editoraccessible.h"
 #include "ui/editor/pagecolours.h"
 #include "ui/editor/utf8styles.h"
 
 #include <Qsci/qscicommand.h>
 #include <Qsci/qscicommandset.h>
 
+#include <QAccessible>
 #include <QColor>
 #include <QFocusEvent>
 #include <QFont>
@@ -175,6 +177,9 @@ ScintillaEditor::ScintillaEditor(QWidget *parent) : QsciScintilla(parent)
             [this](int position, int modification, const char *, int length) {
                 NoteModified(position, modification, length);
             });
+    connect(this, &QsciScintillaBase::SCN_UPDATEUI, this,
+            [this](int updated) { TellScreenReaderOfCaret(updated); });
+    EditorAccessible::Install();
     connect(this, &QsciScintillaBase::SCN_STYLENEEDED, this,
             [this](int position) { StylePendingUpTo(position); });
     m_idleStyling.setInterval(0);
@@ -509,6 +514,82 @@ void ScintillaEditor::inputMethodEvent(QInputMethodEvent *event)
     converted.setCommitString(commit, event->replacementStart(), event->replacementLength());
     QsciScintilla::inputMethodEvent(&converted);
     event->setAccepted(converted.isAccepted());
+}
+
+// An input method sees the caret's line, as Qt's own text widgets show it
+// their block: the surrounding text, the caret and the anchor within it (an
+// anchor on another line at the nearer end), the text either side of the
+// caret. QScintilla would hand over the whole paragraph, which in a page
+// without blank lines is the whole text, and count bytes within it.
+QVariant ScintillaEditor::inputMethodQuery(Qt::InputMethodQuery query) const
+{
+    const int caret = CaretPosition();
+    const Stretch line = LineAt(caret);
+    switch (query) {
+    case Qt::ImSurroundingText:
+        return TextIn(line);
+    case Qt::ImCursorPosition:
+        return caret - line.Start;
+    case Qt::ImAnchorPosition:
+        return std::clamp(AnchorPosition() - line.Start, 0, line.Length);
+    case Qt::ImTextBeforeCursor:
+        return TextIn({line.Start, caret - line.Start});
+    case Qt::ImTextAfterCursor:
+        return TextIn({caret, line.Start + line.Length - caret});
+    default:
+        return QsciScintilla::inputMethodQuery(query);
+    }
+}
+
+int ScintillaEditor::CaretPosition() const
+{
+    return m_characters.CharacterOf(int(Send(SCI_GETCURRENTPOS)));
+}
+
+int ScintillaEditor::AnchorPosition() const
+{
+    return m_characters.CharacterOf(int(Send(SCI_GETANCHOR)));
+}
+
+ScintillaEditor::Stretch ScintillaEditor::LineAt(int position) const
+{
+    const long line = Send(SCI_LINEFROMPOSITION, m_characters.ByteOf(ClampPosition(position)));
+    const int start = m_characters.CharacterOf(int(Send(SCI_POSITIONFROMLINE, line)));
+    return {start, m_characters.CharacterOf(int(Send(SCI_GETLINEENDPOSITION, line))) - start};
+}
+
+QString ScintillaEditor::TextIn(const Stretch &stretch) const
+{
+    const Stretch clipped = Clipped(stretch.Start, stretch.Length, TextLength());
+    const Stretch bytes = InBytes(clipped);
+    return TextOf(QByteArray(RangePointer(bytes), bytes.Length));
+}
+
+// A character's box runs to the next character on its line, or is as wide
+// as a space at the line's end.
+QRect ScintillaEditor::CharacterRect(int position) const
+{
+    const int byte = m_characters.ByteOf(ClampPosition(position));
+    const int next = m_characters.ByteOf(ClampPosition(position + 1));
+    const int x = int(Send(SCI_POINTXFROMPOSITION, 0, byte));
+    const int y = int(Send(SCI_POINTYFROMPOSITION, 0, byte));
+    const int nextX = int(Send(SCI_POINTXFROMPOSITION, 0, next));
+    const bool sameRow = next > byte && Send(SCI_POINTYFROMPOSITION, 0, next) == y;
+    const int width = sameRow && nextX > x ? nextX - x : fontMetrics().horizontalAdvance(QLatin1Char(' '));
+    const int height = int(Send(SCI_TEXTHEIGHT, Send(SCI_LINEFROMPOSITION, byte)));
+    return {x, y, width, height};
+}
+
+int ScintillaEditor::PositionAt(const QPoint &point) const
+{
+    const long byte = Send(SCI_CHARPOSITIONFROMPOINTCLOSE, point.x(), point.y());
+    return byte < 0 ? -1 : m_characters.CharacterOf(int(byte));
+}
+
+void ScintillaEditor::ScrollToShow(const Stretch &stretch)
+{
+    const Stretch bytes = InBytes(Clipped(stretch.Start, stretch.Length, TextLength()));
+    Send(SCI_SCROLLRANGE, bytes.Start + bytes.Length, bytes.Start);
 }
 
 void ScintillaEditor::mousePressEvent(QMouseEvent *event)
@@ -846,6 +927,20 @@ void ScintillaEditor::NoteModified(int position, int modification, int length)
     }
     if ((modification & SC_MOD_CHANGESTYLE) && !m_styling)
         m_shownColours.Touched(position, length, ByteLength());
+}
+
+// A listening screen reader follows the caret and the selection in
+// characters. Of the changes of the text QScintilla itself tells it.
+void ScintillaEditor::TellScreenReaderOfCaret(int updated)
+{
+    if (!QAccessible::isActive() || !(updated & SC_UPDATE_SELECTION))
+        return;
+    QAccessibleTextCursorEvent moved(this, CaretPosition());
+    QAccessible::updateAccessibility(&moved);
+    if (SelLength() > 0) {
+        QAccessibleTextSelectionEvent selected(this, SelStart(), SelStart() + SelLength());
+        QAccessible::updateAccessibility(&selected);
+    }
 }
 
 void ScintillaEditor::ColourChange(int byteStart, int byteEnd)
