@@ -155,6 +155,13 @@ private:
     void FlushPendingStyles() const;
     int EndOfShownBytes() const;
     PendingStyles::StyleTable StyleTableOf(const QList<Rgb> &palette);
+    void PressKey(QKeyEvent *event);
+    void TakeInputMethodEvent(QInputMethodEvent *event);
+    template <typename Typing>
+    void HoldingChangeNotices(Typing &&typing);
+    void HoldBack(int position, int modification, int length);
+    void ReleaseHeldChange();
+    void TellScreenReaderOfChange(int position, int modification, const QByteArray &text);
     void NoteModified(int position, int modification, int length);
     void TellScreenReaderOfCaret(int updated);
     void ColourChange(int byteStart, int byteEnd);
@@ -189,4 +196,15 @@ private:
     bool m_bold = false;
     int m_rightMargin = 0;
     bool m_pressed = false;
+    // A change of the text made by a key or an input method, noticed by
+    // the control just before it happened, waiting to be told as done.
+    struct HeldChange {
+        int Position = 0;
+        int Modification = 0;
+        int Length = 0;
+        QByteArray Text;
+        int LinesBefore = 0;
+    };
+    bool m_holdingChanges = false;
+    std::optional<HeldChange> m_heldChange;
 };

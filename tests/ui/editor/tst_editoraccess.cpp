@@ -13,7 +13,8 @@
 // What input methods and screen readers get from the edit control: the
 // caret's line with the caret and anchor within it, composed characters
 // going in, and the line at the caret read through the accessible
-// interface, all in characters.
+// interface, all in characters; and the changes a key makes reach the
+// receivers of the control's change notices as the control tells them.
 class tst_EditorAccess : public QObject {
     Q_OBJECT
 
@@ -24,6 +25,8 @@ private slots:
     void composedCharacterGoesIn();
     void screenReaderReadsTheCaretsLine_data();
     void screenReaderReadsTheCaretsLine();
+    void keysTellTheirChangesAsTheControlDoes_data();
+    void keysTellTheirChangesAsTheControlDoes();
 };
 
 namespace {
@@ -155,6 +158,72 @@ void tst_EditorAccess::screenReaderReadsTheCaretsLine()
     QCOMPARE(reader->text(start, end), line);
     reader->setSelection(0, SecondLineStart, SecondLineStart + 2);
     QCOMPARE(editor->SelText(), line.left(2));
+}
+
+// A change as the control's change notice tells it.
+struct Notice {
+    bool Inserted;
+    int Position;
+    QByteArray Text;
+    int LinesAdded;
+    bool operator==(const Notice &o) const
+    {
+        return Inserted == o.Inserted && Position == o.Position && Text == o.Text &&
+               LinesAdded == o.LinesAdded;
+    }
+};
+using Notices = QList<Notice>;
+Q_DECLARE_METATYPE(Notices)
+
+namespace QTest {
+template <>
+char *toString(const Notice &notice)
+{
+    return qstrdup(QStringLiteral("%1 %2 \"%3\" %4")
+                       .arg(notice.Inserted ? "insert" : "delete")
+                       .arg(notice.Position)
+                       .arg(QString::fromLatin1(notice.Text))
+                       .arg(notice.LinesAdded)
+                       .toLatin1());
+}
+} // namespace QTest
+
+void tst_EditorAccess::keysTellTheirChangesAsTheControlDoes_data()
+{
+    QTest::addColumn<int>("selStart");
+    QTest::addColumn<int>("selLength");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Notices>("expected");
+    QTest::newRow("typing over a selection")
+        << 1 << 3 << int(Qt::Key_X) << Notices{{false, 1, "b\r\n", -1}, {true, 1, "x", 0}};
+    QTest::newRow("Enter") << 1 << 0 << int(Qt::Key_Return) << Notices{{true, 1, "\r\n", 1}};
+    QTest::newRow("Backspace over a line end")
+        << 4 << 0 << int(Qt::Key_Backspace) << Notices{{false, 2, "\r\n", -1}};
+}
+
+void tst_EditorAccess::keysTellTheirChangesAsTheControlDoes()
+{
+    QFETCH(int, selStart);
+    QFETCH(int, selLength);
+    QFETCH(int, key);
+    QFETCH(Notices, expected);
+    ScintillaEditor editor;
+    editor.SetText(QStringLiteral("ab\r\ncd"));
+    editor.SetSelStart(selStart);
+    editor.SetSelLength(selLength);
+    Notices told;
+    int textChanges = 0;
+    connect(&editor, &QsciScintillaBase::SCN_MODIFIED, &editor,
+            [&](int position, int modification, const char *text, int length, int linesAdded) {
+                if (modification & QsciScintillaBase::SC_MOD_INSERTTEXT)
+                    told.append({true, position, QByteArray(text, length), linesAdded});
+                if (modification & QsciScintillaBase::SC_MOD_DELETETEXT)
+                    told.append({false, position, QByteArray(text, length), linesAdded});
+            });
+    connect(&editor, &QsciScintilla::textChanged, &editor, [&] { ++textChanges; });
+    QTest::keyClick(&editor, Qt::Key(key));
+    QCOMPARE(told, expected);
+    QCOMPARE(textChanges, int(expected.size()));
 }
 
 QTEST_MAIN(tst_EditorAccess)
