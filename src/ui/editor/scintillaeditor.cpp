@@ -1019,7 +1019,8 @@ void ScintillaEditor::TellScreenReaderOfChange(int position, int modification,
 }
 
 // A listening screen reader follows the caret and the selection in
-// characters. Of the changes of the text QScintilla itself tells it.
+// characters. Of the changes of the text QScintilla tells it, but for those
+// held back while a key or an input method makes them.
 void ScintillaEditor::TellScreenReaderOfCaret(int updated)
 {
     if (!QAccessible::isActive() || !(updated & SC_UPDATE_SELECTION))
