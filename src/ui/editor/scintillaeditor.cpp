@@ -6,12 +6,14 @@
 #include "core/textencoding.h"
 #include "core/textsearch.h"
 #include "menus/menutree.h"
+#include "ui/editor/editoraccessible.h"
 #include "ui/editor/pagecolours.h"
 #include "ui/editor/utf8styles.h"
 
 #include <Qsci/qscicommand.h>
 #include <Qsci/qscicommandset.h>
 
+#include <QAccessible>
 #include <QColor>
 #include <QFocusEvent>
 #include <QFont>
@@ -173,8 +175,16 @@ ScintillaEditor::ScintillaEditor(QWidget *parent) : QsciScintilla(parent)
     UseStreamSelectionOnly();
     connect(this, &QsciScintillaBase::SCN_MODIFIED, this,
             [this](int position, int modification, const char *, int length) {
-                NoteModified(position, modification, length);
+                if (modification & (SC_MOD_BEFOREINSERT | SC_MOD_BEFOREDELETE))
+                    HoldBack(position, modification, length);
+                else
+                    NoteModified(position, modification, length);
             });
+    // A typed character is told as inserted before anything reacts to it.
+    connect(this, &QsciScintillaBase::SCN_CHARADDED, this, [this] { ReleaseHeldChange(); });
+    connect(this, &QsciScintillaBase::SCN_UPDATEUI, this,
+            [this](int updated) { TellScreenReaderOfCaret(updated); });
+    EditorAccessible::Install();
     connect(this, &QsciScintillaBase::SCN_STYLENEEDED, this,
             [this](int position) { StylePendingUpTo(position); });
     m_idleStyling.setInterval(0);
@@ -474,6 +484,11 @@ void ScintillaEditor::keyPressEvent(QKeyEvent *event)
         emit editMenuRequested();
         return;
     }
+    HoldingChangeNotices([&] { PressKey(event); });
+}
+
+void ScintillaEditor::PressKey(QKeyEvent *event)
+{
     const QString typed = TypedText(*event, Encoding().Kind);
     if (TypedPastQScintilla(typed, Encoding().Kind)) {
         ReplaceSelectionBytes(BytesOf(typed));
@@ -497,8 +512,13 @@ void ScintillaEditor::keyReleaseEvent(QKeyEvent *event)
     emit editorKeyUp();
 }
 
-// An input method's commit string gets the same conversion as typed text.
 void ScintillaEditor::inputMethodEvent(QInputMethodEvent *event)
+{
+    HoldingChangeNotices([&] { TakeInputMethodEvent(event); });
+}
+
+// An input method's commit string gets the same conversion as typed text.
+void ScintillaEditor::TakeInputMethodEvent(QInputMethodEvent *event)
 {
     const QString commit = DocumentText(event->commitString(), Encoding().Kind);
     if (commit == event->commitString()) {
@@ -509,6 +529,77 @@ void ScintillaEditor::inputMethodEvent(QInputMethodEvent *event)
     converted.setCommitString(commit, event->replacementStart(), event->replacementLength());
     QsciScintilla::inputMethodEvent(&converted);
     event->setAccepted(converted.isAccepted());
+}
+
+// An input method sees the caret's line, as Qt's own text widgets show it
+// their block: the surrounding text, the caret and the anchor within it (an
+// anchor on another line at the nearer end), the text either side of the
+// caret. QScintilla would hand over the whole paragraph, which in a page
+// without blank lines is the whole text, and count bytes within it.
+QVariant ScintillaEditor::inputMethodQuery(Qt::InputMethodQuery query) const
+{
+    const int caret = CaretPosition();
+    const Stretch line = LineAt(caret);
+    switch (query) {
+    case Qt::ImSurroundingText: return TextIn(line);
+    case Qt::ImCursorPosition: return caret - line.Start;
+    case Qt::ImAnchorPosition: return std::clamp(AnchorPosition() - line.Start, 0, line.Length);
+    case Qt::ImTextBeforeCursor: return TextIn({line.Start, caret - line.Start});
+    case Qt::ImTextAfterCursor: return TextIn({caret, line.Start + line.Length - caret});
+    default: return QsciScintilla::inputMethodQuery(query);
+    }
+}
+
+int ScintillaEditor::CaretPosition() const
+{
+    return m_characters.CharacterOf(int(Send(SCI_GETCURRENTPOS)));
+}
+
+int ScintillaEditor::AnchorPosition() const
+{
+    return m_characters.CharacterOf(int(Send(SCI_GETANCHOR)));
+}
+
+ScintillaEditor::Stretch ScintillaEditor::LineAt(int position) const
+{
+    const long line = Send(SCI_LINEFROMPOSITION, m_characters.ByteOf(ClampPosition(position)));
+    const int start = m_characters.CharacterOf(int(Send(SCI_POSITIONFROMLINE, line)));
+    return {start, m_characters.CharacterOf(int(Send(SCI_GETLINEENDPOSITION, line))) - start};
+}
+
+QString ScintillaEditor::TextIn(const Stretch &stretch) const
+{
+    const Stretch clipped = Clipped(stretch.Start, stretch.Length, TextLength());
+    const Stretch bytes = InBytes(clipped);
+    return TextOf(QByteArray(RangePointer(bytes), bytes.Length));
+}
+
+// A character's box runs to the next character on its line, or is as wide
+// as a space at the line's end.
+QRect ScintillaEditor::CharacterRect(int position) const
+{
+    const int byte = m_characters.ByteOf(ClampPosition(position));
+    const int next = m_characters.ByteOf(ClampPosition(position + 1));
+    const int x = int(Send(SCI_POINTXFROMPOSITION, 0, byte));
+    const int y = int(Send(SCI_POINTYFROMPOSITION, 0, byte));
+    const int nextX = int(Send(SCI_POINTXFROMPOSITION, 0, next));
+    const bool sameRow = next > byte && Send(SCI_POINTYFROMPOSITION, 0, next) == y;
+    const int width =
+        sameRow && nextX > x ? nextX - x : fontMetrics().horizontalAdvance(QLatin1Char(' '));
+    const int height = int(Send(SCI_TEXTHEIGHT, Send(SCI_LINEFROMPOSITION, byte)));
+    return {x, y, width, height};
+}
+
+int ScintillaEditor::PositionAt(const QPoint &point) const
+{
+    const long byte = Send(SCI_CHARPOSITIONFROMPOINTCLOSE, point.x(), point.y());
+    return byte < 0 ? -1 : m_characters.CharacterOf(int(byte));
+}
+
+void ScintillaEditor::ScrollToShow(const Stretch &stretch)
+{
+    const Stretch bytes = InBytes(Clipped(stretch.Start, stretch.Length, TextLength()));
+    Send(SCI_SCROLLRANGE, bytes.Start + bytes.Length, bytes.Start);
 }
 
 void ScintillaEditor::mousePressEvent(QMouseEvent *event)
@@ -846,6 +937,100 @@ void ScintillaEditor::NoteModified(int position, int modification, int length)
     }
     if ((modification & SC_MOD_CHANGESTYLE) && !m_styling)
         m_shownColours.Touched(position, length, ByteLength());
+}
+
+namespace {
+// The kinds of change the control tells of when the change is done, and
+// the flags that say who made it, which alone would let any notice through.
+constexpr long DoneChangeNotices =
+    QsciScintillaBase::SC_MOD_INSERTTEXT | QsciScintillaBase::SC_MOD_DELETETEXT |
+    QsciScintillaBase::SC_PERFORMED_USER | QsciScintillaBase::SC_PERFORMED_UNDO |
+    QsciScintillaBase::SC_PERFORMED_REDO | QsciScintillaBase::SC_MULTISTEPUNDOREDO |
+    QsciScintillaBase::SC_LASTSTEPINUNDOREDO | QsciScintillaBase::SC_MULTILINEUNDOREDO |
+    QsciScintillaBase::SC_STARTACTION;
+} // namespace
+
+// QScintilla answers the control's notice of each inserted or deleted text
+// by counting the characters from the start of the text up to the change,
+// for the accessibility event it sends: on a large page the cost of a key
+// would grow with the caret's distance from the start. While a key or an
+// input method changes the text, the control tells of each change only
+// just before it happens; each is held back and told as done (to every
+// receiver of the control's change notices, and to a listening screen
+// reader, in characters) when the next one comes, a typed character is
+// announced, or the key is dealt with.
+template <typename Typing>
+void ScintillaEditor::HoldingChangeNotices(Typing &&typing)
+{
+    if (m_holdingChanges) {
+        typing();
+        return;
+    }
+    const long notices = Send(SCI_GETMODEVENTMASK);
+    Send(SCI_SETMODEVENTMASK, notices & ~DoneChangeNotices);
+    m_holdingChanges = true;
+    typing();
+    m_holdingChanges = false;
+    Send(SCI_SETMODEVENTMASK, notices);
+    ReleaseHeldChange();
+}
+
+// The notice before a change gives no text: the text to be deleted is read
+// from the control now, the inserted text once it is in.
+void ScintillaEditor::HoldBack(int position, int modification, int length)
+{
+    if (!m_holdingChanges)
+        return;
+    ReleaseHeldChange();
+    const bool insertion = modification & SC_MOD_BEFOREINSERT;
+    const int done = (modification & ~(SC_MOD_BEFOREINSERT | SC_MOD_BEFOREDELETE)) |
+                     (insertion ? SC_MOD_INSERTTEXT : SC_MOD_DELETETEXT);
+    const QByteArray deleted =
+        insertion ? QByteArray() : QByteArray(RangePointer({position, length}), length);
+    m_heldChange = HeldChange{position, done, length, deleted, LineCount()};
+}
+
+void ScintillaEditor::ReleaseHeldChange()
+{
+    if (!m_heldChange)
+        return;
+    HeldChange change = std::move(*m_heldChange);
+    m_heldChange.reset();
+    if (change.Modification & SC_MOD_INSERTTEXT)
+        change.Text = QByteArray(RangePointer({change.Position, change.Length}), change.Length);
+    TellScreenReaderOfChange(change.Position, change.Modification, change.Text);
+    emit SCN_MODIFIED(change.Position, change.Modification, change.Text.constData(),
+                      int(change.Text.size()), LineCount() - change.LinesBefore, 0, 0, 0, 0, 0);
+}
+
+void ScintillaEditor::TellScreenReaderOfChange(int position, int modification,
+                                               const QByteArray &text)
+{
+    if (!QAccessible::isActive())
+        return;
+    const int at = m_characters.CharacterOf(position);
+    if (modification & SC_MOD_INSERTTEXT) {
+        QAccessibleTextInsertEvent event(this, at, TextOf(text));
+        QAccessible::updateAccessibility(&event);
+    } else {
+        QAccessibleTextRemoveEvent event(this, at, TextOf(text));
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
+// A listening screen reader follows the caret and the selection in
+// characters. Of the changes of the text QScintilla tells it, but for those
+// held back while a key or an input method makes them.
+void ScintillaEditor::TellScreenReaderOfCaret(int updated)
+{
+    if (!QAccessible::isActive() || !(updated & SC_UPDATE_SELECTION))
+        return;
+    QAccessibleTextCursorEvent moved(this, CaretPosition());
+    QAccessible::updateAccessibility(&moved);
+    if (SelLength() > 0) {
+        QAccessibleTextSelectionEvent selected(this, SelStart(), SelStart() + SelLength());
+        QAccessible::updateAccessibility(&selected);
+    }
 }
 
 void ScintillaEditor::ColourChange(int byteStart, int byteEnd)

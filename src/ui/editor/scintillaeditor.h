@@ -86,6 +86,26 @@ public:
     // The display colour at a position (what a test reads back).
     Rgb ColorAt(int position) const;
 
+    // A stretch of the text: where it starts and how many characters.
+    struct Stretch {
+        int Start = 0;
+        int Length = 0;
+        bool operator==(const Stretch &o) const { return Start == o.Start && Length == o.Length; }
+    };
+
+    // What input methods and screen readers ask, in characters, each answer
+    // from the control's line and character indexes: the caret and the
+    // selection's anchor, the line holding a position (its line end left
+    // out) and the text of a stretch, where a character shows in the
+    // viewport and which one shows at a viewport point (-1 for none).
+    int CaretPosition() const;
+    int AnchorPosition() const;
+    Stretch LineAt(int position) const;
+    QString TextIn(const Stretch &stretch) const;
+    QRect CharacterRect(int position) const;
+    int PositionAt(const QPoint &point) const;
+    void ScrollToShow(const Stretch &stretch);
+
 signals:
     void editorMouseDown();
     void editorMouseUp();
@@ -99,6 +119,7 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     void keyReleaseEvent(QKeyEvent *event) override;
     void inputMethodEvent(QInputMethodEvent *event) override;
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
@@ -107,12 +128,6 @@ protected:
     QMimeData *toMimeData(const QByteArray &text, bool rectangular) const override;
 
 private:
-    // A stretch of the text: where it starts and how many characters.
-    struct Stretch {
-        int Start = 0;
-        int Length = 0;
-        bool operator==(const Stretch &o) const { return Start == o.Start && Length == o.Length; }
-    };
     static Stretch Clipped(int start, int length, int textLength);
     static Stretch SpanOf(const QList<PaintedRange> &ranges, int textLength);
     QByteArray StylesIn(const Stretch &stretch) const;
@@ -140,7 +155,15 @@ private:
     void FlushPendingStyles() const;
     int EndOfShownBytes() const;
     PendingStyles::StyleTable StyleTableOf(const QList<Rgb> &palette);
+    void PressKey(QKeyEvent *event);
+    void TakeInputMethodEvent(QInputMethodEvent *event);
+    template <typename Typing>
+    void HoldingChangeNotices(Typing &&typing);
+    void HoldBack(int position, int modification, int length);
+    void ReleaseHeldChange();
+    void TellScreenReaderOfChange(int position, int modification, const QByteArray &text);
     void NoteModified(int position, int modification, int length);
+    void TellScreenReaderOfCaret(int updated);
     void ColourChange(int byteStart, int byteEnd);
     int ByteCount() const override { return ByteLength(); }
     int LineStartOf(int byte) const override;
@@ -173,4 +196,15 @@ private:
     bool m_bold = false;
     int m_rightMargin = 0;
     bool m_pressed = false;
+    // A change of the text made by a key or an input method, noticed by
+    // the control just before it happened, waiting to be told as done.
+    struct HeldChange {
+        int Position = 0;
+        int Modification = 0;
+        int Length = 0;
+        QByteArray Text;
+        int LinesBefore = 0;
+    };
+    bool m_holdingChanges = false;
+    std::optional<HeldChange> m_heldChange;
 };
