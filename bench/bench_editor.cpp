@@ -43,6 +43,24 @@ QByteArray FileBytes(const QString &path)
     return file.readAll();
 }
 
+// The bytes with every LF made CR LF the plain way a bare program would:
+// one pass, copying from line end to line end into a buffer sized once.
+QByteArray CrLfLines(const QByteArray &bytes)
+{
+    QByteArray lines;
+    lines.reserve(bytes.size() + bytes.count('\n'));
+    for (qsizetype from = 0; from < bytes.size();) {
+        const qsizetype lineFeed = bytes.indexOf('\n', from);
+        const qsizetype end = lineFeed < 0 ? bytes.size() : lineFeed;
+        lines.append(bytes.constData() + from, end - from);
+        if (lineFeed < 0)
+            break;
+        lines.append("\r\n", 2);
+        from = lineFeed + 1;
+    }
+    return lines;
+}
+
 // The program every editing benchmark works in, started once: its
 // Untitled:1 is the editor under test.
 RawControl &Raw()
@@ -168,7 +186,8 @@ void PageProperties(benchmark::State &state)
 }
 
 // Open UNIX up to the first paint of its page: the time the interface is
-// blocked. The reference puts the same text, its line ends made CR LF, into
+// blocked. The reference puts the same text, its line ends made CR LF in one
+// pass (a growing replace of the bytes costs the square of the text), into
 // the bare control and paints it.
 void OpenUnixFile(benchmark::State &state)
 {
@@ -184,7 +203,7 @@ void OpenUnixFile(benchmark::State &state)
                     }};
     const Side reference{[] {},
                          [&] {
-                             Raw().SetBytes(FileBytes(path).replace("\n", "\r\n"));
+                             Raw().SetBytes(CrLfLines(FileBytes(path)));
                              PaintPage(Raw());
                          }};
     TimePaired(state, work, reference);

@@ -12,8 +12,9 @@ QString SavedFileText(const QString &text);
 // an LF is kept, so CR LF becomes CR CR LF). The same holds for the file's
 // bytes, since LF and CR are one byte each in every document encoding and
 // never part of another character: the bytes keep their encoding.
-QString UnixImportText(const QString &fileText);
-QByteArray UnixImportText(const QByteArray &fileBytes);
+// Text handed over (moved) is converted in its own buffer.
+QString UnixImportText(QString fileText);
+QByteArray UnixImportText(QByteArray fileBytes);
 
 // A document as a UNIX file: every CR dropped, and a final LF added when
 // the result does not already end with one.

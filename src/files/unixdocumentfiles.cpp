@@ -19,6 +19,8 @@
 #include "files/wholefile.h"
 #include "settings/settingsvalues.h"
 
+#include <utility>
+
 void DocumentFiles::ShowUnixOpenDialog()
 {
     RunOpenDialog(PrepareUnixOpenDialog, &DocumentFiles::OpenUnixFile, false);
@@ -27,7 +29,7 @@ void DocumentFiles::ShowUnixOpenDialog()
 // A UNIX file opens whatever its size.
 Document *DocumentFiles::OpenUnixFile(const QString &path)
 {
-    const std::optional<FileReadResult> file = ReadFileToOpen(path, -1);
+    std::optional<FileReadResult> file = ReadFileToOpen(path, -1);
     if (!file)
         return nullptr;
     Document *document = nullptr;
@@ -35,7 +37,7 @@ Document *DocumentFiles::OpenUnixFile(const QString &path)
         BusyPointer busy(m_services.Os);
         document = &OpenFileDocument(m_host, m_services.Documents, path);
         RememberDocumentFile(m_services.Files, document->Slot(), path, file->Stamp);
-        SetFileText(document->DocumentEditor(), UnixImportText(file->Bytes));
+        SetFileText(document->DocumentEditor(), UnixImportText(std::move(file->Bytes)));
         m_services.Documents.Record(document->Slot()).Modified = false;
         ShowDocumentSize(document->DocumentEditor(), m_services.Panels);
         ShowDocumentEncoding(document->DocumentEditor(), m_services.Panels);

@@ -100,6 +100,9 @@ void tst_FileLogic::unixText_data()
     QTest::newRow("empty") << ""
                            << ""
                            << "\n";
+    QTest::newRow("blank lines first") << "\n\na"
+                                       << "\r\n\r\na"
+                                       << "\n\na\n";
 }
 
 void tst_FileLogic::unixText()

@@ -248,12 +248,16 @@ void ScintillaEditor::SetFileBytes(const QByteArray &bytes, const DocumentEncodi
 
 // Replaces the whole content, caret at the start. The history is forgotten
 // anyway, so the old and the new text are not copied into it on the way.
+// The insertion is told as a held-back change: the control's own notice
+// would have QScintilla turn the whole new text into characters for an
+// accessibility event, whether a screen reader listens or not.
 void ScintillaEditor::ReplaceAllBytes(const QByteArray &bytes)
 {
     Send(SCI_SETUNDOCOLLECTION, 0);
     Send(SCI_CLEARALL);
     // A length-taking message, so NUL bytes go in too.
-    SendScintilla(SCI_APPENDTEXT, uintptr_t(bytes.size()), bytes.constData());
+    HoldingChangeNotices(
+        [&] { SendScintilla(SCI_APPENDTEXT, uintptr_t(bytes.size()), bytes.constData()); });
     Send(SCI_SETUNDOCOLLECTION, 1);
     Send(SCI_EMPTYUNDOBUFFER);
     StartNewUndoHistory();
@@ -996,8 +1000,11 @@ void ScintillaEditor::ReleaseHeldChange()
         return;
     HeldChange change = std::move(*m_heldChange);
     m_heldChange.reset();
+    // The inserted text is read in place: no receiver of a change notice
+    // may change the text while it is told.
     if (change.Modification & SC_MOD_INSERTTEXT)
-        change.Text = QByteArray(RangePointer({change.Position, change.Length}), change.Length);
+        change.Text =
+            QByteArray::fromRawData(RangePointer({change.Position, change.Length}), change.Length);
     TellScreenReaderOfChange(change.Position, change.Modification, change.Text);
     emit SCN_MODIFIED(change.Position, change.Modification, change.Text.constData(),
                       int(change.Text.size()), LineCount() - change.LinesBefore, 0, 0, 0, 0, 0);

@@ -27,6 +27,8 @@ private slots:
     void screenReaderReadsTheCaretsLine();
     void keysTellTheirChangesAsTheControlDoes_data();
     void keysTellTheirChangesAsTheControlDoes();
+    void newTextIsToldAsOneInsertion_data();
+    void newTextIsToldAsOneInsertion();
 };
 
 namespace {
@@ -224,6 +226,35 @@ void tst_EditorAccess::keysTellTheirChangesAsTheControlDoes()
     QTest::keyClick(&editor, Qt::Key(key));
     QCOMPARE(told, expected);
     QCOMPARE(textChanges, int(expected.size()));
+}
+
+void tst_EditorAccess::newTextIsToldAsOneInsertion_data()
+{
+    AddPageRows();
+}
+
+// Replacing the whole text, as Open does, tells the new text once, in the
+// control's bytes, with the lines it adds.
+void tst_EditorAccess::newTextIsToldAsOneInsertion()
+{
+    QFETCH(bool, utf8);
+    QFETCH(QString, text);
+    ScintillaEditor editor;
+    editor.SetText(QStringLiteral("old"));
+    Notices inserted;
+    int textChanges = 0;
+    connect(&editor, &QsciScintillaBase::SCN_MODIFIED, &editor,
+            [&](int position, int modification, const char *bytes, int length, int linesAdded) {
+                if (modification & QsciScintillaBase::SC_MOD_INSERTTEXT)
+                    inserted.append({true, position, QByteArray(bytes, length), linesAdded});
+            });
+    connect(&editor, &QsciScintilla::textChanged, &editor, [&] { ++textChanges; });
+    const DocumentEncoding encoding{utf8 ? TextEncoding::Utf8 : TextEncoding::Latin1, false};
+    const QByteArray fileBytes = EncodedBytes(text, encoding);
+    editor.SetFileBytes(fileBytes, encoding);
+    QCOMPARE(inserted, Notices({{true, 0, fileBytes, 2}}));
+    QCOMPARE(textChanges, 2);
+    QCOMPARE(editor.Text(), text);
 }
 
 QTEST_MAIN(tst_EditorAccess)
