@@ -2,7 +2,10 @@
 // measured against in the same run: memmem for Find, the bare edit control
 // making the same change in one edit, with wrapping off, for Replace All,
 // and the same run without its backup for global replace with the backup
-// that Undo Last Replace restores from.
+// that Undo Last Replace restores from. On the single-line page both sides
+// of Replace All are timed up to the paint that follows: laying out the
+// one long line is most of the work there, and the editor does it when it
+// brings the caret into view, the bare control only when it paints.
 #include "program/programstate.h"
 #include "search/findnext.h"
 #include "search/globalreplace.h"
@@ -146,9 +149,19 @@ OneEdit OneEditFor(const QString &page, const QString &word, const QString &repl
                    last};
 }
 
+// Whether the timed part ends after the edit or after the paint that
+// follows it.
+enum class TimedUntil { Edited, Painted };
+
+void EndTimedPart(TimedUntil until)
+{
+    if (until == TimedUntil::Painted)
+        QApplication::processEvents();
+}
+
 // The bare control with wrapping off, replacing the stretch in one edit.
 void OneEditReference(benchmark::State &state, const QString &page, const QString &word,
-                      const QString &replacement)
+                      const QString &replacement, TimedUntil until)
 {
     const QByteArray bytes = page.toLatin1();
     const OneEdit edit = OneEditFor(page, word, replacement);
@@ -163,6 +176,7 @@ void OneEditReference(benchmark::State &state, const QString &page, const QStrin
         control.SendScintilla(QsciScintilla::SCI_SETTARGETRANGE, edit.Start, edit.End);
         control.SendScintilla(QsciScintilla::SCI_REPLACETARGET, uintptr_t(edit.Replaced.size()),
                               edit.Replaced.constData());
+        EndTimedPart(until);
     }
     state.SetBytesProcessed(int64_t(state.iterations()) * bytes.size());
 }
@@ -170,7 +184,7 @@ void OneEditReference(benchmark::State &state, const QString &page, const QStrin
 // Replace All in the program's editor, wrapping on and shown, down from
 // the start or up from the end.
 void ReplaceAllInEditor(benchmark::State &state, const QString &page, const QString &word,
-                        const QString &replacement)
+                        const QString &replacement, TimedUntil until)
 {
     const bool down = state.range(1) != 0;
     const bool matchCase = state.range(2) != 0;
@@ -190,6 +204,7 @@ void ReplaceAllInEditor(benchmark::State &state, const QString &page, const QStr
         search.FirstSearch = true;
         state.ResumeTiming();
         count = ReplaceAllInDocument(search, &editor, platform, replacement);
+        EndTimedPart(until);
     }
     state.SetLabel(QStringLiteral("%1, %2, %3 matches")
                        .arg(down ? QLatin1String("down") : QLatin1String("up"),
@@ -213,19 +228,20 @@ const QString HeaderCellWord = QStringLiteral("TH");
 
 void BM_ReplaceAllOneEditReference(benchmark::State &state)
 {
-    OneEditReference(state, ManyLinesPage(state), SearchedWord, ReplacingWord);
+    OneEditReference(state, ManyLinesPage(state), SearchedWord, ReplacingWord, TimedUntil::Edited);
 }
 void BM_ReplaceAll(benchmark::State &state)
 {
-    ReplaceAllInEditor(state, ManyLinesPage(state), SearchedWord, ReplacingWord);
+    ReplaceAllInEditor(state, ManyLinesPage(state), SearchedWord, ReplacingWord,
+                       TimedUntil::Edited);
 }
 void BM_ReplaceAllSingleLineOneEditReference(benchmark::State &state)
 {
-    OneEditReference(state, SingleLinePage(state), CellWord, HeaderCellWord);
+    OneEditReference(state, SingleLinePage(state), CellWord, HeaderCellWord, TimedUntil::Painted);
 }
 void BM_ReplaceAllSingleLine(benchmark::State &state)
 {
-    ReplaceAllInEditor(state, SingleLinePage(state), CellWord, HeaderCellWord);
+    ReplaceAllInEditor(state, SingleLinePage(state), CellWord, HeaderCellWord, TimedUntil::Painted);
 }
 
 // ---- Global replace

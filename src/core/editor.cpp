@@ -3,6 +3,7 @@
 #include "core/textencoding.h"
 
 #include "core/charactersearch.h"
+#include "core/splicedmatches.h"
 #include "core/textsearch.h"
 
 #include <atomic>
@@ -48,6 +49,15 @@ int Editor::FindText(const QString &needle, int start, bool down, bool matchCase
     if (Encoding().Kind == TextEncoding::Utf8)
         return FindCharacters(text, needle, start, down, matchCase);
     return FindLiteral(QStringView(text), needle, start, down, matchCase);
+}
+
+void Editor::ReplaceMatches(const std::vector<int> &matches, int length, const QString &replacement)
+{
+    SetSelStart(matches.front());
+    SetSelLength(matches.back() + length - matches.front());
+    const QString span = SelText();
+    SetSelText(
+        SplicedMatches<QString>(QStringView(span), matches, length, QStringView(replacement)));
 }
 
 void Editor::CopyBytesInto(QByteArray &bytes) const

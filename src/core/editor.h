@@ -7,6 +7,8 @@
 #include <QList>
 #include <QString>
 
+#include <vector>
+
 // A display colour, each component 0..255.
 struct Rgb {
     int Red = 0;
@@ -151,6 +153,15 @@ public:
     // `start` on (down) or back from `start` (up), or -1. Editors that can
     // search their own buffer override it to spare a copy of the text.
     virtual int FindText(const QString &needle, int start, bool down, bool matchCase) const;
+
+    // Puts the replacement in place of `length` characters at each of the
+    // positions, given from first to last and not overlapping, in one edit
+    // of the stretch they span; afterwards the caret stands after the last
+    // replacement and nothing is selected. Editors that hold their own
+    // buffer override it to build the new stretch without copies of the
+    // text on the way.
+    virtual void ReplaceMatches(const std::vector<int> &matches, int length,
+                                const QString &replacement);
 
 protected:
     // Called by an editor that has just forgotten its undo history.

@@ -51,34 +51,13 @@ std::vector<int> DownwardMatches(const Editor &editor, const QString &needle, in
     return matches;
 }
 
-// Replaces the matches, given from first to last, in one edit of the
-// stretch they span, so that a long document is not rewritten once per
-// match. The caret ends after the last replacement.
-void ReplaceMatches(Editor &editor, const std::vector<int> &matches, int length,
-                    const QString &replacement)
-{
-    const int spanStart = matches.front();
-    const int spanEnd = matches.back() + length;
-    SelectMatch(editor, spanStart, spanEnd - spanStart);
-    const QString span = editor.SelText();
-    QString replaced;
-    replaced.reserve(span.size() + int(matches.size()) * (replacement.size() - length));
-    int copied = spanStart;
-    for (int match : matches) {
-        replaced += QStringView(span).mid(copied - spanStart, match - copied);
-        replaced += replacement;
-        copied = match + length;
-    }
-    editor.SetSelText(replaced);
-}
-
 // Replaces every match from `start` on; returns the number of matches.
 int ReplaceMatchesDownward(Editor &editor, const QString &needle, const QString &replacement,
                            int start, bool matchCase)
 {
     const std::vector<int> matches = DownwardMatches(editor, needle, start, matchCase);
     if (!matches.empty())
-        ReplaceMatches(editor, matches, int(needle.size()), replacement);
+        editor.ReplaceMatches(matches, int(needle.size()), replacement);
     return int(matches.size());
 }
 } // namespace
@@ -147,7 +126,7 @@ Replacements ReplaceMatchesUpward(const SearchState &search, Editor &editor,
     if (matches.empty())
         return Replacements{};
     std::reverse(matches.begin(), matches.end());
-    ReplaceMatches(editor, matches, int(search.SearchText.size()), replacement);
+    editor.ReplaceMatches(matches, int(search.SearchText.size()), replacement);
     return Replacements{int(matches.size()), matches.front()};
 }
 

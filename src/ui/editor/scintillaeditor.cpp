@@ -3,6 +3,7 @@
 #include "colour/tagscan.h"
 #include "core/charactersearch.h"
 #include "core/latin1text.h"
+#include "core/splicedmatches.h"
 #include "core/textencoding.h"
 #include "core/textsearch.h"
 #include "menus/menutree.h"
@@ -1117,6 +1118,25 @@ void ScintillaEditor::ReplaceSelectionBytes(const QByteArray &bytes)
     Send(SCI_SETTARGETRANGE, start, Send(SCI_GETSELECTIONEND));
     SendScintilla(SCI_REPLACETARGET, uintptr_t(bytes.size()), bytes.constData());
     Send(SCI_GOTOPOS, start + int(bytes.size()));
+}
+
+// A Latin-1 document's matches are put in their replacement straight from
+// the control's bytes, one byte to a character; a UTF-8 one's go through
+// its characters.
+void ScintillaEditor::ReplaceMatches(const std::vector<int> &matches, int length,
+                                     const QString &replacement)
+{
+    if (Encoding().Kind != TextEncoding::Latin1) {
+        Editor::ReplaceMatches(matches, length, replacement);
+        return;
+    }
+    const Stretch span{matches.front(), matches.back() + length - matches.front()};
+    const QByteArray replacementBytes = BytesOf(replacement);
+    const QByteArray spliced =
+        SplicedMatches<QByteArray>(QByteArrayView(RangePointer(span), span.Length), matches, length,
+                                   QByteArrayView(replacementBytes));
+    Send(SCI_SETSEL, span.Start, span.Start + span.Length);
+    ReplaceSelectionBytes(spliced);
 }
 
 // Searches the control's own buffer. Only the range searched is made

@@ -82,6 +82,8 @@ public:
     void EndUndoStep() override;
     void ReleaseButton() override;
     int FindText(const QString &needle, int start, bool down, bool matchCase) const override;
+    void ReplaceMatches(const std::vector<int> &matches, int length,
+                        const QString &replacement) override;
 
     // The display colour at a position (what a test reads back).
     Rgb ColorAt(int position) const;

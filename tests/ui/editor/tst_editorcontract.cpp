@@ -265,6 +265,8 @@ private slots:
     void undoStepsBackOneChangeAtATime();
     void undoStepTakesBackItsChangesTogether_data() { AddKindColumn(); }
     void undoStepTakesBackItsChangesTogether();
+    void replaceMatchesIsOneChange_data();
+    void replaceMatchesIsOneChange();
 
     // What only the real control can show.
     void arrivingText_data();
@@ -632,6 +634,60 @@ void tst_EditorContract::undoStepTakesBackItsChangesTogether()
     QCOMPARE(editor->Text(), QStringLiteral("1 2 3"));
     editor->Undo();
     QCOMPARE(editor->Text(), QStringLiteral("one two three"));
+    QVERIFY(!editor->CanUndo());
+}
+
+// The matches of one line, put in their replacement in one change: the
+// text between them is kept byte for byte, the caret stands after the last
+// replacement, and one Undo brings the line back.
+void tst_EditorContract::replaceMatchesIsOneChange_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("needle");
+    QTest::addColumn<QString>("replacement");
+    QTest::addColumn<QString>("replaced");
+    const QString cells = QStringLiteral("<TD>\u00e9</TD>").repeated(3);
+    for (const char *kind : EditorKinds) {
+        const QString k = QString::fromLatin1(kind);
+        QTest::addRow("%s: same length", kind)
+            << k << cells << QStringLiteral("TD") << QStringLiteral("TH")
+            << QStringLiteral("<TH>\u00e9</TH>").repeated(3);
+        QTest::addRow("%s: longer, NUL kept", kind)
+            << k << Bytes("ab\0ab\0ab") << QStringLiteral("ab") << QStringLiteral("xyz")
+            << Bytes("xyz\0xyz\0xyz");
+        QTest::addRow("%s: removed", kind)
+            << k
+            << Bytes("ab\xff"
+                     "ab\xff"
+                     "ab")
+            << QStringLiteral("ab") << QString() << Bytes("\xff\xff");
+    }
+}
+
+void tst_EditorContract::replaceMatchesIsOneChange()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, text);
+    QFETCH(QString, needle);
+    QFETCH(QString, replacement);
+    QFETCH(QString, replaced);
+    EditorUnderTest editor(kind);
+    editor->SetText(text);
+    const int length = int(needle.size());
+    std::vector<int> matches;
+    for (qsizetype found = text.indexOf(needle); found >= 0;
+         found = text.indexOf(needle, found + length))
+        matches.push_back(int(found));
+
+    editor->ReplaceMatches(matches, length, replacement);
+
+    QCOMPARE(editor->Text(), replaced);
+    // The text after the last match is the same before and after.
+    QCOMPARE(editor->SelStart(), int(replaced.size() - text.size()) + matches.back() + length);
+    QCOMPARE(editor->SelLength(), 0);
+    editor->Undo();
+    QCOMPARE(editor->Text(), text);
     QVERIFY(!editor->CanUndo());
 }
 
