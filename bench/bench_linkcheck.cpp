@@ -81,16 +81,11 @@ void BM_CheckLinksInOtherCase(benchmark::State &state)
     Check(state, true);
 }
 
-void Sizes(benchmark::internal::Benchmark *bench)
-{
-    bench->ArgName("MB")->Arg(1)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond)->Complexity();
-}
-
 } // namespace
 
-BENCHMARK(BM_ReadTablePageReference)->Apply(Sizes);
-BENCHMARK(BM_CheckLinksToMissingFolder)->Apply(Sizes);
-BENCHMARK(BM_CheckLinksInOtherCase)->Apply(Sizes);
+BENCHMARK(BM_ReadTablePageReference)->Apply(benchrun::OneToFourMegabytes);
+BENCHMARK(BM_CheckLinksToMissingFolder)->Apply(benchrun::OneToFourMegabytes);
+BENCHMARK(BM_CheckLinksInOtherCase)->Apply(benchrun::OneToFourMegabytes);
 
 int main(int argc, char **argv)
 {

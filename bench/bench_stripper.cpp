@@ -68,17 +68,12 @@ void BM_StripOneLongLine(benchmark::State &state)
 {
     Strip(state, OneLongLine(Megabytes(state) * benchpages::Megabyte));
 }
-
-void Sizes(benchmark::internal::Benchmark *bench)
-{
-    bench->ArgName("MB")->Arg(1)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond)->Complexity();
-}
 } // namespace
 
-BENCHMARK(BM_ReadTablePageReference)->Apply(Sizes);
-BENCHMARK(BM_StripTablePage)->Apply(Sizes);
-BENCHMARK(BM_StripTextPage)->Apply(Sizes);
-BENCHMARK(BM_StripOneLongLine)->Apply(Sizes);
+BENCHMARK(BM_ReadTablePageReference)->Apply(benchrun::OneToFourMegabytes);
+BENCHMARK(BM_StripTablePage)->Apply(benchrun::OneToFourMegabytes);
+BENCHMARK(BM_StripTextPage)->Apply(benchrun::OneToFourMegabytes);
+BENCHMARK(BM_StripOneLongLine)->Apply(benchrun::OneToFourMegabytes);
 
 int main(int argc, char **argv)
 {

@@ -44,6 +44,13 @@ inline BenchProgram &Program()
     return *program;
 }
 
+// The page sizes of a scan that should grow in step with the page: 1, 2
+// and 4 MB, with the complexity fitted over them.
+inline void OneToFourMegabytes(benchmark::internal::Benchmark *bench)
+{
+    bench->ArgName("MB")->Arg(1)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond)->Complexity();
+}
+
 // Runs the benchmarks named on the command line, with settings of their
 // own: nothing of the user's is read or written.
 inline int RunBenchmarks(int argc, char **argv)

@@ -6,7 +6,6 @@
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QPushButton>
 
 namespace {
@@ -46,13 +45,9 @@ CustomMenuDialog::CustomMenuDialog(SettingsValues &values, QWidget *parent)
     }
     m_buttons = MakeDialogButtons(this, {"Command1", "Command2", nullptr});
 
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(m_buttons.Ok);
-    buttons->addWidget(m_buttons.Cancel);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(IncludeFrame);
-    layout->addLayout(buttons);
+    layout->addLayout(MakeButtonRow(m_buttons));
 
     SetFields(CustomMenuOf(m_values));
     connect(m_buttons.Ok, &QPushButton::clicked, this, &CustomMenuDialog::Confirm);

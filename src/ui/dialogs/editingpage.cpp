@@ -22,7 +22,7 @@ EditingPage::EditingPage(QWidget *parent) : OptionsPage(parent)
     layout->addWidget(CompleteEndTagsCheck);
     layout->addWidget(LineNumbersCheck);
     layout->addStretch();
-    layout->addLayout(ButtonRow(m_buttons));
+    layout->addLayout(MakeButtonRow(m_buttons));
 }
 
 EditingSwitches EditingPage::Switches() const

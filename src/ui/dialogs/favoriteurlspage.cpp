@@ -27,15 +27,11 @@ FavoriteUrlsPage::FavoriteUrlsPage(QWidget *parent) : OptionsPage(parent)
     auto *entry = new QHBoxLayout;
     entry->addWidget(NewUrlBox, 1);
     entry->addWidget(ReplaceButton);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(m_buttons.Ok);
-    buttons->addWidget(m_buttons.Cancel);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(UrlList, 1);
     layout->addWidget(Explanation);
     layout->addLayout(entry);
-    layout->addLayout(buttons);
+    layout->addLayout(MakeButtonRow(m_buttons));
 
     connect(ReplaceButton, &QPushButton::clicked, this, &FavoriteUrlsPage::ReplaceOrInsert);
 }

@@ -4,7 +4,6 @@
 
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -56,14 +55,10 @@ MenuSystemPage::MenuSystemPage(QWidget *parent) : OptionsPage(parent)
     grid->setColumnStretch(1, 1);
 
     m_buttons = MakePageButtons({"Command16", "Command17", nullptr});
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(m_buttons.Ok);
-    buttons->addWidget(m_buttons.Cancel);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(LevelFrame);
     layout->addStretch();
-    layout->addLayout(buttons);
+    layout->addLayout(MakeButtonRow(m_buttons));
 
     // Only the user's click, Space or arrow key emits clicked: selecting
     // the stored level at load asks nothing. The question waits until the

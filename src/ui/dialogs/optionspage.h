@@ -4,8 +4,6 @@
 
 #include <QWidget>
 
-class QLayout;
-
 // A page of the preferences dialog. Each page has OK and Cancel buttons
 // of its own; the dialog hears of them through the page's signals and
 // decides what the page's OK saves.
@@ -22,7 +20,4 @@ protected:
     // Makes the page's OK, Cancel and help buttons (MakeOkCancelHelp); OK
     // and Cancel report through okPressed() and cancelPressed().
     DialogButtons MakePageButtons(const DialogButtonNames &names);
-    // The row along the page's foot: help at the left, OK and Cancel at the
-    // right.
-    static QLayout *ButtonRow(const DialogButtons &buttons);
 };

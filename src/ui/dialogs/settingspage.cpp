@@ -184,7 +184,7 @@ QLayout *SettingsPage::BuildSwitches()
 QLayout *SettingsPage::BuildButtons()
 {
     m_buttons = MakePageButtons({"Command1", "Command2", "SSCommand1"});
-    return ButtonRow(m_buttons);
+    return MakeButtonRow(m_buttons);
 }
 
 void SettingsPage::ConnectBrowseButtons()

@@ -53,7 +53,7 @@ ToolboxPage::ToolboxPage(QWidget *parent) : OptionsPage(parent)
     layout->addWidget(Explanation);
     layout->addLayout(grid);
     layout->addStretch();
-    layout->addLayout(ButtonRow(m_buttons));
+    layout->addLayout(MakeButtonRow(m_buttons));
 }
 
 ToolboxPageFields ToolboxPage::Fields() const

@@ -7,7 +7,6 @@
 #include "ui/kit/enterkey.h"
 #include "ui/kit/formkit.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -21,15 +20,11 @@ GoToLineDialog::GoToLineDialog(Platform &platform, Editor &editor, QWidget *pare
     LineBox = MakeTextBox("Text1", this);
     m_buttons = MakeDialogButtons(this, {"Command1", "Command2", nullptr});
 
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(m_buttons.Ok);
-    buttons->addWidget(m_buttons.Cancel);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(
         MakeCaption(QStringLiteral("&Line number (1 to %1):").arg(m_editor.LineCount()), LineBox));
     layout->addWidget(LineBox);
-    layout->addLayout(buttons);
+    layout->addLayout(MakeButtonRow(m_buttons));
 
     MakeOkFields(m_buttons.Ok, {LineBox});
     connect(m_buttons.Ok, &QPushButton::clicked, this, &GoToLineDialog::Confirm);

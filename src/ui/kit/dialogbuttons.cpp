@@ -3,6 +3,7 @@
 #include "ui/kit/formkit.h"
 
 #include <QDialog>
+#include <QHBoxLayout>
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -37,4 +38,15 @@ QVBoxLayout *MakeButtonColumn(std::initializer_list<QWidget *> buttons, QToolBut
 QVBoxLayout *MakeButtonColumn(const DialogButtons &buttons)
 {
     return MakeButtonColumn({buttons.Ok, buttons.Cancel}, buttons.Help);
+}
+
+QHBoxLayout *MakeButtonRow(const DialogButtons &buttons)
+{
+    auto *row = new QHBoxLayout;
+    if (buttons.Help)
+        row->addWidget(buttons.Help);
+    row->addStretch();
+    row->addWidget(buttons.Ok);
+    row->addWidget(buttons.Cancel);
+    return row;
 }

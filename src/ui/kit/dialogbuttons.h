@@ -7,6 +7,7 @@
 class QDialog;
 class QPushButton;
 class QToolButton;
+class QHBoxLayout;
 class QVBoxLayout;
 class QWidget;
 
@@ -42,3 +43,7 @@ QVBoxLayout *MakeButtonColumn(std::initializer_list<QWidget *> buttons, QToolBut
 
 // OK and Cancel one below the other, the help button at the foot.
 QVBoxLayout *MakeButtonColumn(const DialogButtons &buttons);
+
+// OK and Cancel side by side at the right, the help button (if any) at the
+// left: the row along a form's foot.
+QHBoxLayout *MakeButtonRow(const DialogButtons &buttons);

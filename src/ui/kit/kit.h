@@ -5,7 +5,7 @@
 #include "ui/kit/accessiblename.h" // PlainName, NameAfterField: what a screen reader says
 #include "ui/kit/centreddialog.h"  // CentredDialog: the fixed, centred base of the dialogs
 #include "ui/kit/colourswatch.h"   // ColourSwatch: the colour box of a colour field
-#include "ui/kit/dialogbuttons.h"  // MakeDialogButtons, MakeButtonColumn: OK, Cancel and help
+#include "ui/kit/dialogbuttons.h"  // MakeDialogButtons, MakeButtonColumn/Row: OK, Cancel and help
 #include "ui/kit/enterkey.h"       // PressOnEnter, MakeOkFields: where Enter presses a button
 #include "ui/kit/focusmark.h"      // FocusMark: the focus frame of controls that draw none
 #include "ui/kit/formkit.h"        // the makers of controls, named by their objectName
