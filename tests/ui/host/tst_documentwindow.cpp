@@ -309,14 +309,16 @@ void tst_DocumentWindow::goToLineByItsKey()
     for (int line = 1; line <= 300; ++line)
         lines << QStringLiteral("line %1").arg(line);
     Editor()->SetText(lines.join(QStringLiteral("\r\n")));
+    Active()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(Active()->window()));
+    Editor()->setFocus();
+    // Watched from here on, so that a slow activation cannot use up the
+    // watch's time before the dialog shows.
     ModalWatch<QDialog> watch([](QDialog *dialog) {
         QCOMPARE(dialog->objectName(), QStringLiteral("GoToLine"));
         PressKeys(Child<QLineEdit>(dialog, "Text1"),
                   {QStringLiteral("type:250"), QStringLiteral("Return")});
     });
-    Active()->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(Active()->window()));
-    Editor()->setFocus();
     QTest::keyClick(Editor(), Qt::Key_G, Qt::ControlModifier);
     QVERIFY(watch.WasShown());
     QCOMPARE(Editor()->SelStart(), int(lines.mid(0, 249).join(QStringLiteral("\r\n")).size()) + 2);
