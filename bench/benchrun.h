@@ -6,6 +6,7 @@
 // control needs.
 
 #include "benchprogram.h"
+#include "program/heapmemory.h"
 
 #include <benchmark/benchmark.h>
 
@@ -52,9 +53,11 @@ inline void OneToFourMegabytes(benchmark::internal::Benchmark *bench)
 }
 
 // Runs the benchmarks named on the command line, with settings of their
-// own: nothing of the user's is read or written.
+// own: nothing of the user's is read or written. The heap is set up as the
+// program sets it up, for both sides of every pair.
 inline int RunBenchmarks(int argc, char **argv)
 {
+    KeepLargeTextsInHeap();
     QTemporaryDir folder;
     g_folder = &folder;
     qputenv("XDG_CONFIG_HOME", folder.filePath(QStringLiteral("config")).toLocal8Bit());

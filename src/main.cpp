@@ -1,4 +1,5 @@
 #include "files/commandline.h"
+#include "program/heapmemory.h"
 #include "program/programstate.h"
 #include "settings/settingsstore.h"
 #include "ui/host/programicon.h"
@@ -15,6 +16,7 @@ int main(int argc, char *argv[])
     // Before anything can change folder: a relative path on the command
     // line is meant from here.
     const QString startFolder = QDir::currentPath();
+    KeepLargeTextsInHeap();
     Q_INIT_RESOURCE(tessaly);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tessaly"));

@@ -3,6 +3,7 @@
 #include "colour/colorizetags.h"
 #include "core/documentevents.h"
 #include "gui/twips.h"
+#include "program/heapmemory.h"
 #include "program/programstate.h"
 #include "settings/editingswitches.h"
 #include "ui/editor/endtagcompleter.h"
@@ -14,6 +15,7 @@
 #include <QCloseEvent>
 #include <QCursor>
 #include <QMenu>
+#include <QTimer>
 
 DocumentWindow::DocumentWindow(AppContext &context, int slot, const DocumentMenus &menus,
                                QWidget *parent)
@@ -21,6 +23,8 @@ DocumentWindow::DocumentWindow(AppContext &context, int slot, const DocumentMenu
 {
     setObjectName(QStringLiteral("Form2"));
     setAttribute(Qt::WA_DeleteOnClose);
+    // Once the window and its text are gone, their memory goes back to the system.
+    connect(this, &QObject::destroyed, [] { QTimer::singleShot(0, HandBackFreedMemory); });
     RichTextBox1 = new ScintillaEditor(this);
     RichTextBox1->setObjectName(QStringLiteral("RichTextBox1"));
     setWidget(RichTextBox1);
