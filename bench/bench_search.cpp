@@ -6,6 +6,7 @@
 // of Replace All are timed up to the paint that follows: laying out the
 // one long line is most of the work there, and the editor does it when it
 // brings the caret into view, the bare control only when it paints.
+#include "core/textencoding.h"
 #include "program/programstate.h"
 #include "search/findnext.h"
 #include "search/globalreplace.h"
@@ -30,17 +31,19 @@
 
 namespace {
 const QString TableRow = QStringLiteral("<TR><TD ALIGN=\"left\">cell text here</TD></TR>\r\n");
+// The same rows with some accented words, for a UTF-8 page.
+const QString AccentedTableRow =
+    QStringLiteral("<TR><TD ALIGN=\"left\">caf\u00e9 cr\u00e8me ici</TD></TR>\r\n");
 const QString SearchedWord = QStringLiteral("Widget");
 const QString ReplacingWord = QStringLiteral("Gadget");
 // A word of the same letters as the page's markup that the page lacks.
 const QString AbsentWord = QStringLiteral("Center");
 constexpr int LongNeedleLength = 32767;
 
-// About `bytes` of table rows holding `matches` occurrences of the word,
-// evenly spread.
-QString PageWithMatches(int bytes, int matches)
+// About `bytes` of rows holding `matches` occurrences of the word, evenly
+// spread.
+QString PageWithMatches(int bytes, int matches, const QString &filler = TableRow)
 {
-    const QString &filler = TableRow;
     QString text;
     text.reserve(bytes + 64);
     const int gap = bytes / qMax(matches, 1);
@@ -74,10 +77,8 @@ int Scale(const benchmark::State &state)
 
 // ---- Find
 
-void MemmemReference(benchmark::State &state, const QString &page, const QString &needle)
+void MemmemReference(benchmark::State &state, const QByteArray &text, const QByteArray &wanted)
 {
-    const QByteArray text = page.toLatin1();
-    const QByteArray wanted = needle.toLatin1();
     for (auto _ : state) {
         const void *found = memmem(text.constData(), size_t(text.size()), wanted.constData(),
                                    size_t(wanted.size()));
@@ -87,11 +88,13 @@ void MemmemReference(benchmark::State &state, const QString &page, const QString
 }
 
 // One search over the whole editor: down from the start or up from the end.
-void FindInEditor(benchmark::State &state, const QString &page, const QString &needle)
+void FindInEditor(benchmark::State &state, const DocumentEncoding &encoding, const QString &page,
+                  const QString &needle)
 {
     const bool down = state.range(1) != 0;
     const bool matchCase = state.range(2) != 0;
     ScintillaEditor editor;
+    editor.SetEncoding(encoding);
     editor.SetText(page);
     const int start = down ? 0 : int(page.size());
     for (auto _ : state) {
@@ -102,25 +105,50 @@ void FindInEditor(benchmark::State &state, const QString &page, const QString &n
                        .arg(down ? QLatin1String("down") : QLatin1String("up"),
                             matchCase ? QLatin1String("match case") : QLatin1String("ignore case"))
                        .toStdString());
-    state.SetBytesProcessed(int64_t(state.iterations()) * page.size());
+    state.SetBytesProcessed(int64_t(state.iterations()) * editor.ByteLength());
 }
 
-void BM_FindWordMemmem(benchmark::State &state)
+// The pages Find runs on: 8-bit rows, or UTF-8 rows with accented words,
+// each 1 MB at 1x with 10,000 matches of the searched word. Each side gets
+// the page's bytes in its encoding.
+enum class Encoded { Latin1, Utf8 };
+
+QString FindPage(const benchmark::State &state, Encoded encoded)
 {
-    MemmemReference(state, PageWithMatches(1000000 * Scale(state), 10000 * Scale(state)),
-                    AbsentWord);
+    return PageWithMatches(1000000 * Scale(state), 10000 * Scale(state),
+                           encoded == Encoded::Utf8 ? AccentedTableRow : TableRow);
 }
-void BM_FindWord(benchmark::State &state)
+QByteArray BytesOf(const QString &text, Encoded encoded)
 {
-    FindInEditor(state, PageWithMatches(1000000 * Scale(state), 10000 * Scale(state)), AbsentWord);
+    return encoded == Encoded::Utf8 ? text.toUtf8() : text.toLatin1();
+}
+
+// Absent words: the best case, whose first letter the page lacks when case
+// matters; the worst, a near miss of every row's cell tag, whose first and
+// last characters agree with that tag's and whose first twelve do too;
+// and, for the UTF-8 page, one with accented letters.
+const QString BestCaseWord = AbsentWord;
+const QString WorstCaseWord = QStringLiteral("<TD ALIGN=\"loft\">");
+const QString AccentedWord = QStringLiteral("cr\u00e8me br\u00fbl\u00e9e");
+
+void BM_FindWordMemmem(benchmark::State &state, Encoded encoded, const QString &word)
+{
+    const QString page = FindPage(state, encoded);
+    MemmemReference(state, BytesOf(page, encoded), BytesOf(word, encoded));
+}
+void BM_FindWord(benchmark::State &state, Encoded encoded, const QString &word)
+{
+    const DocumentEncoding encoding{
+        encoded == Encoded::Utf8 ? TextEncoding::Utf8 : TextEncoding::Latin1, false};
+    FindInEditor(state, encoding, FindPage(state, encoded), word);
 }
 void BM_FindLongNeedleMemmem(benchmark::State &state)
 {
-    MemmemReference(state, TablePage(1000000 * Scale(state)), LongNeedle());
+    MemmemReference(state, TablePage(1000000 * Scale(state)).toLatin1(), LongNeedle().toLatin1());
 }
 void BM_FindLongNeedle(benchmark::State &state)
 {
-    FindInEditor(state, TablePage(1000000 * Scale(state)), LongNeedle());
+    FindInEditor(state, {}, TablePage(1000000 * Scale(state)), LongNeedle());
 }
 
 // ---- Replace All
@@ -315,8 +343,20 @@ void SizesDirectionsCases(benchmark::internal::Benchmark *bench)
 }
 } // namespace
 
-BENCHMARK(BM_FindWordMemmem)->Apply(Sizes);
-BENCHMARK(BM_FindWord)->Apply(SizesDirectionsCases);
+BENCHMARK_CAPTURE(BM_FindWordMemmem, Latin1Best, Encoded::Latin1, BestCaseWord)->Apply(Sizes);
+BENCHMARK_CAPTURE(BM_FindWord, Latin1Best, Encoded::Latin1, BestCaseWord)
+    ->Apply(SizesDirectionsCases);
+BENCHMARK_CAPTURE(BM_FindWordMemmem, Latin1Worst, Encoded::Latin1, WorstCaseWord)->Apply(Sizes);
+BENCHMARK_CAPTURE(BM_FindWord, Latin1Worst, Encoded::Latin1, WorstCaseWord)
+    ->Apply(SizesDirectionsCases);
+BENCHMARK_CAPTURE(BM_FindWordMemmem, Utf8Best, Encoded::Utf8, BestCaseWord)->Apply(Sizes);
+BENCHMARK_CAPTURE(BM_FindWord, Utf8Best, Encoded::Utf8, BestCaseWord)->Apply(SizesDirectionsCases);
+BENCHMARK_CAPTURE(BM_FindWordMemmem, Utf8Worst, Encoded::Utf8, WorstCaseWord)->Apply(Sizes);
+BENCHMARK_CAPTURE(BM_FindWord, Utf8Worst, Encoded::Utf8, WorstCaseWord)
+    ->Apply(SizesDirectionsCases);
+BENCHMARK_CAPTURE(BM_FindWordMemmem, Utf8Accented, Encoded::Utf8, AccentedWord)->Apply(Sizes);
+BENCHMARK_CAPTURE(BM_FindWord, Utf8Accented, Encoded::Utf8, AccentedWord)
+    ->Apply(SizesDirectionsCases);
 BENCHMARK(BM_FindLongNeedleMemmem)->Apply(Sizes);
 BENCHMARK(BM_FindLongNeedle)->Apply(SizesDirectionsCases);
 BENCHMARK(BM_ReplaceAllOneEditReference)->Apply(Sizes);
