@@ -16,6 +16,7 @@
 #include "silentplatform.h"
 
 #include "benchrun.h"
+#include "pages.h"
 #include "pairedtiming.h"
 
 #include <benchmark/benchmark.h>
@@ -75,6 +76,14 @@ int Scale(const benchmark::State &state)
     return int(state.range(0));
 }
 
+// How a search goes, as a row's label says it.
+QString WayLabel(bool down, bool matchCase)
+{
+    return QStringLiteral("%1, %2").arg(
+        down ? QLatin1String("down") : QLatin1String("up"),
+        matchCase ? QLatin1String("match case") : QLatin1String("ignore case"));
+}
+
 // ---- Find
 
 void MemmemReference(benchmark::State &state, const QByteArray &text, const QByteArray &wanted)
@@ -101,10 +110,7 @@ void FindInEditor(benchmark::State &state, const DocumentEncoding &encoding, con
         const int found = editor.FindText(needle, start, down, matchCase);
         benchmark::DoNotOptimize(found);
     }
-    state.SetLabel(QStringLiteral("%1, %2")
-                       .arg(down ? QLatin1String("down") : QLatin1String("up"),
-                            matchCase ? QLatin1String("match case") : QLatin1String("ignore case"))
-                       .toStdString());
+    state.SetLabel(WayLabel(down, matchCase).toStdString());
     state.SetBytesProcessed(int64_t(state.iterations()) * editor.ByteLength());
 }
 
@@ -207,15 +213,23 @@ void OneEditReference(benchmark::State &state, const QString &page, const QStrin
         EndTimedPart(until);
     }
     state.SetBytesProcessed(int64_t(state.iterations()) * bytes.size());
+    state.SetComplexityN(bytes.size());
 }
+
+// Which way Replace All goes, each way a benchmark of its own so that the
+// growth is fitted over the page sizes alone.
+struct SearchWay {
+    bool Down = true;
+    bool MatchCase = true;
+};
 
 // Replace All in the program's editor, wrapping on and shown, down from
 // the start or up from the end.
-void ReplaceAllInEditor(benchmark::State &state, const QString &page, const QString &word,
-                        const QString &replacement, TimedUntil until)
+void ReplaceAllInEditor(benchmark::State &state, SearchWay way, const QString &page,
+                        const QString &word, const QString &replacement, TimedUntil until)
 {
-    const bool down = state.range(1) != 0;
-    const bool matchCase = state.range(2) != 0;
+    const bool down = way.Down;
+    const bool matchCase = way.MatchCase;
     ScintillaEditor editor;
     ShowLikeTheUser(editor);
     SilentPlatform platform;
@@ -234,22 +248,30 @@ void ReplaceAllInEditor(benchmark::State &state, const QString &page, const QStr
         count = ReplaceAllInDocument(search, &editor, platform, replacement);
         EndTimedPart(until);
     }
-    state.SetLabel(QStringLiteral("%1, %2, %3 matches")
-                       .arg(down ? QLatin1String("down") : QLatin1String("up"),
-                            matchCase ? QLatin1String("match case") : QLatin1String("ignore case"))
-                       .arg(count)
-                       .toStdString());
+    state.SetLabel(
+        QStringLiteral("%1, %2 matches").arg(WayLabel(down, matchCase)).arg(count).toStdString());
     state.SetBytesProcessed(int64_t(state.iterations()) * page.size());
+    state.SetComplexityN(page.size());
 }
 
+// Rows with 10,000 matches a megabyte, over as many megabytes as the row
+// says.
 QString ManyLinesPage(const benchmark::State &state)
 {
-    return PageWithMatches(1000000 * Scale(state), 10000 * Scale(state));
+    return PageWithMatches(benchpages::Megabyte * Scale(state), 10000 * Scale(state));
 }
-// One line of table cells, 32 KB at 1x, in which "TD" becomes "TH".
+// One line of table cells, as many kilobytes as the row says, in which
+// "TD" becomes "TH".
 QString SingleLinePage(const benchmark::State &state)
 {
-    return QStringLiteral("<TD>x</TD>").repeated(3277 * Scale(state));
+    const QString cell = QStringLiteral("<TD>x</TD>");
+    return cell.repeated(1024 * Scale(state) / int(cell.size()));
+}
+// The single-line page's sizes: a long line of a hand-written page and
+// twice and four times that, with the growth fitted over them.
+void SingleLineKilobytes(benchmark::internal::Benchmark *bench)
+{
+    bench->ArgName("KB")->Arg(32)->Arg(64)->Arg(128)->Unit(benchmark::kMillisecond)->Complexity();
 }
 const QString CellWord = QStringLiteral("TD");
 const QString HeaderCellWord = QStringLiteral("TH");
@@ -258,18 +280,19 @@ void BM_ReplaceAllOneEditReference(benchmark::State &state)
 {
     OneEditReference(state, ManyLinesPage(state), SearchedWord, ReplacingWord, TimedUntil::Edited);
 }
-void BM_ReplaceAll(benchmark::State &state)
+void BM_ReplaceAll(benchmark::State &state, SearchWay way)
 {
-    ReplaceAllInEditor(state, ManyLinesPage(state), SearchedWord, ReplacingWord,
+    ReplaceAllInEditor(state, way, ManyLinesPage(state), SearchedWord, ReplacingWord,
                        TimedUntil::Edited);
 }
 void BM_ReplaceAllSingleLineOneEditReference(benchmark::State &state)
 {
     OneEditReference(state, SingleLinePage(state), CellWord, HeaderCellWord, TimedUntil::Painted);
 }
-void BM_ReplaceAllSingleLine(benchmark::State &state)
+void BM_ReplaceAllSingleLine(benchmark::State &state, SearchWay way)
 {
-    ReplaceAllInEditor(state, SingleLinePage(state), CellWord, HeaderCellWord, TimedUntil::Painted);
+    ReplaceAllInEditor(state, way, SingleLinePage(state), CellWord, HeaderCellWord,
+                       TimedUntil::Painted);
 }
 
 // ---- Global replace
@@ -329,8 +352,8 @@ void BM_GlobalReplaceBackup(benchmark::State &state)
                             {writePages, [&] { replaceAll(nullptr); }});
 }
 
-// Sizes 1x, 2x and 4x; for the editor runs each with both directions and
-// both cases.
+// Find at 1x, 2x and 4x the page; in the editor each size with both
+// directions and both cases.
 void Sizes(benchmark::internal::Benchmark *bench)
 {
     bench->Arg(1)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond);
@@ -359,10 +382,26 @@ BENCHMARK_CAPTURE(BM_FindWord, Utf8Accented, Encoded::Utf8, AccentedWord)
     ->Apply(SizesDirectionsCases);
 BENCHMARK(BM_FindLongNeedleMemmem)->Apply(Sizes);
 BENCHMARK(BM_FindLongNeedle)->Apply(SizesDirectionsCases);
-BENCHMARK(BM_ReplaceAllOneEditReference)->Apply(Sizes);
-BENCHMARK(BM_ReplaceAll)->Apply(SizesDirectionsCases);
-BENCHMARK(BM_ReplaceAllSingleLineOneEditReference)->Apply(Sizes);
-BENCHMARK(BM_ReplaceAllSingleLine)->Apply(SizesDirectionsCases);
+// Replace All: each page at its sizes, the reference first, then the
+// editor each way.
+BENCHMARK(BM_ReplaceAllOneEditReference)->Apply(benchrun::OneToFourMegabytes);
+BENCHMARK_CAPTURE(BM_ReplaceAll, DownMatchCase, SearchWay{true, true})
+    ->Apply(benchrun::OneToFourMegabytes);
+BENCHMARK_CAPTURE(BM_ReplaceAll, UpMatchCase, SearchWay{false, true})
+    ->Apply(benchrun::OneToFourMegabytes);
+BENCHMARK_CAPTURE(BM_ReplaceAll, DownIgnoreCase, SearchWay{true, false})
+    ->Apply(benchrun::OneToFourMegabytes);
+BENCHMARK_CAPTURE(BM_ReplaceAll, UpIgnoreCase, SearchWay{false, false})
+    ->Apply(benchrun::OneToFourMegabytes);
+BENCHMARK(BM_ReplaceAllSingleLineOneEditReference)->Apply(SingleLineKilobytes);
+BENCHMARK_CAPTURE(BM_ReplaceAllSingleLine, DownMatchCase, SearchWay{true, true})
+    ->Apply(SingleLineKilobytes);
+BENCHMARK_CAPTURE(BM_ReplaceAllSingleLine, UpMatchCase, SearchWay{false, true})
+    ->Apply(SingleLineKilobytes);
+BENCHMARK_CAPTURE(BM_ReplaceAllSingleLine, DownIgnoreCase, SearchWay{true, false})
+    ->Apply(SingleLineKilobytes);
+BENCHMARK_CAPTURE(BM_ReplaceAllSingleLine, UpIgnoreCase, SearchWay{false, false})
+    ->Apply(SingleLineKilobytes);
 BENCHMARK(BM_GlobalReplace)
     ->Arg(125)
     ->Arg(250)
