@@ -79,9 +79,9 @@ int Scale(const benchmark::State &state)
 // How a search goes, as a row's label says it.
 QString WayLabel(bool down, bool matchCase)
 {
-    return QStringLiteral("%1, %2").arg(
-        down ? QLatin1String("down") : QLatin1String("up"),
-        matchCase ? QLatin1String("match case") : QLatin1String("ignore case"));
+    return QStringLiteral("%1, %2").arg(down ? QLatin1String("down") : QLatin1String("up"),
+                                        matchCase ? QLatin1String("match case")
+                                                  : QLatin1String("ignore case"));
 }
 
 // ---- Find

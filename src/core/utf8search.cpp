@@ -168,8 +168,8 @@ const std::bitset<128> &MatchedByAsciiAlone()
         std::bitset<128> found;
         for (char16_t ascii = 0; ascii < 0x80; ++ascii) {
             const auto units = UnitsMatching(ascii, false);
-            found[ascii] = std::all_of(units.begin(), units.end(),
-                                       [](char16_t unit) { return unit < 0x80; });
+            found[ascii] =
+                std::all_of(units.begin(), units.end(), [](char16_t unit) { return unit < 0x80; });
         }
         return found;
     }();
@@ -344,8 +344,8 @@ qsizetype SearchAroundStretch(QByteArrayView bytes, const FoldedNeedle &needle,
     const qsizetype after = stretch.Start + stretch.Length;
     // A character before the stretch takes up to three bytes a unit.
     const qsizetype first = down ? std::max<qsizetype>(start, 0) : start + 3 * stretch.Start;
-    for (qsizetype at = FindLiteral(bytes, stretchText, int(std::min(first, bytes.size())), down,
-                                    false);
+    for (qsizetype at =
+             FindLiteral(bytes, stretchText, int(std::min(first, bytes.size())), down, false);
          at >= 0; at = FindLiteral(bytes, stretchText, int(down ? at + 1 : at - 1), down, false)) {
         const qsizetype begin = MatchStartBefore(bytes, at, needle, stretch.Start);
         if (begin < 0 || (down ? begin < start : begin > start))

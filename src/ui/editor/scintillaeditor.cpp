@@ -1162,14 +1162,14 @@ int ScintillaEditor::FindText(const QString &needle, int start, bool down, bool 
 // into a character position. Upwards the range ends past the last start
 // by as many bytes as the search text's characters can take.
 int ScintillaEditor::FindUtf8BytesIn(const QString &needle, int start, bool down,
-                                      bool matchCase) const
+                                     bool matchCase) const
 {
     if (!down && start < 0)
         return -1;
     const int length = ByteLength();
     const int at = m_characters.ByteOf(ClampPosition(start));
-    const Stretch bytes = down ? Stretch{at, length - at}
-                               : Stretch{0, std::min(at + 3 * int(needle.size()), length)};
+    const Stretch bytes =
+        down ? Stretch{at, length - at} : Stretch{0, std::min(at + 3 * int(needle.size()), length)};
     if (bytes.Length <= 0)
         return -1;
     const int found = FindUtf8(QByteArrayView(RangePointer(bytes), bytes.Length), needle,

@@ -665,11 +665,11 @@ void tst_EditorContract::findInUtf8GivesCharacterPositions()
         bool MatchCase;
         int Expected;
     } searches[] = {
-        {"CAF\u00c9", 0, true, false, 4},  {"CAF\u00c9", 0, true, true, 9},
+        {"CAF\u00c9", 0, true, false, 4},    {"CAF\u00c9", 0, true, true, 9},
         {"caf\u00e9", end, false, false, 9}, {"\u00e9", 5, true, false, 7},
-        {"I", 0, true, false, 14},          {"I", 0, true, true, -1},
+        {"I", 0, true, false, 14},           {"I", 0, true, true, -1},
         {"\u20ac\r\nE", 0, true, false, 17}, {"\U0001F600", end, false, true, 1},
-        {"END", end, false, false, 20},     {"x", 0, false, true, 0},
+        {"END", end, false, false, 20},      {"x", 0, false, true, 0},
     };
     for (const auto &search : searches) {
         const QString needle = QString::fromUtf8(search.Needle);
