@@ -1,6 +1,8 @@
 // The memory each open document costs: Tessaly's main window opening
 // 32,000-byte pages one after another, against bare QScintilla editors in
-// the subwindows of a plain MDI area holding the same text, in the same run.
+// the subwindows of a plain MDI area holding the same text, in the same run:
+// the heap the allocator hands out and the proportional set size, each
+// read the same way on both sides.
 #include "files/documentfiles.h"
 #include "program/contextfiles.h"
 #include "program/programstate.h"
@@ -27,9 +29,11 @@
 
 #include <malloc.h>
 
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -156,42 +160,80 @@ Costs MeasurePlainArea(const std::function<QsciScintilla *(QWidget *parent)> &ma
     });
 }
 
-// The reference, measured first so that the ratio is read off this run.
-Costs BareCosts;
-
-// Bare QScintilla editors as the control comes.
-void BM_BareEditorPerDocument(benchmark::State &state)
+// Bare QScintilla editors as the control comes: the reference.
+Costs BareCosts()
 {
-    for (auto _ : state) {
-        BareCosts = MeasurePlainArea([](QWidget *parent) { return new QsciScintilla(parent); });
-        Report(state, BareCosts);
+    return MeasurePlainArea([](QWidget *parent) { return new QsciScintilla(parent); });
+}
+
+// Tessaly's main window opening the pages in the folder as the Open
+// command does.
+Costs TessalyCosts(const QTemporaryDir &folder)
+{
+    ProgramState program;
+    SilentPlatform platform;
+    SettingsStore store(folder.filePath(QStringLiteral("Tessaly.ini")));
+    auto window = std::make_unique<MainWindow>(program, platform, store);
+    window->resize(1000, 700);
+    window->show();
+    return Measure([&window, &folder](int document) {
+        DocumentFiles files(FileServicesOf(window->Context()), *window);
+        files.OpenDocumentFile(folder.filePath(QStringLiteral("page%1.htm").arg(document)));
+    });
+}
+
+void WritePages(const QTemporaryDir &folder)
+{
+    const QByteArray page = Page();
+    for (int document = 1; document <= DocumentCount; ++document) {
+        const QString path = folder.filePath(QStringLiteral("page%1.htm").arg(document));
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(page) != page.size())
+            qFatal("cannot write %s", qPrintable(path));
     }
 }
 
-// Tessaly's main window opening each page as the Open command does.
+double Median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const size_t middle = values.size() / 2;
+    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+// The reference on its own.
+void BM_BareEditorPerDocument(benchmark::State &state)
+{
+    for (auto _ : state)
+        Report(state, BareCosts());
+}
+
+// Tessaly against the reference, measured the same way in alternating
+// pairs. The proportional set size shares each library page among the
+// processes that map it, which other programs change from moment to
+// moment, and a side that comes after another reuses the pages the other
+// freed: so a first pair brings both sides' pages in and is not counted,
+// and the ratios are the medians of the pairs' after it. The costs shown
+// are the last pair's.
+constexpr int Pairs = 5;
+
 void BM_TessalyPerDocument(benchmark::State &state)
 {
     QTemporaryDir folder;
-    const QByteArray page = Page();
-    for (int document = 1; document <= DocumentCount; ++document) {
-        QFile file(folder.filePath(QStringLiteral("page%1.htm").arg(document)));
-        file.open(QIODevice::WriteOnly);
-        file.write(page);
-    }
+    WritePages(folder);
     for (auto _ : state) {
-        ProgramState program;
-        SilentPlatform platform;
-        SettingsStore store(folder.filePath(QStringLiteral("Tessaly.ini")));
-        auto window = std::make_unique<MainWindow>(program, platform, store);
-        window->resize(1000, 700);
-        window->show();
-        const Costs costs = Measure([&window, &folder](int document) {
-            DocumentFiles files(FileServicesOf(window->Context()), *window);
-            files.OpenDocumentFile(folder.filePath(QStringLiteral("page%1.htm").arg(document)));
-        });
-        Report(state, costs);
-        state.counters["further_heap_ratio"] = costs.FurtherHeap() / BareCosts.FurtherHeap();
-        state.counters["further_pss_ratio"] = costs.FurtherPss() / BareCosts.FurtherPss();
+        std::vector<double> heapRatios;
+        std::vector<double> pssRatios;
+        BareCosts();
+        TessalyCosts(folder);
+        for (int pair = 0; pair < Pairs; ++pair) {
+            const Costs bare = BareCosts();
+            const Costs costs = TessalyCosts(folder);
+            heapRatios.push_back(costs.FurtherHeap() / bare.FurtherHeap());
+            pssRatios.push_back(costs.FurtherPss() / bare.FurtherPss());
+            Report(state, costs);
+        }
+        state.counters["further_heap_ratio"] = Median(heapRatios);
+        state.counters["further_pss_ratio"] = Median(pssRatios);
     }
 }
 

@@ -6,6 +6,7 @@
 // of Replace All are timed up to the paint that follows: laying out the
 // one long line is most of the work there, and the editor does it when it
 // brings the caret into view, the bare control only when it paints.
+#include "core/textencoding.h"
 #include "program/programstate.h"
 #include "search/findnext.h"
 #include "search/globalreplace.h"
@@ -15,6 +16,7 @@
 #include "silentplatform.h"
 
 #include "benchrun.h"
+#include "pages.h"
 #include "pairedtiming.h"
 
 #include <benchmark/benchmark.h>
@@ -30,17 +32,19 @@
 
 namespace {
 const QString TableRow = QStringLiteral("<TR><TD ALIGN=\"left\">cell text here</TD></TR>\r\n");
+// The same rows with some accented words, for a UTF-8 page.
+const QString AccentedTableRow =
+    QStringLiteral("<TR><TD ALIGN=\"left\">caf\u00e9 cr\u00e8me ici</TD></TR>\r\n");
 const QString SearchedWord = QStringLiteral("Widget");
 const QString ReplacingWord = QStringLiteral("Gadget");
 // A word of the same letters as the page's markup that the page lacks.
 const QString AbsentWord = QStringLiteral("Center");
 constexpr int LongNeedleLength = 32767;
 
-// About `bytes` of table rows holding `matches` occurrences of the word,
-// evenly spread.
-QString PageWithMatches(int bytes, int matches)
+// About `bytes` of rows holding `matches` occurrences of the word, evenly
+// spread.
+QString PageWithMatches(int bytes, int matches, const QString &filler = TableRow)
 {
-    const QString &filler = TableRow;
     QString text;
     text.reserve(bytes + 64);
     const int gap = bytes / qMax(matches, 1);
@@ -72,12 +76,18 @@ int Scale(const benchmark::State &state)
     return int(state.range(0));
 }
 
+// How a search goes, as a row's label says it.
+QString WayLabel(bool down, bool matchCase)
+{
+    return QStringLiteral("%1, %2").arg(down ? QLatin1String("down") : QLatin1String("up"),
+                                        matchCase ? QLatin1String("match case")
+                                                  : QLatin1String("ignore case"));
+}
+
 // ---- Find
 
-void MemmemReference(benchmark::State &state, const QString &page, const QString &needle)
+void MemmemReference(benchmark::State &state, const QByteArray &text, const QByteArray &wanted)
 {
-    const QByteArray text = page.toLatin1();
-    const QByteArray wanted = needle.toLatin1();
     for (auto _ : state) {
         const void *found = memmem(text.constData(), size_t(text.size()), wanted.constData(),
                                    size_t(wanted.size()));
@@ -87,40 +97,64 @@ void MemmemReference(benchmark::State &state, const QString &page, const QString
 }
 
 // One search over the whole editor: down from the start or up from the end.
-void FindInEditor(benchmark::State &state, const QString &page, const QString &needle)
+void FindInEditor(benchmark::State &state, const DocumentEncoding &encoding, const QString &page,
+                  const QString &needle)
 {
     const bool down = state.range(1) != 0;
     const bool matchCase = state.range(2) != 0;
     ScintillaEditor editor;
+    editor.SetEncoding(encoding);
     editor.SetText(page);
     const int start = down ? 0 : int(page.size());
     for (auto _ : state) {
         const int found = editor.FindText(needle, start, down, matchCase);
         benchmark::DoNotOptimize(found);
     }
-    state.SetLabel(QStringLiteral("%1, %2")
-                       .arg(down ? QLatin1String("down") : QLatin1String("up"),
-                            matchCase ? QLatin1String("match case") : QLatin1String("ignore case"))
-                       .toStdString());
-    state.SetBytesProcessed(int64_t(state.iterations()) * page.size());
+    state.SetLabel(WayLabel(down, matchCase).toStdString());
+    state.SetBytesProcessed(int64_t(state.iterations()) * editor.ByteLength());
 }
 
-void BM_FindWordMemmem(benchmark::State &state)
+// The pages Find runs on: 8-bit rows, or UTF-8 rows with accented words,
+// each 1 MB at 1x with 10,000 matches of the searched word. Each side gets
+// the page's bytes in its encoding.
+enum class Encoded { Latin1, Utf8 };
+
+QString FindPage(const benchmark::State &state, Encoded encoded)
 {
-    MemmemReference(state, PageWithMatches(1000000 * Scale(state), 10000 * Scale(state)),
-                    AbsentWord);
+    return PageWithMatches(1000000 * Scale(state), 10000 * Scale(state),
+                           encoded == Encoded::Utf8 ? AccentedTableRow : TableRow);
 }
-void BM_FindWord(benchmark::State &state)
+QByteArray BytesOf(const QString &text, Encoded encoded)
 {
-    FindInEditor(state, PageWithMatches(1000000 * Scale(state), 10000 * Scale(state)), AbsentWord);
+    return encoded == Encoded::Utf8 ? text.toUtf8() : text.toLatin1();
+}
+
+// Absent words: the best case, whose first letter the page lacks when case
+// matters; the worst, a near miss of every row's cell tag, whose first and
+// last characters agree with that tag's and whose first twelve do too;
+// and, for the UTF-8 page, one with accented letters.
+const QString BestCaseWord = AbsentWord;
+const QString WorstCaseWord = QStringLiteral("<TD ALIGN=\"loft\">");
+const QString AccentedWord = QStringLiteral("cr\u00e8me br\u00fbl\u00e9e");
+
+void BM_FindWordMemmem(benchmark::State &state, Encoded encoded, const QString &word)
+{
+    const QString page = FindPage(state, encoded);
+    MemmemReference(state, BytesOf(page, encoded), BytesOf(word, encoded));
+}
+void BM_FindWord(benchmark::State &state, Encoded encoded, const QString &word)
+{
+    const DocumentEncoding encoding{
+        encoded == Encoded::Utf8 ? TextEncoding::Utf8 : TextEncoding::Latin1, false};
+    FindInEditor(state, encoding, FindPage(state, encoded), word);
 }
 void BM_FindLongNeedleMemmem(benchmark::State &state)
 {
-    MemmemReference(state, TablePage(1000000 * Scale(state)), LongNeedle());
+    MemmemReference(state, TablePage(1000000 * Scale(state)).toLatin1(), LongNeedle().toLatin1());
 }
 void BM_FindLongNeedle(benchmark::State &state)
 {
-    FindInEditor(state, TablePage(1000000 * Scale(state)), LongNeedle());
+    FindInEditor(state, {}, TablePage(1000000 * Scale(state)), LongNeedle());
 }
 
 // ---- Replace All
@@ -179,15 +213,23 @@ void OneEditReference(benchmark::State &state, const QString &page, const QStrin
         EndTimedPart(until);
     }
     state.SetBytesProcessed(int64_t(state.iterations()) * bytes.size());
+    state.SetComplexityN(bytes.size());
 }
+
+// Which way Replace All goes, each way a benchmark of its own so that the
+// growth is fitted over the page sizes alone.
+struct SearchWay {
+    bool Down = true;
+    bool MatchCase = true;
+};
 
 // Replace All in the program's editor, wrapping on and shown, down from
 // the start or up from the end.
-void ReplaceAllInEditor(benchmark::State &state, const QString &page, const QString &word,
-                        const QString &replacement, TimedUntil until)
+void ReplaceAllInEditor(benchmark::State &state, SearchWay way, const QString &page,
+                        const QString &word, const QString &replacement, TimedUntil until)
 {
-    const bool down = state.range(1) != 0;
-    const bool matchCase = state.range(2) != 0;
+    const bool down = way.Down;
+    const bool matchCase = way.MatchCase;
     ScintillaEditor editor;
     ShowLikeTheUser(editor);
     SilentPlatform platform;
@@ -206,22 +248,30 @@ void ReplaceAllInEditor(benchmark::State &state, const QString &page, const QStr
         count = ReplaceAllInDocument(search, &editor, platform, replacement);
         EndTimedPart(until);
     }
-    state.SetLabel(QStringLiteral("%1, %2, %3 matches")
-                       .arg(down ? QLatin1String("down") : QLatin1String("up"),
-                            matchCase ? QLatin1String("match case") : QLatin1String("ignore case"))
-                       .arg(count)
-                       .toStdString());
+    state.SetLabel(
+        QStringLiteral("%1, %2 matches").arg(WayLabel(down, matchCase)).arg(count).toStdString());
     state.SetBytesProcessed(int64_t(state.iterations()) * page.size());
+    state.SetComplexityN(page.size());
 }
 
+// Rows with 10,000 matches a megabyte, over as many megabytes as the row
+// says.
 QString ManyLinesPage(const benchmark::State &state)
 {
-    return PageWithMatches(1000000 * Scale(state), 10000 * Scale(state));
+    return PageWithMatches(benchpages::Megabyte * Scale(state), 10000 * Scale(state));
 }
-// One line of table cells, 32 KB at 1x, in which "TD" becomes "TH".
+// One line of table cells, as many kilobytes as the row says, in which
+// "TD" becomes "TH".
 QString SingleLinePage(const benchmark::State &state)
 {
-    return QStringLiteral("<TD>x</TD>").repeated(3277 * Scale(state));
+    const QString cell = QStringLiteral("<TD>x</TD>");
+    return cell.repeated(1024 * Scale(state) / int(cell.size()));
+}
+// The single-line page's sizes: a long line of a hand-written page and
+// twice and four times that, with the growth fitted over them.
+void SingleLineKilobytes(benchmark::internal::Benchmark *bench)
+{
+    bench->ArgName("KB")->Arg(32)->Arg(64)->Arg(128)->Unit(benchmark::kMillisecond)->Complexity();
 }
 const QString CellWord = QStringLiteral("TD");
 const QString HeaderCellWord = QStringLiteral("TH");
@@ -230,18 +280,19 @@ void BM_ReplaceAllOneEditReference(benchmark::State &state)
 {
     OneEditReference(state, ManyLinesPage(state), SearchedWord, ReplacingWord, TimedUntil::Edited);
 }
-void BM_ReplaceAll(benchmark::State &state)
+void BM_ReplaceAll(benchmark::State &state, SearchWay way)
 {
-    ReplaceAllInEditor(state, ManyLinesPage(state), SearchedWord, ReplacingWord,
+    ReplaceAllInEditor(state, way, ManyLinesPage(state), SearchedWord, ReplacingWord,
                        TimedUntil::Edited);
 }
 void BM_ReplaceAllSingleLineOneEditReference(benchmark::State &state)
 {
     OneEditReference(state, SingleLinePage(state), CellWord, HeaderCellWord, TimedUntil::Painted);
 }
-void BM_ReplaceAllSingleLine(benchmark::State &state)
+void BM_ReplaceAllSingleLine(benchmark::State &state, SearchWay way)
 {
-    ReplaceAllInEditor(state, SingleLinePage(state), CellWord, HeaderCellWord, TimedUntil::Painted);
+    ReplaceAllInEditor(state, way, SingleLinePage(state), CellWord, HeaderCellWord,
+                       TimedUntil::Painted);
 }
 
 // ---- Global replace
@@ -301,8 +352,8 @@ void BM_GlobalReplaceBackup(benchmark::State &state)
                             {writePages, [&] { replaceAll(nullptr); }});
 }
 
-// Sizes 1x, 2x and 4x; for the editor runs each with both directions and
-// both cases.
+// Find at 1x, 2x and 4x the page; in the editor each size with both
+// directions and both cases.
 void Sizes(benchmark::internal::Benchmark *bench)
 {
     bench->Arg(1)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond);
@@ -315,14 +366,42 @@ void SizesDirectionsCases(benchmark::internal::Benchmark *bench)
 }
 } // namespace
 
-BENCHMARK(BM_FindWordMemmem)->Apply(Sizes);
-BENCHMARK(BM_FindWord)->Apply(SizesDirectionsCases);
+BENCHMARK_CAPTURE(BM_FindWordMemmem, Latin1Best, Encoded::Latin1, BestCaseWord)->Apply(Sizes);
+BENCHMARK_CAPTURE(BM_FindWord, Latin1Best, Encoded::Latin1, BestCaseWord)
+    ->Apply(SizesDirectionsCases);
+BENCHMARK_CAPTURE(BM_FindWordMemmem, Latin1Worst, Encoded::Latin1, WorstCaseWord)->Apply(Sizes);
+BENCHMARK_CAPTURE(BM_FindWord, Latin1Worst, Encoded::Latin1, WorstCaseWord)
+    ->Apply(SizesDirectionsCases);
+BENCHMARK_CAPTURE(BM_FindWordMemmem, Utf8Best, Encoded::Utf8, BestCaseWord)->Apply(Sizes);
+BENCHMARK_CAPTURE(BM_FindWord, Utf8Best, Encoded::Utf8, BestCaseWord)->Apply(SizesDirectionsCases);
+BENCHMARK_CAPTURE(BM_FindWordMemmem, Utf8Worst, Encoded::Utf8, WorstCaseWord)->Apply(Sizes);
+BENCHMARK_CAPTURE(BM_FindWord, Utf8Worst, Encoded::Utf8, WorstCaseWord)
+    ->Apply(SizesDirectionsCases);
+BENCHMARK_CAPTURE(BM_FindWordMemmem, Utf8Accented, Encoded::Utf8, AccentedWord)->Apply(Sizes);
+BENCHMARK_CAPTURE(BM_FindWord, Utf8Accented, Encoded::Utf8, AccentedWord)
+    ->Apply(SizesDirectionsCases);
 BENCHMARK(BM_FindLongNeedleMemmem)->Apply(Sizes);
 BENCHMARK(BM_FindLongNeedle)->Apply(SizesDirectionsCases);
-BENCHMARK(BM_ReplaceAllOneEditReference)->Apply(Sizes);
-BENCHMARK(BM_ReplaceAll)->Apply(SizesDirectionsCases);
-BENCHMARK(BM_ReplaceAllSingleLineOneEditReference)->Apply(Sizes);
-BENCHMARK(BM_ReplaceAllSingleLine)->Apply(SizesDirectionsCases);
+// Replace All: each page at its sizes, the reference first, then the
+// editor each way.
+BENCHMARK(BM_ReplaceAllOneEditReference)->Apply(benchrun::OneToFourMegabytes);
+BENCHMARK_CAPTURE(BM_ReplaceAll, DownMatchCase, SearchWay{true, true})
+    ->Apply(benchrun::OneToFourMegabytes);
+BENCHMARK_CAPTURE(BM_ReplaceAll, UpMatchCase, SearchWay{false, true})
+    ->Apply(benchrun::OneToFourMegabytes);
+BENCHMARK_CAPTURE(BM_ReplaceAll, DownIgnoreCase, SearchWay{true, false})
+    ->Apply(benchrun::OneToFourMegabytes);
+BENCHMARK_CAPTURE(BM_ReplaceAll, UpIgnoreCase, SearchWay{false, false})
+    ->Apply(benchrun::OneToFourMegabytes);
+BENCHMARK(BM_ReplaceAllSingleLineOneEditReference)->Apply(SingleLineKilobytes);
+BENCHMARK_CAPTURE(BM_ReplaceAllSingleLine, DownMatchCase, SearchWay{true, true})
+    ->Apply(SingleLineKilobytes);
+BENCHMARK_CAPTURE(BM_ReplaceAllSingleLine, UpMatchCase, SearchWay{false, true})
+    ->Apply(SingleLineKilobytes);
+BENCHMARK_CAPTURE(BM_ReplaceAllSingleLine, DownIgnoreCase, SearchWay{true, false})
+    ->Apply(SingleLineKilobytes);
+BENCHMARK_CAPTURE(BM_ReplaceAllSingleLine, UpIgnoreCase, SearchWay{false, false})
+    ->Apply(SingleLineKilobytes);
 BENCHMARK(BM_GlobalReplace)
     ->Arg(125)
     ->Arg(250)

@@ -1,25 +1,14 @@
 #include "core/charactersearch.h"
 
-#include "core/casefold.h"
-
 #include <algorithm>
 
 namespace {
-// The character as a search without regard to case compares it.
-char16_t Folded(QChar c, const FoldTable &fold, bool matchCase)
-{
-    if (matchCase)
-        return c.unicode();
-    if (c.unicode() <= 0xFF)
-        return fold[c.unicode()];
-    return c.toUpper().unicode();
-}
-
 bool MatchesAt(QStringView text, QStringView needle, qsizetype at, const FoldTable &fold,
                bool matchCase)
 {
     for (qsizetype k = 0; k < needle.size(); ++k) {
-        if (Folded(text[at + k], fold, matchCase) != Folded(needle[k], fold, matchCase))
+        if (SearchFolded(text[at + k].unicode(), fold, matchCase) !=
+            SearchFolded(needle[k].unicode(), fold, matchCase))
             return false;
     }
     return true;

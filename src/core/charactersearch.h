@@ -1,5 +1,8 @@
 #pragma once
 
+#include "core/casefold.h"
+
+#include <QChar>
 #include <QStringView>
 
 // Literal search in the characters of a UTF-8 document, with or without
@@ -10,3 +13,15 @@
 // Up: the last occurrence that begins at `start` or earlier.
 // Returns the 0-based position, or -1 when there is none.
 int FindCharacters(QStringView text, QStringView needle, int start, bool down, bool matchCase);
+
+// A UTF-16 unit as the search compares it: itself with `matchCase`, else an
+// 8-bit character by `fold` (CaseFold(false)) and any other by its
+// upper-case form.
+inline char16_t SearchFolded(char16_t unit, const FoldTable &fold, bool matchCase)
+{
+    if (matchCase)
+        return unit;
+    if (unit <= 0xFF)
+        return fold[unit];
+    return QChar(unit).toUpper().unicode();
+}

@@ -1,11 +1,11 @@
 #include "ui/editor/scintillaeditor.h"
 
 #include "colour/tagscan.h"
-#include "core/charactersearch.h"
 #include "core/latin1text.h"
 #include "core/splicedmatches.h"
 #include "core/textencoding.h"
 #include "core/textsearch.h"
+#include "core/utf8search.h"
 #include "menus/menutree.h"
 #include "ui/editor/editoraccessible.h"
 #include "ui/editor/pagecolours.h"
@@ -1144,7 +1144,7 @@ void ScintillaEditor::ReplaceMatches(const std::vector<int> &matches, int length
 int ScintillaEditor::FindText(const QString &needle, int start, bool down, bool matchCase) const
 {
     if (Encoding().Kind == TextEncoding::Utf8)
-        return FindCharactersIn(needle, start, down, matchCase);
+        return FindUtf8BytesIn(needle, start, down, matchCase);
     const int length = TextLength();
     const int from = down ? std::clamp(start, 0, length) : 0;
     const int to = down ? length : std::clamp(start + int(needle.size()), 0, length);
@@ -1157,19 +1157,24 @@ int ScintillaEditor::FindText(const QString &needle, int start, bool down, bool 
     return found < 0 ? -1 : found + from;
 }
 
-// The search of a UTF-8 document, in the characters of the range searched.
-int ScintillaEditor::FindCharactersIn(const QString &needle, int start, bool down,
-                                      bool matchCase) const
+// The search of a UTF-8 document, in the bytes of the range searched: no
+// character is made of them, and only the match's place is turned back
+// into a character position. Upwards the range ends past the last start
+// by as many bytes as the search text's characters can take.
+int ScintillaEditor::FindUtf8BytesIn(const QString &needle, int start, bool down,
+                                     bool matchCase) const
 {
-    const int length = TextLength();
-    const int from = down ? std::clamp(start, 0, length) : 0;
-    const int to = down ? length : std::clamp(start + int(needle.size()), 0, length);
-    if (to <= from)
+    if (!down && start < 0)
         return -1;
-    const Stretch bytes = InBytes({from, to - from});
-    const QString range = TextOf(QByteArray(RangePointer(bytes), bytes.Length));
-    const int found = FindCharacters(range, needle, down ? 0 : start - from, down, matchCase);
-    return found < 0 ? -1 : found + from;
+    const int length = ByteLength();
+    const int at = m_characters.ByteOf(ClampPosition(start));
+    const Stretch bytes =
+        down ? Stretch{at, length - at} : Stretch{0, std::min(at + 3 * int(needle.size()), length)};
+    if (bytes.Length <= 0)
+        return -1;
+    const int found = FindUtf8(QByteArrayView(RangePointer(bytes), bytes.Length), needle,
+                               down ? 0 : at, down, matchCase);
+    return found < 0 ? -1 : m_characters.CharacterOf(bytes.Start + found);
 }
 
 // Characters of the document's bytes, and bytes of its characters, in its

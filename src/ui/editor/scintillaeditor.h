@@ -173,7 +173,7 @@ private:
     QByteArrayView BytesIn(int start, int end) const override;
     TagColourIndex ShownColourAt(int byte) const override;
     void ShowColours(int start, const QByteArray &colours) override;
-    int FindCharactersIn(const QString &needle, int start, bool down, bool matchCase) const;
+    int FindUtf8BytesIn(const QString &needle, int start, bool down, bool matchCase) const;
     QString TextOf(const QByteArray &bytes) const;
     QByteArray BytesOf(const QString &text) const;
     QByteArray Bytes() const;

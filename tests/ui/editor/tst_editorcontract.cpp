@@ -267,6 +267,8 @@ private slots:
     void undoStepTakesBackItsChangesTogether();
     void replaceMatchesIsOneChange_data();
     void replaceMatchesIsOneChange();
+    void findInUtf8GivesCharacterPositions_data();
+    void findInUtf8GivesCharacterPositions();
 
     // What only the real control can show.
     void arrivingText_data();
@@ -640,6 +642,42 @@ void tst_EditorContract::undoStepTakesBackItsChangesTogether()
 // The matches of one line, put in their replacement in one change: the
 // text between them is kept byte for byte, the caret stands after the last
 // replacement, and one Undo brings the line back.
+// Find in a UTF-8 document counts positions in characters, one beyond the
+// basic plane as two as the text does, and ignoring case folds letters
+// beyond ASCII, some from beyond the 8-bit set into it.
+void tst_EditorContract::findInUtf8GivesCharacterPositions_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("memory utf-8") << QStringLiteral("memory utf-8");
+    QTest::newRow("scintilla utf-8") << QStringLiteral("scintilla utf-8");
+}
+
+void tst_EditorContract::findInUtf8GivesCharacterPositions()
+{
+    QFETCH(QString, kind);
+    EditorUnderTest editor(kind);
+    editor->SetText("x" + Grin + " Caf\u00e9 CAF\u00c9 \u0131i " + Euro + "\r\nend");
+    const int end = editor->TextLength();
+    const struct {
+        const char *Needle;
+        int Start;
+        bool Down;
+        bool MatchCase;
+        int Expected;
+    } searches[] = {
+        {"CAF\u00c9", 0, true, false, 4},    {"CAF\u00c9", 0, true, true, 9},
+        {"caf\u00e9", end, false, false, 9}, {"\u00e9", 5, true, false, 7},
+        {"I", 0, true, false, 14},           {"I", 0, true, true, -1},
+        {"\u20ac\r\nE", 0, true, false, 17}, {"\U0001F600", end, false, true, 1},
+        {"END", end, false, false, 20},      {"x", 0, false, true, 0},
+    };
+    for (const auto &search : searches) {
+        const QString needle = QString::fromUtf8(search.Needle);
+        QCOMPARE(editor->FindText(needle, search.Start, search.Down, search.MatchCase),
+                 search.Expected);
+    }
+}
+
 void tst_EditorContract::replaceMatchesIsOneChange_data()
 {
     QTest::addColumn<QString>("kind");
