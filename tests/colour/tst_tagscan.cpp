@@ -1,6 +1,6 @@
 #include "colour/tagscan.h"
 #include "settings/switches.h"
-#include "ui/editor/utf8styles.h"
+#include "core/utf8styles.h"
 
 #include <QTest>
 
