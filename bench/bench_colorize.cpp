@@ -155,8 +155,8 @@ ColdPassEnd RunColdPass(const ColdPass &pass)
 {
     const QString page = TablePage(pass.Bytes);
     ScintillaEditor &editor = OpenedPlain(page);
-    const double seconds =
-        benchtiming::SecondsOf(pass.Side == ColdSide::Colouring ? Colouring(editor) : Scanning(page));
+    const double seconds = benchtiming::SecondsOf(
+        pass.Side == ColdSide::Colouring ? Colouring(editor) : Scanning(page));
     std::printf("%.9f\n", seconds);
     if (Program().Os.Messages() != 0)
         return GaveMessage;

@@ -48,7 +48,8 @@ void ColorizeWithScan(Editor &editor, const SettingsValues &settings, Platform &
         BusyPointer busy(platform);
         panels.SetPanelText(StatusPanel::Panel3D2, WaitHint);
         // The scan reads the editor's bytes where they are: turning the
-        // whole page into characters first would cost about as much again.
+        // whole page into characters first would cost more than half the
+        // scan again.
         editor.ReadBytes(
             [&](QByteArrayView bytes) { scan = ScanByteColours(bytes, ScanOptions(settings)); });
         editor.SetByteColours(scan.Colours, TagPalette);

@@ -82,8 +82,8 @@ void Editor::SetByteColours(const QByteArray &colours, const QList<Rgb> &palette
     }
     // A buffer of another length paints the characters whose bytes it covers.
     ReadBytes([&](QByteArrayView bytes) {
-        SetTextColours(GatherFromBytes(colours, bytes.first(std::min(colours.size(), bytes.size()))),
-                       palette);
+        SetTextColours(
+            GatherFromBytes(colours, bytes.first(std::min(colours.size(), bytes.size()))), palette);
     });
 }
 

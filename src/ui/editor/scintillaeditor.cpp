@@ -6,10 +6,10 @@
 #include "core/splicedmatches.h"
 #include "core/textencoding.h"
 #include "core/textsearch.h"
+#include "core/utf8styles.h"
 #include "menus/menutree.h"
 #include "ui/editor/editoraccessible.h"
 #include "ui/editor/pagecolours.h"
-#include "core/utf8styles.h"
 
 #include <Qsci/qscicommand.h>
 #include <Qsci/qscicommandset.h>
