@@ -5,8 +5,8 @@
 // the scan alone; on 1 MB also against a syntax highlighter colouring the
 // same page, less its process start-up.
 //
-// Open colours a page once, in a program that has not coloured it before:
-// its row times one pass per process, each side in a process of its own
+// Open colours a page once, in a program that has not coloured it before,
+// with the caret at the start: its row times one pass per process, each side in a process of its own
 // (this program started again with ColdPassOption), the sides in turn, and
 // shows the medians. F2 colours a page the editor shows coloured already:
 // its row repeats the pass in one process.
@@ -72,6 +72,7 @@ void RequireSilence(benchmark::State &state)
         state.SkipWithError("the page gave a message: the benchmark would time a message box");
 }
 
+// The reference: the scan alone, over the page's characters.
 Side Scanning(const QString &page)
 {
     return {[] {}, [&page] { benchmark::DoNotOptimize(ScanTagColours(page, TagScanOptions())); }};
