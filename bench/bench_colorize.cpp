@@ -6,10 +6,11 @@
 // same page, less its process start-up.
 //
 // Open colours a page once, in a program that has not coloured it before,
-// with the caret at the start: its row times one pass per process, each side in a process of its own
-// (this program started again with ColdPassOption), the sides in turn, and
-// shows the medians. F2 colours a page the editor shows coloured already:
-// its row repeats the pass in one process.
+// with the caret at the start: its row times one pass per process, each
+// side in a process of its own (this program started again with
+// ColdPassOption), the sides in turn, and shows the medians. F2 colours a
+// page the editor shows coloured already: its row repeats the pass in one
+// process.
 
 #include "benchrun.h"
 #include "pages.h"
