@@ -52,10 +52,11 @@ inline void OneToFourMegabytes(benchmark::internal::Benchmark *bench)
     bench->ArgName("MB")->Arg(1)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond)->Complexity();
 }
 
-// Runs the benchmarks named on the command line, with settings of their
-// own: nothing of the user's is read or written. The heap is set up as the
+// Runs `body` with the application object and settings of the run's own:
+// nothing of the user's is read or written. The heap is set up as the
 // program sets it up, for both sides of every pair.
-inline int RunBenchmarks(int argc, char **argv)
+template <typename Body>
+int RunInOwnFolder(int &argc, char **argv, Body body)
 {
     KeepLargeTextsInHeap();
     QTemporaryDir folder;
@@ -63,12 +64,20 @@ inline int RunBenchmarks(int argc, char **argv)
     qputenv("XDG_CONFIG_HOME", folder.filePath(QStringLiteral("config")).toLocal8Bit());
     qputenv("XDG_STATE_HOME", folder.filePath(QStringLiteral("state")).toLocal8Bit());
     QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return body();
+}
+
+// Runs the benchmarks named on the command line.
+inline int RunBenchmarks(int argc, char **argv)
+{
+    return RunInOwnFolder(argc, argv, [&] {
+        benchmark::Initialize(&argc, argv);
+        if (benchmark::ReportUnrecognizedArguments(argc, argv))
+            return 1;
+        benchmark::RunSpecifiedBenchmarks();
+        benchmark::Shutdown();
+        return 0;
+    });
 }
 
 } // namespace benchrun

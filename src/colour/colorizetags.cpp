@@ -43,13 +43,16 @@ void ColorizeWithScan(Editor &editor, const SettingsValues &settings, Platform &
                       StatusPanels &panels, MissingQuotes missingQuotes)
 {
     const int caret = editor.SelStart();
-    const QString text = editor.Text();
     TagColouring scan;
     {
         BusyPointer busy(platform);
         panels.SetPanelText(StatusPanel::Panel3D2, WaitHint);
-        scan = ScanTagColours(text, ScanOptions(settings));
-        editor.SetTextColours(scan.Colours, TagPalette);
+        // The scan reads the editor's bytes where they are: turning the
+        // whole page into characters first would cost more than half the
+        // scan again.
+        editor.ReadBytes(
+            [&](QByteArrayView bytes) { scan = ScanByteColours(bytes, ScanOptions(settings)); });
+        editor.SetByteColours(scan.Colours, TagPalette);
     }
     // One message for the whole pass, however many values are unclosed,
     // and with the normal pointer.

@@ -239,12 +239,25 @@ TagScanResult ScanTags(QStringView text, const TagScanOptions &options)
     return {ranges.Take(), scan.TakeMissingQuotes()};
 }
 
-TagColouring ScanTagColours(QStringView text, const TagScanOptions &options)
+namespace {
+template <typename Text>
+TagColouring ScanWholeText(Text text, const TagScanOptions &options)
 {
     ColourBuffer colours(text.size());
-    FullScan<QStringView, ColourBuffer> scan(text, options, colours);
+    FullScan<Text, ColourBuffer> scan(text, options, colours);
     scan.Run({});
     return {colours.Take(), scan.TakeMissingQuotes()};
+}
+} // namespace
+
+TagColouring ScanTagColours(QStringView text, const TagScanOptions &options)
+{
+    return ScanWholeText(text, options);
+}
+
+TagColouring ScanByteColours(QByteArrayView bytes, const TagScanOptions &options)
+{
+    return ScanWholeText(bytes, options);
 }
 
 StretchColouring ScanStretchColours(QByteArrayView bytes, TagScanState start,

@@ -71,6 +71,11 @@ TagScanResult ScanTags(QStringView text, const TagScanOptions &options);
 // character.
 TagColouring ScanTagColours(QStringView text, const TagScanOptions &options);
 
+// The same scan over the whole text's bytes in its encoding, Latin-1 or
+// UTF-8, as ScanStretchColours scans them: one colour per byte, each byte
+// in its character's colour, and the missing quotes at byte positions.
+TagColouring ScanByteColours(QByteArrayView bytes, const TagScanOptions &options);
+
 // The full scan of a stretch of the edit control's bytes, Latin-1 or UTF-8,
 // that starts in `start` and ends at a line end or the end of the text, so
 // that no tag name the scan looks ahead at runs on past it. The scan only ever looks at ASCII

@@ -5,7 +5,9 @@
 #include "core/charactersearch.h"
 #include "core/splicedmatches.h"
 #include "core/textsearch.h"
+#include "core/utf8styles.h"
 
+#include <algorithm>
 #include <atomic>
 
 namespace {
@@ -63,6 +65,26 @@ void Editor::ReplaceMatches(const std::vector<int> &matches, int length, const Q
 void Editor::CopyBytesInto(QByteArray &bytes) const
 {
     bytes = EncodedBytes(Text(), {m_encoding.Kind, false});
+}
+
+void Editor::ReadBytes(const std::function<void(QByteArrayView)> &read) const
+{
+    QByteArray bytes;
+    CopyBytesInto(bytes);
+    read(bytes);
+}
+
+void Editor::SetByteColours(const QByteArray &colours, const QList<Rgb> &palette)
+{
+    if (m_encoding.Kind == TextEncoding::Latin1) {
+        SetTextColours(colours, palette);
+        return;
+    }
+    // A buffer of another length paints the characters whose bytes it covers.
+    ReadBytes([&](QByteArrayView bytes) {
+        SetTextColours(
+            GatherFromBytes(colours, bytes.first(std::min(colours.size(), bytes.size()))), palette);
+    });
 }
 
 int Editor::ByteLength() const

@@ -4,9 +4,11 @@
 #include "core/textlines.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QList>
 #include <QString>
 
+#include <functional>
 #include <vector>
 
 // A display colour, each component 0..255.
@@ -129,6 +131,15 @@ public:
     // to restyle only what changed. A buffer of another length paints the
     // characters it covers.
     virtual void SetTextColours(const QByteArray &colours, const QList<Rgb> &palette);
+    // Hands `read` the whole text as the bytes of its encoding, as
+    // CopyBytesInto gives them, valid for the call. Editors that hold those
+    // bytes override it to hand them over in place, without a copy.
+    virtual void ReadBytes(const std::function<void(QByteArrayView)> &read) const;
+    // Paints the whole text at once as SetTextColours does, from one index
+    // into `palette` per byte of the bytes ReadBytes hands over: each
+    // character takes its first byte's colour. Editors that style bytes
+    // override it to take the colours as they are.
+    virtual void SetByteColours(const QByteArray &colours, const QList<Rgb> &palette);
     virtual void SetSelFontName(const QString &name) = 0;
     virtual void SetSelFontSize(int points) = 0;
     virtual void SetSelBold(bool bold) = 0;

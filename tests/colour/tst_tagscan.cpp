@@ -1,6 +1,6 @@
 #include "colour/tagscan.h"
+#include "core/utf8styles.h"
 #include "settings/switches.h"
-#include "ui/editor/utf8styles.h"
 
 #include <QTest>
 
@@ -137,6 +137,10 @@ void tst_TagScan::fullScan()
     const TagColouring colouring = ScanTagColours(text, {tableColours, quoteColours});
     QCOMPARE(ColoursOf(colouring), PaintedOverPlain(text.size(), ranges));
     QCOMPARE(colouring.MissingQuoteAt, missingQuoteAt);
+    // And over the bytes of the Latin-1 page, as the pass scans the editor's.
+    const TagColouring byBytes = ScanByteColours(text.toLatin1(), {tableColours, quoteColours});
+    QCOMPARE(byBytes.Colours, colouring.Colours);
+    QCOMPARE(byBytes.MissingQuoteAt, missingQuoteAt);
 }
 
 void tst_TagScan::stretchesScanOnAsTheWholeText_data()
@@ -176,6 +180,7 @@ void tst_TagScan::stretchesScanOnAsTheWholeText()
     const QByteArray characterColours = ScanTagColours(text, options).Colours;
     const QByteArray expected = utf8 ? SpreadOverBytes(characterColours, bytes) : characterColours;
     QCOMPARE(ScanStretchColours(bytes, {}, options).Colours, expected);
+    QCOMPARE(ScanByteColours(bytes, options).Colours, expected);
 
     for (qsizetype cut = 1; cut < bytes.size(); ++cut) {
         const char before = bytes[cut - 1];

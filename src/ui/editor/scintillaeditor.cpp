@@ -6,10 +6,10 @@
 #include "core/textencoding.h"
 #include "core/textsearch.h"
 #include "core/utf8search.h"
+#include "core/utf8styles.h"
 #include "menus/menutree.h"
 #include "ui/editor/editoraccessible.h"
 #include "ui/editor/pagecolours.h"
-#include "ui/editor/utf8styles.h"
 
 #include <Qsci/qscicommand.h>
 #include <Qsci/qscicommandset.h>
@@ -368,21 +368,35 @@ void ScintillaEditor::SetRangeColors(const QList<PaintedRange> &ranges)
     StyleBytes(InBytes(span), styles);
 }
 
-// The whole text's colours: only the stretch where they differ from what
-// the control shows is styled, so a pass that finds every colour as it was
-// leaves the control, and its line layouts, alone.
+// The whole text's colours, spread over the control's bytes.
 void ScintillaEditor::SetTextColours(const QByteArray &colours, const QList<Rgb> &palette)
 {
     if (colours.size() != TextLength()) {
         Editor::SetTextColours(colours, palette);
         return;
     }
-    const QByteArray byteColours =
-        Encoding().Kind == TextEncoding::Latin1
-            ? colours
-            : SpreadOverBytes(colours,
-                              QByteArrayView(RangePointer({0, ByteLength()}), ByteLength()));
-    ShownColours::Span changed = m_shownColours.Changed(byteColours, palette);
+    SetByteColours(Encoding().Kind == TextEncoding::Latin1
+                       ? colours
+                       : SpreadOverBytes(colours, QByteArrayView(CharacterPointer(), ByteLength())),
+                   palette);
+}
+
+// The control's buffer in place.
+void ScintillaEditor::ReadBytes(const std::function<void(QByteArrayView)> &read) const
+{
+    read(QByteArrayView(CharacterPointer(), ByteLength()));
+}
+
+// The whole text's colours by byte: only the stretch where they differ from
+// what the control shows is styled, so a pass that finds every colour as it
+// was leaves the control, and its line layouts, alone.
+void ScintillaEditor::SetByteColours(const QByteArray &colours, const QList<Rgb> &palette)
+{
+    if (colours.size() != ByteLength()) {
+        Editor::SetByteColours(colours, palette);
+        return;
+    }
+    ShownColours::Span changed = m_shownColours.Changed(colours, palette);
     if (changed.Length > 0 && !m_pendingStyles.IsEmpty()) {
         // The styles still to go in are laid out afresh with the new ones.
         const int end = std::max(changed.Start + changed.Length, m_pendingStyles.End());
@@ -390,9 +404,9 @@ void ScintillaEditor::SetTextColours(const QByteArray &colours, const QList<Rgb>
         changed.Length = end - changed.Start;
     }
     if (changed.Length > 0)
-        StyleShownBytesNow(changed.Start, byteColours, changed.Start, changed.Length,
+        StyleShownBytesNow(changed.Start, colours, changed.Start, changed.Length,
                            StyleTableOf(palette));
-    m_shownColours.Shown(byteColours, palette);
+    m_shownColours.Shown(colours, palette);
 }
 
 // The document has one font, so the selection's font is the control's.

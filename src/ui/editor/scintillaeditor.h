@@ -67,6 +67,8 @@ public:
     void SetRangeColor(int start, int length, const Rgb &colour) override;
     void SetRangeColors(const QList<PaintedRange> &ranges) override;
     void SetTextColours(const QByteArray &colours, const QList<Rgb> &palette) override;
+    void ReadBytes(const std::function<void(QByteArrayView)> &read) const override;
+    void SetByteColours(const QByteArray &colours, const QList<Rgb> &palette) override;
     void SetSelFontName(const QString &name) override;
     void SetSelFontSize(int points) override;
     void SetSelBold(bool bold) override;

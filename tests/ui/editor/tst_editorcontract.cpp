@@ -3,6 +3,7 @@
 #include "core/taginsertion.h"
 #include "core/tagstate.h"
 #include "core/textencoding.h"
+#include "core/utf8styles.h"
 #include "menus/menutree.h"
 #include "ui/editor/scintillaeditor.h"
 
@@ -253,6 +254,8 @@ private slots:
     void rangeColourLeavesSelection();
     void copyBytesIntoGivesTheText_data();
     void copyBytesIntoGivesTheText();
+    void byteColoursPaintTheirCharacters_data() { AddKindColumn(); }
+    void byteColoursPaintTheirCharacters();
     void undoSnapshotRestoresTheTextExactly_data();
     void undoSnapshotRestoresTheTextExactly();
     void linesAndCaretPlace_data() { AddKindColumn(); }
@@ -435,6 +438,36 @@ void tst_EditorContract::copyBytesIntoGivesTheText()
     QCOMPARE(DecodedText(copy, {editor->Encoding().Kind, false}), editor->Text());
     QCOMPARE(copy.size(), qsizetype(editor->ByteLength()));
     QCOMPARE(shared, before);
+}
+
+// The bytes read in place are the ones CopyBytesInto gives, and colours
+// handed over one per byte paint each character in the colour of its
+// bytes, a character beyond the BMP in both its code units.
+void tst_EditorContract::byteColoursPaintTheirCharacters()
+{
+    QFETCH(QString, kind);
+    const QList<Rgb> palette{{0, 0, 0}, {200, 0, 0}, {0, 200, 0}, {0, 0, 200}};
+    EditorUnderTest editor(kind);
+    editor->SetText(QStringLiteral("a<P T=\"\u00e9") + Euro + Grin +
+                    QStringLiteral("\">b</P>\r\n"));
+    QByteArray copy;
+    editor->CopyBytesInto(copy);
+    QByteArray read;
+    editor->ReadBytes([&read](QByteArrayView bytes) { read = bytes.toByteArray(); });
+    QCOMPARE(read, copy);
+    const QString text = editor->Text();
+    QByteArray characterColours;
+    for (int at = 0; at < text.size(); ++at) {
+        const bool secondUnit = text[at].isLowSurrogate();
+        characterColours += secondUnit ? characterColours.back() : char(1 + at % 3);
+    }
+
+    editor->SetByteColours(
+        IsUtf8Kind(kind) ? SpreadOverBytes(characterColours, read) : characterColours, palette);
+
+    for (int at = 0; at < text.size(); ++at)
+        QVERIFY2(editor.ColorAt(at) == palette[characterColours[at]],
+                 qPrintable(QString::number(at)));
 }
 
 // A tag inserted, the whole text then rewritten (the history is lost), and

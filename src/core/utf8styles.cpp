@@ -1,4 +1,4 @@
-#include "ui/editor/utf8styles.h"
+#include "core/utf8styles.h"
 
 #include <algorithm>
 #include <cstring>
