@@ -6,6 +6,8 @@
 #include <QLocale>
 #include <QStandardPaths>
 
+SpellBook::SpellBook() : SpellBook(DefaultDictionaryFolders(), DefaultPersonalWordFile()) {}
+
 SpellBook::SpellBook(const QStringList &folders, const QString &personalFile)
     : m_dictionaries(InstalledDictionaries(folders)), m_personalFile(personalFile)
 {

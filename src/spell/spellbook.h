@@ -15,8 +15,9 @@
 // that every dictionary accepts. Tests point it at folders of their own.
 class SpellBook {
 public:
-    explicit SpellBook(const QStringList &folders = DefaultDictionaryFolders(),
-                       const QString &personalFile = DefaultPersonalWordFile());
+    // The user's: the default folders and personal word list.
+    SpellBook();
+    SpellBook(const QStringList &folders, const QString &personalFile);
 
     // $XDG_DATA_HOME/Tessaly/personal-words.txt (~/.local/share by default).
     static QString DefaultPersonalWordFile();
