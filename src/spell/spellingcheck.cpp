@@ -23,6 +23,22 @@ bool EndsLine(QChar c)
     return c == u'\r' || c == u'\n';
 }
 
+QString WithoutBlanksAtStart(const QString &text)
+{
+    qsizetype first = 0;
+    while (first < text.size() && text[first].isSpace())
+        ++first;
+    return text.mid(first);
+}
+
+QString WithoutBlanksAtEnd(const QString &text)
+{
+    qsizetype end = text.size();
+    while (end > 0 && text[end - 1].isSpace())
+        --end;
+    return text.left(end);
+}
+
 } // namespace
 
 SpellingCheck::SpellingCheck(SpellBook &book, Speller &speller, Editor &editor)
@@ -83,8 +99,8 @@ WordInSentence SpellingCheck::Sentence() const
         ++after;
     if (after < text.size() && EndsSentence(text[after]))
         ++after;
-    return {text.mid(before, start - before).trimmed(), text.mid(start, end - start),
-            text.mid(end, after - end)};
+    return {WithoutBlanksAtStart(text.mid(before, start - before)), text.mid(start, end - start),
+            WithoutBlanksAtEnd(text.mid(end, after - end))};
 }
 
 void SpellingCheck::IgnoreAll()

@@ -30,7 +30,7 @@ constexpr int MostSuggestions = 7;
 // The sentence as the label shows it, the word in bold.
 QString SentenceMarkup(const WordInSentence &sentence)
 {
-    return sentence.Before.toHtmlEscaped() + QStringLiteral(" <b>") +
+    return sentence.Before.toHtmlEscaped() + QStringLiteral("<b>") +
            sentence.Word.toHtmlEscaped() + QStringLiteral("</b>") + sentence.After.toHtmlEscaped();
 }
 
