@@ -51,14 +51,15 @@ inline void OneToFourMegabytes(benchmark::internal::Benchmark *bench)
     bench->ArgName("MB")->Arg(1)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond)->Complexity();
 }
 
-// Runs the benchmarks named on the command line, with settings of their
-// own: nothing of the user's is read or written.
+// Runs the benchmarks named on the command line, with settings and a
+// personal word list of their own: nothing of the user's is read or written.
 inline int RunBenchmarks(int argc, char **argv)
 {
     QTemporaryDir folder;
     g_folder = &folder;
     qputenv("XDG_CONFIG_HOME", folder.filePath(QStringLiteral("config")).toLocal8Bit());
     qputenv("XDG_STATE_HOME", folder.filePath(QStringLiteral("state")).toLocal8Bit());
+    qputenv("XDG_DATA_HOME", folder.filePath(QStringLiteral("data")).toLocal8Bit());
     QApplication application(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))

@@ -77,7 +77,7 @@ SpellUnderliner::SpellUnderliner(ScintillaEditor &editor, SpellBook &book, Chose
 
 void SpellUnderliner::DefineIndicator()
 {
-    Send(QsciScintillaBase::SCI_INDICSETSTYLE, Indicator, QsciScintillaBase::INDIC_SQUIGGLE);
+    Send(QsciScintillaBase::SCI_INDICSETSTYLE, Indicator, QsciScintillaBase::INDIC_SQUIGGLEPIXMAP);
     Send(QsciScintillaBase::SCI_INDICSETFORE, Indicator, SquiggleRed);
     Send(QsciScintillaBase::SCI_INDICSETUNDER, Indicator, 1);
 }
