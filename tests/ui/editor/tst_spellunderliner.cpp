@@ -1,3 +1,4 @@
+#include "core/textencoding.h"
 #include "spell/spellbook.h"
 #include "support/testdictionaries.h"
 #include "support/testprogram.h"
@@ -44,6 +45,8 @@ private slots:
     void underlinesTheMisspeltWordsOfTheText();
     void changedLinesAreCheckedAgain_data();
     void changedLinesAreCheckedAgain();
+    void pagesInEitherEncoding_data();
+    void pagesInEitherEncoding();
     void switchedOffShowsNone();
     void suggestionReplacesTheWordInOneUndoStep();
     void ignoreAllAndAddToDictionary_data();
@@ -139,6 +142,31 @@ void tst_SpellUnderliner::changedLinesAreCheckedAgain()
     Editor().SetSelLength(int(replaced.size()));
     QTest::keyClick(&Editor(), Qt::Key_Delete);
     QTest::keyClicks(&Editor(), typed);
+    QCOMPARE(Underlined(), underlined);
+}
+
+void tst_SpellUnderliner::pagesInEitherEncoding_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("underlined");
+    QTest::newRow("UTF-8 page, Latin-1 dictionary")
+        << QByteArray("<HTML LANG=\"fr\"><P>\xCE\xBB"
+                      "a caf\xC3\xA9 wrod \xC3\xA9t\xC3\xA9</P>")
+        << QStringList{"\u03BBa", "wrod"};
+    QTest::newRow("Latin-1 page, references")
+        << QByteArray("<HTML LANG=\"fr\"><P>caf&eacute; caf\xE9 wrod &#233;t&#xE9;</P>")
+        << QStringList{"wrod"};
+    QTest::newRow("language of BODY") << QByteArray("<HTML><BODY LANG=\"en-AU\">le mot teh</BODY>")
+                                      << QStringList{"le", "mot", "teh"};
+}
+
+// The page's language picks the dictionary; words are spelt in its
+// encoding, wherever the page's characters are in the control's bytes.
+void tst_SpellUnderliner::pagesInEitherEncoding()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, underlined);
+    Editor().SetFileBytes(bytes, EncodingOfBytes(bytes));
     QCOMPARE(Underlined(), underlined);
 }
 
