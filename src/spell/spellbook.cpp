@@ -22,7 +22,10 @@ QString SpellBook::DefaultPersonalWordFile()
 const Dictionary *SpellBook::DictionaryForPage(const QString &pageLanguage,
                                                const QString &chosen) const
 {
-    for (const QString &language : {pageLanguage, chosen, QLocale().name()})
+    // The C locale is the POSIX one, in American English.
+    const QString locale =
+        QLocale().name() == QLatin1String("C") ? QStringLiteral("en_US") : QLocale().name();
+    for (const QString &language : {pageLanguage, chosen, locale})
         if (const Dictionary *dictionary = DictionaryFor(m_dictionaries, language))
             return dictionary;
     return m_dictionaries.isEmpty() ? nullptr : &m_dictionaries.front();

@@ -26,8 +26,9 @@ public:
     bool HasDictionary() const { return !m_dictionaries.isEmpty(); }
 
     // The dictionary for a page: its declared language where a dictionary
-    // for it is installed, else the chosen one, else the user's locale's,
-    // else the first installed. Null only when none is installed.
+    // for it is installed, else the chosen one, else the user's locale's
+    // (en_US for the C locale), else the first installed. Null only when
+    // none is installed.
     const Dictionary *DictionaryForPage(const QString &pageLanguage, const QString &chosen) const;
 
     Speller &SpellerOf(const Dictionary &dictionary);

@@ -61,8 +61,8 @@ void tst_SpellBook::dictionaryForLanguage_data()
                                                 << "en_AU";
 }
 
-// Nothing declared or chosen, and no dictionary for the locale (C), the
-// first installed is used.
+// Nothing declared or chosen, the locale's language is used: the C locale
+// counts as American English, of which only en_AU is installed.
 void tst_SpellBook::dictionaryForLanguage()
 {
     QFETCH(QString, pageLanguage);
