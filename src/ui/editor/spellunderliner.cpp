@@ -123,8 +123,8 @@ void SpellUnderliner::Restart()
 bool SpellUnderliner::ChooseDictionary()
 {
     m_generation = m_book.Generation();
-    const Dictionary *dictionary =
-        m_book.DictionaryForPage(PageLanguage(m_editor.Text()), m_chosen());
+    m_language = PageLanguage(m_editor.Text());
+    const Dictionary *dictionary = m_book.DictionaryForPage(m_language, m_chosen());
     m_speller = dictionary ? &m_book.SpellerOf(*dictionary) : nullptr;
     return m_speller != nullptr;
 }
@@ -199,8 +199,8 @@ void SpellUnderliner::Underline(int byteStart, int byteEnd)
 }
 
 // A change is checked from its first line: at once when it is small, in
-// idle time otherwise. A change that may declare another language starts
-// the whole page again.
+// idle time otherwise. A change that declares another language starts the
+// whole page again.
 void SpellUnderliner::OnModified(int position, int modification, int length, int linesAdded)
 {
     using Base = QsciScintillaBase;
@@ -213,7 +213,7 @@ void SpellUnderliner::OnModified(int position, int modification, int length, int
                              : firstLine;
     if (firstLine < m_passLine)
         m_passLine = std::max(firstLine, m_passLine + linesAdded);
-    if (LineMentionsLanguage(firstLine))
+    if (LineMentionsLanguage(firstLine) && PageLanguage(m_editor.Text()) != m_language)
         m_passLine = 0;
     if (m_passLine <= firstLine || lastLine - firstLine >= LinesCheckedAtOnce) {
         m_passLine = std::min(m_passLine, firstLine);

@@ -74,6 +74,7 @@ private:
     SpellBook &m_book;
     ChosenLanguage m_chosen;
     Speller *m_speller = nullptr;
+    QString m_language; // the language the page declared at the pass's start
     bool m_on = false;
     // The first line the pass has still to check; every line before it is
     // checked and the line state of each line up to it is its scan state.

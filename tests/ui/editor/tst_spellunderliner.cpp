@@ -47,6 +47,7 @@ private slots:
     void changedLinesAreCheckedAgain();
     void pagesInEitherEncoding_data();
     void pagesInEitherEncoding();
+    void typedLanguageChoosesTheDictionary();
     void switchedOffShowsNone();
     void suggestionReplacesTheWordInOneUndoStep();
     void ignoreAllAndAddToDictionary_data();
@@ -168,6 +169,15 @@ void tst_SpellUnderliner::pagesInEitherEncoding()
     QFETCH(QStringList, underlined);
     Editor().SetFileBytes(bytes, EncodingOfBytes(bytes));
     QCOMPARE(Underlined(), underlined);
+}
+
+void tst_SpellUnderliner::typedLanguageChoosesTheDictionary()
+{
+    Editor().SetText(QStringLiteral("<HTML>\r\n<P>le mot the</P>\r\n"));
+    QCOMPARE(Underlined(), (QStringList{"le", "mot"}));
+    Editor().SetSelStart(5);
+    QTest::keyClicks(&Editor(), QStringLiteral(" lang=fr"));
+    QCOMPARE(Underlined(), QStringList{QStringLiteral("the")});
 }
 
 void tst_SpellUnderliner::switchedOffShowsNone()
