@@ -66,6 +66,13 @@ bool SpellBook::AddToPersonalList(const QString &word)
     return file.write((word + QLatin1Char('\n')).toUtf8()) >= 0 && file.flush();
 }
 
+QString SpellBook::UnwrittenListMessage() const
+{
+    return QStringLiteral("The word could not be written to the personal word list %1. It "
+                          "counts as spelt right until the program ends.")
+        .arg(QDir::toNativeSeparators(m_personalFile));
+}
+
 void SpellBook::LoadPersonalWords()
 {
     if (m_personalLoaded)

@@ -42,6 +42,8 @@ public:
     // be written (the word is still accepted for the session).
     bool AddToPersonalList(const QString &word);
     QString PersonalFile() const { return m_personalFile; }
+    // What to tell the user when AddToPersonalList returned false.
+    QString UnwrittenListMessage() const;
 
     // Grows whenever a word becomes right, so a page checked before can
     // tell its underlines are out of date.

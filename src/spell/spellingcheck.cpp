@@ -109,10 +109,9 @@ void SpellingCheck::IgnoreAll()
         m_book.IgnoreAll(m_current->Text);
 }
 
-void SpellingCheck::Add()
+bool SpellingCheck::Add()
 {
-    if (m_current)
-        m_book.AddToPersonalList(m_current->Text);
+    return !m_current || m_book.AddToPersonalList(m_current->Text);
 }
 
 void SpellingCheck::Change(const QString &replacement)

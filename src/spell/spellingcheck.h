@@ -37,7 +37,8 @@ public:
 
     // Each goes on to the next word with Next().
     void IgnoreAll();
-    void Add();
+    // False when the personal word list could not be written.
+    bool Add();
     void Change(const QString &replacement);
     // Every misspelt word of the same text in the page, in one undo step.
     void ChangeAll(const QString &replacement);

@@ -30,15 +30,15 @@ constexpr int MostSuggestions = 7;
 // The sentence as the label shows it, the word in bold.
 QString SentenceMarkup(const WordInSentence &sentence)
 {
-    return sentence.Before.toHtmlEscaped() + QStringLiteral("<b>") +
-           sentence.Word.toHtmlEscaped() + QStringLiteral("</b>") + sentence.After.toHtmlEscaped();
+    return sentence.Before.toHtmlEscaped() + QStringLiteral("<b>") + sentence.Word.toHtmlEscaped() +
+           QStringLiteral("</b>") + sentence.After.toHtmlEscaped();
 }
 
 } // namespace
 
 SpellingDialog::SpellingDialog(SpellBook &book, Speller &speller, Editor &editor,
                                Platform &platform, QWidget *parent)
-    : CentredDialog(parent), m_check(book, speller, editor), m_platform(platform)
+    : CentredDialog(parent), m_book(book), m_check(book, speller, editor), m_platform(platform)
 {
     setObjectName(QStringLiteral("frmSpelling"));
     setWindowTitle(QStringLiteral("Spelling"));
@@ -84,7 +84,9 @@ void SpellingDialog::ConnectButtons()
         GoOn();
     });
     connect(AddButton, &QPushButton::clicked, this, [this] {
-        m_check.Add();
+        if (!m_check.Add())
+            m_platform.ShowMessage(m_book.UnwrittenListMessage(), MessageButtons::Ok,
+                                   MessageIcon::Warning);
         GoOn();
     });
     connect(ChangeButton, &QPushButton::clicked, this, [this] {

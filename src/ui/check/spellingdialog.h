@@ -42,6 +42,7 @@ private:
     void GoOn();
     void ShowWord();
 
+    const SpellBook &m_book;
     SpellingCheck m_check;
     Platform &m_platform;
 };

@@ -1,5 +1,6 @@
 #include "ui/editor/spellunderliner.h"
 
+#include "core/platform.h"
 #include "core/undostep.h"
 #include "spell/pagelanguage.h"
 #include "spell/spellbook.h"
@@ -58,8 +59,10 @@ constexpr long SquiggleRed = 0x0000E0;
 
 } // namespace
 
-SpellUnderliner::SpellUnderliner(ScintillaEditor &editor, SpellBook &book, ChosenLanguage chosen)
-    : QObject(&editor), m_editor(editor), m_book(book), m_chosen(std::move(chosen))
+SpellUnderliner::SpellUnderliner(ScintillaEditor &editor, SpellBook &book, Platform &platform,
+                                 ChosenLanguage chosen)
+    : QObject(&editor), m_editor(editor), m_book(book), m_platform(platform),
+      m_chosen(std::move(chosen))
 {
     DefineIndicator();
     m_idle.setInterval(0);
@@ -320,7 +323,9 @@ void SpellUnderliner::AddWordItems(QMenu &menu, const Misspelt &misspelt)
         Restart();
     });
     insert(QStringLiteral("Add to Dictionary"), [this, misspelt] {
-        m_book.AddToPersonalList(misspelt.Word);
+        if (!m_book.AddToPersonalList(misspelt.Word))
+            m_platform.ShowMessage(m_book.UnwrittenListMessage(), MessageButtons::Ok,
+                                   MessageIcon::Warning);
         Restart();
     });
     menu.insertSeparator(first);

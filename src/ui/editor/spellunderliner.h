@@ -9,6 +9,7 @@
 #include <optional>
 
 class QContextMenuEvent;
+class Platform;
 class QMenu;
 class ScintillaEditor;
 class SpellBook;
@@ -30,7 +31,10 @@ public:
     // or empty for the user's locale's), asked at the start of each pass.
     using ChosenLanguage = std::function<QString()>;
 
-    SpellUnderliner(ScintillaEditor &editor, SpellBook &book, ChosenLanguage chosen);
+    // A personal word list that cannot be written is told through the
+    // platform.
+    SpellUnderliner(ScintillaEditor &editor, SpellBook &book, Platform &platform,
+                    ChosenLanguage chosen);
 
     void SwitchOn(bool on);
     bool IsOn() const { return m_on; }
@@ -72,6 +76,7 @@ private:
 
     ScintillaEditor &m_editor;
     SpellBook &m_book;
+    Platform &m_platform;
     ChosenLanguage m_chosen;
     Speller *m_speller = nullptr;
     QString m_language; // the language the page declared at the pass's start

@@ -28,7 +28,7 @@ DocumentWindow::DocumentWindow(AppContext &context, int slot, const DocumentMenu
     setFocusProxy(RichTextBox1);
     m_lineNumbers = new LineNumberMargin(*RichTextBox1);
     m_endTags = new EndTagCompleter(*RichTextBox1);
-    m_spelling = new SpellUnderliner(*RichTextBox1, m_context.State.Spell,
+    m_spelling = new SpellUnderliner(*RichTextBox1, m_context.State.Spell, m_context.Os,
                                      [this] { return m_context.State.Settings.SpellLanguage; });
     // Asked at each change, so that the preferences apply at once.
     RichTextBox1->ColourChangedLinesWith(

@@ -23,6 +23,7 @@ private slots:
     void changeIsOneUndoStep();
     void goesFromTheCaretAroundThePage();
     void addedWordStaysAcceptedAfterARestart();
+    void unwritablePersonalListIsTold();
     void changeInALatin1PageWritesAReference();
     void pageWithoutMisspeltWords();
     void noDictionaryInstalled();
@@ -140,6 +141,23 @@ void tst_SpellingDialog::addedWordStaysAcceptedAfterARestart()
     SpellBook restarted(TestDictionaryFolders(), WordFile());
     QVERIFY(restarted.IsSpeltRight(restarted.SpellerOf(restarted.Dictionaries().front()),
                                    QStringLiteral("teh")));
+}
+
+// A file where the list's folder should be: the word still counts as right
+// for the session, and the check goes on.
+void tst_SpellingDialog::unwritablePersonalListIsTold()
+{
+    const QString blocker = m_dir.filePath(QStringLiteral("blocker"));
+    QFile(blocker).open(QIODevice::WriteOnly);
+    m_state.Spell = SpellBook(TestDictionaryFolders(), blocker + QStringLiteral("/words.txt"));
+    QCOMPARE(PressInTurn({QStringLiteral("AddButton"), QStringLiteral("CloseButton")}),
+             (QStringList{"teh", "recieve"}));
+    QCOMPARE(m_os.Messages.size(), 1);
+    QVERIFY(m_os.Messages.first().Text.startsWith(
+        QStringLiteral("The word could not be written to the personal word list ")));
+    QVERIFY(m_state.Spell.IsSpeltRight(
+        m_state.Spell.SpellerOf(m_state.Spell.Dictionaries().front()), QStringLiteral("teh")));
+    QFile::remove(blocker);
 }
 
 void tst_SpellingDialog::changeInALatin1PageWritesAReference()
