@@ -52,9 +52,9 @@ inline void OneToFourMegabytes(benchmark::internal::Benchmark *bench)
     bench->ArgName("MB")->Arg(1)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond)->Complexity();
 }
 
-// Runs `body` with the application object and settings of the run's own:
-// nothing of the user's is read or written. The heap is set up as the
-// program sets it up, for both sides of every pair.
+// Runs `body` with the application object, settings and a personal word
+// list of the run's own: nothing of the user's is read or written. The heap
+// is set up as the program sets it up, for both sides of every pair.
 template <typename Body>
 int RunInOwnFolder(int &argc, char **argv, Body body)
 {
@@ -63,6 +63,7 @@ int RunInOwnFolder(int &argc, char **argv, Body body)
     g_folder = &folder;
     qputenv("XDG_CONFIG_HOME", folder.filePath(QStringLiteral("config")).toLocal8Bit());
     qputenv("XDG_STATE_HOME", folder.filePath(QStringLiteral("state")).toLocal8Bit());
+    qputenv("XDG_DATA_HOME", folder.filePath(QStringLiteral("data")).toLocal8Bit());
     QApplication application(argc, argv);
     return body();
 }

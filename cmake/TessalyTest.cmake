@@ -1,22 +1,24 @@
 # tessaly_add_run(<test> <program> <platform> <environment> [<argument>...])
 #   Registers a run of a test program with CTest, on the Qt platform given
 #   (the headless "offscreen", with its options), with the environment
-#   given added (a list, maybe empty) and with a configuration folder and a
-#   state folder of its own, emptied before the run, so that no test reads or
-#   writes a user's settings or the backup of a Global Replace.
+#   given added (a list, maybe empty) and with a configuration folder, a
+#   state folder and a data folder of its own, emptied before the run, so
+#   that no test reads or writes a user's settings, the backup of a Global
+#   Replace or the personal word list of the spelling.
 function(tessaly_add_run test program platform environment)
   string(MAKE_C_IDENTIFIER ${test} folder)
   set(config_home "${CMAKE_CURRENT_BINARY_DIR}/config-home/${folder}")
   set(state_home "${CMAKE_CURRENT_BINARY_DIR}/state-home/${folder}")
+  set(data_home "${CMAKE_CURRENT_BINARY_DIR}/data-home/${folder}")
   add_test(NAME ${test} COMMAND ${program} ${ARGN})
   set(run_environment "QT_QPA_PLATFORM=${platform}" "XDG_CONFIG_HOME=${config_home}"
-    "XDG_STATE_HOME=${state_home}" "LC_ALL=C.UTF-8" ${environment})
+    "XDG_STATE_HOME=${state_home}" "XDG_DATA_HOME=${data_home}" "LC_ALL=C.UTF-8" ${environment})
   set_tests_properties(${test} PROPERTIES
     ENVIRONMENT "${run_environment}"
     FIXTURES_REQUIRED fresh_config_${folder}
     TIMEOUT 300)
   add_test(NAME ${test}.fresh_config
-    COMMAND ${CMAKE_COMMAND} -E rm -rf "${config_home}" "${state_home}")
+    COMMAND ${CMAKE_COMMAND} -E rm -rf "${config_home}" "${state_home}" "${data_home}")
   set_tests_properties(${test}.fresh_config PROPERTIES
     FIXTURES_SETUP fresh_config_${folder})
 endfunction()

@@ -205,6 +205,7 @@ const std::vector<MenuEntry> &DocumentMenuTree()
         {"HTMLCnvrt", "&Convert to HTML List/Table...", "", 1, false, false, false},
         {"sep28", "-", "", 1, false, false, false},
         {"mnuCheckPage", "Check &Page", "F9", 1, false, false, false},
+        {"mnuCheckSpelling", "Check Spe&lling...", "Shift+F9", 1, false, false, false},
 
         {"Windowmenu", "&Window", "", 0, false, false, false},
         {"cascademnu", "&Cascade", "", 1, false, false, false},

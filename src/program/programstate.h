@@ -16,6 +16,7 @@
 #include "settings/settingsvalues.h"
 #include "shell/externalstate.h"
 #include "shell/palettestate.h"
+#include "spell/spellbook.h"
 
 // Every program-wide value, owned by the main window and handed by
 // reference to the routines that need it. Tests build a fresh one. Each
@@ -38,4 +39,5 @@ struct ProgramState {
     FrameState Frames;
     ExternalState External;
     PreferencesState Preferences;
+    SpellBook Spell;
 };

@@ -17,6 +17,7 @@ const EditingSwitch Switches[] = {
     {&SettingsValues::ColourAsYouType, &EditingSwitches::ColourAsYouType},
     {&SettingsValues::CompleteEndTags, &EditingSwitches::CompleteEndTags},
     {&SettingsValues::LineNumbers, &EditingSwitches::LineNumbers},
+    {&SettingsValues::SpellAsYouType, &EditingSwitches::SpellAsYouType},
 };
 
 QString SwitchText(bool on)
@@ -47,4 +48,11 @@ void SaveEditingSwitches(SettingsStore &store, SettingsValues &values,
         store.Put(SectionName(row.Where), KeyName(row.Where), text);
         values.*each.Value = text;
     }
+}
+
+void SaveSpellLanguage(SettingsStore &store, SettingsValues &values, const QString &code)
+{
+    const Setting &row = RowOf(&SettingsValues::SpellLanguage);
+    store.Put(SectionName(row.Where), KeyName(row.Where), code);
+    values.SpellLanguage = code;
 }

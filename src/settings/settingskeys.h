@@ -118,6 +118,8 @@ inline constexpr Setting SettingsTable[] = {
     settingrows::Text("Editing", "ColourAsYouType", "on", &SettingsValues::ColourAsYouType),
     settingrows::Text("Editing", "CompleteEndTags", "off", &SettingsValues::CompleteEndTags),
     settingrows::Text("Editing", "LineNumbers", "off", &SettingsValues::LineNumbers),
+    settingrows::Text("Editing", "SpellAsYouType", "on", &SettingsValues::SpellAsYouType),
+    settingrows::Text("Editing", "SpellLanguage", "", &SettingsValues::SpellLanguage),
     settingrows::Text("Menu", "MenuSystem", "", &SettingsValues::UserLevel),
     settingrows::Switch("HTML3Menu", &SettingsValues::HTML3Menu, SettingForm::MenuSwitch),
     settingrows::Switch("StructMenu", &SettingsValues::StructMenu, SettingForm::CustomSwitch),

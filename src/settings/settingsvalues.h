@@ -33,6 +33,10 @@ struct SettingsValues {
     QString ColourAsYouType;
     QString CompleteEndTags;
     QString LineNumbers;
+    QString SpellAsYouType;
+    // The dictionary code ("en_GB") of pages that declare no language
+    // installed; empty for the user's locale's.
+    QString SpellLanguage;
 
     QString UserLevel;
     QString HTML3Menu;

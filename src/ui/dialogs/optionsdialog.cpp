@@ -43,7 +43,7 @@ OptionsDialog::OptionsDialog(AppContext &context, Editor *activeEditor, QWidget 
     Toolbox = new ToolboxPage(Tabs);
     FavoriteUrls = new FavoriteUrlsPage(Tabs);
     MenuSystem = new MenuSystemPage(Tabs);
-    Editing = new EditingPage(Tabs);
+    Editing = new EditingPage(context.State.Spell, Tabs);
     AddPage(Settings, "OptionsSettings", QStringLiteral("Settings"));
     AddPage(Toolbox, "OptionsToolbox", QStringLiteral("Toolbox"));
     AddPage(FavoriteUrls, "OptionsFavoriteUrls", QStringLiteral("Favorite URLs"));
@@ -75,6 +75,7 @@ void OptionsDialog::FillPages()
     FavoriteUrls->SetUrls(FavoriteUrlList(values));
     MenuSystem->SetChoice(MenuLevelChoiceOf(values));
     Editing->SetSwitches(EditingSwitchesOf(values));
+    Editing->SetSpellLanguage(values.SpellLanguage);
 }
 
 void OptionsDialog::ConnectPages()
@@ -130,6 +131,7 @@ void OptionsDialog::SaveMenuSystem()
 void OptionsDialog::SaveEditing()
 {
     SaveEditingSwitches(m_context.Store, m_context.State.Settings, Editing->Switches());
+    SaveSpellLanguage(m_context.Store, m_context.State.Settings, Editing->SpellLanguage());
     CloseSaved(SavedPage::Editing);
 }
 

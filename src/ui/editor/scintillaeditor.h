@@ -109,6 +109,9 @@ public:
     QRect CharacterRect(int position) const;
     int PositionAt(const QPoint &point) const;
     void ScrollToShow(const Stretch &stretch);
+    // The control's byte position of a character position, and back.
+    int ByteOfPosition(int position) const { return m_characters.ByteOf(ClampPosition(position)); }
+    int PositionOfByte(int byte) const { return m_characters.CharacterOf(byte); }
 
 signals:
     void editorMouseDown();

@@ -9,6 +9,7 @@
 #include "ui/editor/endtagcompleter.h"
 #include "ui/editor/linenumbermargin.h"
 #include "ui/editor/scintillaeditor.h"
+#include "ui/editor/spellunderliner.h"
 #include "ui/host/documentmenus.h"
 
 #include <QAction>
@@ -31,6 +32,8 @@ DocumentWindow::DocumentWindow(AppContext &context, int slot, const DocumentMenu
     setFocusProxy(RichTextBox1);
     m_lineNumbers = new LineNumberMargin(*RichTextBox1);
     m_endTags = new EndTagCompleter(*RichTextBox1);
+    m_spelling = new SpellUnderliner(*RichTextBox1, m_context.State.Spell, m_context.Os,
+                                     [this] { return m_context.State.Settings.SpellLanguage; });
     // Asked at each change, so that the preferences apply at once.
     RichTextBox1->ColourChangedLinesWith(
         [this] { return ChangeColouringOptions(m_context.State.Settings); });
@@ -49,6 +52,7 @@ void DocumentWindow::ApplyEditingSwitches()
     const EditingSwitches switches = EditingSwitchesOf(m_context.State.Settings);
     m_lineNumbers->Show(switches.LineNumbers);
     m_endTags->SwitchOn(switches.CompleteEndTags);
+    m_spelling->SwitchOn(switches.SpellAsYouType && m_context.State.Spell.HasDictionary());
 }
 
 DocumentRecord &DocumentWindow::Record() const

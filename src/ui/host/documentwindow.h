@@ -13,6 +13,7 @@ class EndTagCompleter;
 class LineNumberMargin;
 class QAction;
 class ScintillaEditor;
+class SpellUnderliner;
 struct DocumentRecord;
 
 // A document window: one edit control holding the page source, and the
@@ -63,6 +64,7 @@ public:
     // does when it opens and after the preferences change them.
     void ApplyEditingSwitches();
     const LineNumberMargin &LineNumbers() const { return *m_lineNumbers; }
+    SpellUnderliner &Spelling() const { return *m_spelling; }
 
 signals:
     // The window has been closed and its slot freed; `lastDocument` is
@@ -87,6 +89,7 @@ private:
     MenuState m_menuState;
     LineNumberMargin *m_lineNumbers;
     EndTagCompleter *m_endTags;
+    SpellUnderliner *m_spelling;
     std::function<bool(DocumentWindow &)> m_closeQuery;
     bool m_unloaded = false;
 };

@@ -31,7 +31,8 @@ QVBoxLayout *MakeButtonColumn(std::initializer_list<QWidget *> buttons, QToolBut
     for (QWidget *button : buttons)
         layout->addWidget(button);
     layout->addStretch();
-    layout->addWidget(help, 0, Qt::AlignRight);
+    if (help)
+        layout->addWidget(help, 0, Qt::AlignRight);
     return layout;
 }
 

@@ -38,7 +38,7 @@ DialogButtons MakeOkCancelHelp(QWidget *parent, const DialogButtonNames &names =
 // the close box do (QDialog::reject); the dialog connects OK itself.
 DialogButtons MakeDialogButtons(QDialog *dialog, const DialogButtonNames &names = {});
 
-// The buttons one below the other, the help button at the foot.
+// The buttons one below the other, the help button (if any) at the foot.
 QVBoxLayout *MakeButtonColumn(std::initializer_list<QWidget *> buttons, QToolButton *help);
 
 // OK and Cancel one below the other, the help button at the foot.

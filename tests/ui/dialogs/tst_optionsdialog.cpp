@@ -3,22 +3,26 @@
 #include "program/programstate.h"
 #include "settings/preferencefields.h"
 #include "settings/settingsstore.h"
+#include "spell/spellbook.h"
 #include "support/dialogcontrols.h"
 #include "support/modaldialogs.h"
 #include "support/namedcontrols.h"
 #include "support/recordingpanels.h"
 #include "support/scriptedplatform.h"
+#include "support/testdictionaries.h"
 #include "support/testprogram.h"
 #include "ui/dialogs/custommenudialog.h"
 #include "ui/dialogs/folderchooserdialog.h"
 #include "ui/dialogs/optionsdialog.h"
 #include "ui/editor/linenumbermargin.h"
+#include "ui/editor/spellunderliner.h"
 #include "ui/files/drivelist.h"
 #include "ui/files/folderlist.h"
 #include "ui/host/documentwindow.h"
 
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QGroupBox>
 #include <QLabel>
@@ -99,6 +103,7 @@ private slots:
     void folderChooserReportsUnreadableFolder();
     void customLevelHidesFormMakerInNewWindows();
     void editingSwitchesApplyAtOnceAndLast();
+    void spellingPreferencesApplyAtOnce();
 };
 
 void tst_OptionsDialog::init()
@@ -686,5 +691,39 @@ void tst_OptionsDialog::editingSwitchesApplyAtOnceAndLast()
     restarted.StartUpIn(m_dir.path());
     QVERIFY(restarted.Window.ActiveDocumentWindow()->LineNumbers().IsShown());
 }
+// The Editing page lists the installed dictionaries by name, the locale's
+// (none here: the first) chosen for a fresh store; switching the underlining
+// off reaches the open window at once, and both are stored.
+void tst_OptionsDialog::spellingPreferencesApplyAtOnce()
+{
+    const QString ini = m_dir.filePath(QStringLiteral("spelling.ini"));
+    {
+        TestProgram program(ini);
+        program.State.Spell = SpellBook(TestDictionaryFolders(), {});
+        program.StartUpIn(m_dir.path());
+        DocumentWindow *window = program.Window.ActiveDocumentWindow();
+        QVERIFY(window->Spelling().IsOn());
+        ModalWatch<OptionsDialog> options([](OptionsDialog *dialog) {
+            Child<QTabWidget>(dialog, "TabStrip1")->setCurrentIndex(4);
+            auto *languages = Child<QComboBox>(dialog, "SpellLanguageList");
+            QCOMPARE(languages->count(), 2);
+            QCOMPARE(languages->itemText(1), QStringLiteral("French (France)"));
+            QCOMPARE(languages->currentText(), QStringLiteral("English (Australia)"));
+            QVERIFY(Child<QCheckBox>(dialog, "SpellAsYouTypeCheck")->isChecked());
+            Child<QCheckBox>(dialog, "SpellAsYouTypeCheck")->setChecked(false);
+            SetControl(dialog, QStringLiteral("SpellLanguageList=French (France)"));
+            Click(dialog, "EditingOk");
+        });
+        window->MenuItem(QStringLiteral("mnuPrefs"))->trigger();
+        QVERIFY(options.WasShown());
+        QVERIFY(!window->Spelling().IsOn());
+    }
+    SettingsStore store(ini);
+    QCOMPARE(store.Get(QStringLiteral("Editing"), QStringLiteral("SpellAsYouType"), Unset),
+             QStringLiteral("off"));
+    QCOMPARE(store.Get(QStringLiteral("Editing"), QStringLiteral("SpellLanguage"), Unset),
+             QStringLiteral("fr_FR"));
+}
+
 QTEST_MAIN(tst_OptionsDialog)
 #include "tst_optionsdialog.moc"

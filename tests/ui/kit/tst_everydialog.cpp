@@ -3,7 +3,10 @@
 #include "support/dialogcontrols.h"
 #include "support/dialogtest.h"
 #include "support/namedcontrols.h"
+#include "spell/spellbook.h"
+#include "support/testdictionaries.h"
 #include "ui/builders/customframesdialog.h"
+#include "ui/check/spellingdialog.h"
 #include "ui/builders/formelementsdialog.h"
 #include "ui/builders/formmakerdialog.h"
 #include "ui/builders/framemakerdialog.h"
@@ -156,6 +159,14 @@ const std::vector<DialogMaker> &Dialogs()
         {"GoToLine",
          [](AppContext &context, Editor *editor) -> QDialog * {
              return new GoToLineDialog(context.Os, *editor);
+         }},
+        {"frmSpelling",
+         [](AppContext &context, Editor *editor) -> QDialog * {
+             SpellBook &book = context.State.Spell;
+             book = SpellBook(TestDictionaryFolders(), {});
+             editor->SetText(QStringLiteral("<P>A wrod to check.</P>"));
+             return new SpellingDialog(book, book.SpellerOf(book.Dictionaries().front()), *editor,
+                                       context.Os);
          }},
     };
     return dialogs;
@@ -443,9 +454,11 @@ void tst_EveryDialog::everyDialogOpensWithItsFocusShown_data()
     QTest::addColumn<QString>("form");
     // The field a dialog starts in where it is not the first stop of Tab.
     QTest::addColumn<QString>("firstField");
-    // Options starts in the first field of its first page, not on its tabs.
+    // Options starts in the first field of its first page, not on its tabs;
+    // Spelling on Change, so that Enter takes the first suggestion.
     const QHash<QString, QString> startFields{
-        {QStringLiteral("OptionsFrm"), QStringLiteral("Text1")}};
+        {QStringLiteral("OptionsFrm"), QStringLiteral("Text1")},
+        {QStringLiteral("frmSpelling"), QStringLiteral("ChangeButton")}};
     for (const DialogMaker &dialog : Dialogs()) {
         const QString form = QString::fromLatin1(dialog.Form);
         QTest::newRow(dialog.Form) << form << startFields.value(form);
