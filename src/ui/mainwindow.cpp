@@ -375,12 +375,14 @@ void MainWindow::PlaceWindow()
         PlaceForFirstStart();
 }
 
-void MainWindow::PlaceAndShow()
+void MainWindow::PlaceAndShow(const std::function<void()> &meanwhile)
 {
     if (!ActiveDocumentWindow())
         ShowMenusOf(nullptr);
     PlaceWindow();
     show();
+    if (meanwhile)
+        meanwhile();
     // The window manager frames the window only once it is shown; placing
     // it again then puts the frame, not the client area, at the stored place.
     QCoreApplication::processEvents();

@@ -11,6 +11,7 @@
 #include "support/scriptedplatform.h"
 #include "support/testprogram.h"
 #include "ui/editor/scintillaeditor.h"
+#include "ui/files/folderlist.h"
 #include "ui/files/startchooserdialog.h"
 #include "ui/host/documentwindow.h"
 #include "ui/host/menubuilder.h"
@@ -67,6 +68,7 @@ private slots:
     void menuBarFollowsActiveDocument();
     void menuItemStatesAtStart();
     void laterDocumentsOpenMaximized();
+    void firstPaintShowsFolderAndNamedFile();
     void commandsMatchMenuItems_data();
     void commandsMatchMenuItems();
     void userLevelTrimsFirstWindowOnly();
@@ -262,6 +264,46 @@ void tst_MainWindow::laterDocumentsOpenMaximized()
     QCoreApplication::processEvents();
     QVERIFY(first->isMaximized());
     QCOMPARE(first->size(), area);
+}
+
+// A start without questions paints its window once everything it shows at
+// start-up is in it: the working folder listed in the file pane and the
+// file named on the command line open as the active document.
+void tst_MainWindow::firstPaintShowsFolderAndNamedFile()
+{
+    QTemporaryDir folder;
+    QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("pictures")));
+    const QString path = folder.filePath(QStringLiteral("named.htm"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write("<P>") == 3);
+    file.close();
+    TestProgram program(m_ini);
+    MainWindow &window = program.Window;
+    struct FirstPaint : QObject {
+        MainWindow *Window = nullptr;
+        bool Painted = false;
+        QString Caption;
+        QStringList Folders;
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            if (event->type() == QEvent::Paint && !std::exchange(Painted, true)) {
+                Caption = Window->ActiveDocumentWindow()->windowTitle();
+                const auto *list = Window->findChild<FolderList *>(QStringLiteral("Dir1"));
+                for (int row = 0; row < list->count(); ++row)
+                    Folders.append(list->item(row)->text().trimmed());
+            }
+            return false;
+        }
+    } firstPaint;
+    firstPaint.Window = &window;
+    window.installEventFilter(&firstPaint);
+    program.Store.Put(QStringLiteral("Directory"), QStringLiteral("WorkingDirectory"),
+                      folder.path());
+    program.StartUp(path);
+    QCoreApplication::processEvents();
+    QVERIFY(firstPaint.Painted);
+    QCOMPARE(firstPaint.Caption, path);
+    QVERIFY(firstPaint.Folders.contains(QStringLiteral("pictures")));
 }
 
 void tst_MainWindow::menuItemStatesAtStart()
