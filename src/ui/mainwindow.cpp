@@ -385,8 +385,12 @@ void MainWindow::PlaceAndShow(const std::function<void()> &meanwhile)
         meanwhile();
     // The window manager frames the window only once it is shown; placing
     // it again then puts the frame, not the client area, at the stored place.
+    // The window is painted once it is there: a paint before would be lost
+    // to the new size of a first start's window.
+    setUpdatesEnabled(false);
     QCoreApplication::processEvents();
     PlaceWindow();
+    setUpdatesEnabled(true);
 }
 
 void MainWindow::DockBelowDocuments(QWidget *panel)
