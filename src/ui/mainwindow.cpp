@@ -31,6 +31,7 @@
 #include <QScreen>
 #include <QSplitter>
 #include <QVBoxLayout>
+#include <QWindow>
 
 MainWindow::MainWindow(ProgramState &state, Platform &platform, SettingsStore &store,
                        QWidget *parent)
@@ -391,6 +392,13 @@ void MainWindow::PlaceAndShow(const std::function<void()> &meanwhile)
     QCoreApplication::processEvents();
     PlaceWindow();
     setUpdatesEnabled(true);
+    // Shown on screen by now, the window is laid out and painted at once,
+    // as its first expose would have been, not after the delay Qt puts
+    // before the paint of an update.
+    if (windowHandle() && windowHandle()->isExposed()) {
+        layout()->activate();
+        repaint();
+    }
 }
 
 void MainWindow::DockBelowDocuments(QWidget *panel)
