@@ -22,6 +22,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QMdiArea>
@@ -387,9 +388,11 @@ void MainWindow::PlaceAndShow(const std::function<void()> &meanwhile)
     // The window manager frames the window only once it is shown; placing
     // it again then puts the frame, not the client area, at the stored place.
     // The window is painted once it is there: a paint before would be lost
-    // to the new size of a first start's window.
+    // to the new size of a first start's window. No timer runs meanwhile:
+    // idle work, such as wrapping the lines of a page just opened at a
+    // width about to change, waits until after the first paint.
     setUpdatesEnabled(false);
-    QCoreApplication::processEvents();
+    QCoreApplication::processEvents(QEventLoop::X11ExcludeTimers);
     PlaceWindow();
     setUpdatesEnabled(true);
     // Shown on screen by now, the window is laid out and painted at once,
