@@ -214,11 +214,10 @@ void OpenUnixFile(benchmark::State &state)
 }
 
 // Opening a page of the largest size a window opens, coloured as opening
-// colours it, up to the first paint of the page. The reference is a bare
-// window that reads the same file into a new plain control and paints it.
-// Both paint the control itself: a repaint of the whole window skips a
-// control shown since the window's last paint, so the bare window's page
-// was never painted.
+// colours it, up to the last paint the event loop makes of the page once
+// it is open. The reference is a bare window of the program window's size
+// that reads the same file into a new plain control of the size of the
+// program's page and lets the event loop show it.
 void OpenPage(benchmark::State &state)
 {
     Quieten();
@@ -226,38 +225,50 @@ void OpenPage(benchmark::State &state)
         WrittenFile(QStringLiteral("page.htm"), TablePage(LargestDocument).toLatin1());
     BenchProgram &program = Program();
     Document *opened = nullptr;
+    LastPaint workPainted;
     const Side work{[&] { BenchProgram::Close(std::exchange(opened, nullptr)); },
                     [&] {
                         opened = program.Files().OpenDocumentFile(path);
-                        PaintPage(program.ActiveEditor());
-                    }};
+                        workPainted.Watch(program.ActiveEditor());
+                        RunUntilIdle();
+                    },
+                    [&] { return workPainted.At(); }};
+    const QSize pageSize = program.ActiveEditor().size();
     QMainWindow bare;
-    ShowAtUserSize(bare);
+    bare.resize(program.Window.size());
+    bare.setCentralWidget(new QWidget);
+    bare.show();
+    RunUntilIdle();
+    QsciScintilla *control = nullptr;
+    LastPaint referencePainted;
     const Side reference{[&] {
-                             delete bare.takeCentralWidget();
-                             RunEventLoop();
+                             delete std::exchange(control, nullptr);
+                             RunUntilIdle();
                          },
                          [&] {
-                             auto *control = new QsciScintilla;
-                             bare.setCentralWidget(control);
+                             control = new QsciScintilla(bare.centralWidget());
+                             control->resize(pageSize);
                              const QByteArray bytes = FileBytes(path);
                              control->SendScintilla(QsciScintillaBase::SCI_APPENDTEXT,
                                                     uintptr_t(bytes.size()), bytes.constData());
+                             referencePainted.Watch(*control);
                              control->show();
-                             PaintPage(*control);
-                         }};
+                             RunUntilIdle();
+                         },
+                         [&] { return referencePainted.At(); }};
     TimePaired(state, work, reference);
+    if (!workPainted.At() || !referencePainted.At())
+        state.SkipWithError("a page was never painted");
     if (opened)
         RequireWrapping(state, *dynamic_cast<DocumentWindow *>(opened)->RichTextBox1);
     BenchProgram::Close(opened);
 }
 
-// Start-up, in the process, up to the first paint of the main window with
-// its Untitled:1, on settings that skip the start questions, against a
-// window made by `build` and shown at the size the program's window took.
-// Both first paints are the ones the event loop makes when the window is
-// first shown; a forced repaint after it painted the program's window a
-// second time but not the reference's.
+// Start-up, in the process, until the event loop is idle after showing the
+// main window with its Untitled:1, on settings that skip the start
+// questions, against a window made by `build` and shown at the size the
+// program's window took, until the event loop is idle after it as well:
+// each side's time holds every paint its window gets once shown.
 void TimeStartUp(benchmark::State &state, const std::function<QMainWindow *()> &build)
 {
     Quieten();
@@ -272,6 +283,7 @@ void TimeStartUp(benchmark::State &state, const std::function<QMainWindow *()> &
                     [&] {
                         program = std::make_unique<BenchProgram>(ini);
                         program->StartUp();
+                        RunUntilIdle();
                         size = program->Window.size();
                     }};
     const Side reference{[&] {
@@ -282,7 +294,7 @@ void TimeStartUp(benchmark::State &state, const std::function<QMainWindow *()> &
                              window.reset(build());
                              window->resize(size);
                              window->show();
-                             RunEventLoop();
+                             RunUntilIdle();
                          }};
     TimePaired(state, work, reference);
 }

@@ -6,26 +6,31 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QElapsedTimer>
-
+#include <chrono>
 #include <functional>
+#include <optional>
 
 namespace benchtiming {
 
+using Clock = std::chrono::steady_clock;
+
 // What one side does in an iteration: an untimed preparation, then the part
-// that is timed.
+// that is timed. The time ends when Run returns, or, for a side whose Run
+// goes on past what it waits for (the event loop run until idle after the
+// last paint of a page), at the moment Ended names.
 struct Side {
     std::function<void()> Prepare = [] {};
     std::function<void()> Run;
+    std::function<std::optional<Clock::time_point>()> Ended = [] { return std::nullopt; };
 };
 
 inline double SecondsOf(const Side &side)
 {
     side.Prepare();
-    QElapsedTimer timer;
-    timer.start();
+    const Clock::time_point start = Clock::now();
     side.Run();
-    return double(timer.nsecsElapsed()) / 1e9;
+    const Clock::time_point end = side.Ended().value_or(Clock::now());
+    return std::chrono::duration<double>(end - start).count();
 }
 
 // Registered with UseManualTime(), so that only the work's Run counts as

@@ -4,9 +4,13 @@
 
 #include <Qsci/qsciscintilla.h>
 
+#include "pairedtiming.h"
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QWidget>
+
+#include <optional>
 
 namespace benchscreen {
 
@@ -38,6 +42,46 @@ inline void RunEventLoop()
 {
     QApplication::processEvents();
 }
+
+// Lets the event loop run until a pass over it finds nothing to do: no
+// event waiting, none posted by the events it handled, no paint pending.
+// A window just shown is then laid out and painted as far as it will be.
+inline void RunUntilIdle()
+{
+    struct EventCount : QObject {
+        int Events = 0;
+        bool eventFilter(QObject *, QEvent *) override
+        {
+            ++Events;
+            return false;
+        }
+    } count;
+    qApp->installEventFilter(&count);
+    do {
+        count.Events = 0;
+        RunEventLoop();
+    } while (count.Events > 0);
+    qApp->removeEventFilter(&count);
+}
+
+// When an edit control last finished painting its page, from the moment it
+// is watched on.
+class LastPaint {
+public:
+    void Watch(QsciScintillaBase &control)
+    {
+        m_at.reset();
+        QObject::disconnect(m_watching);
+        m_watching = QObject::connect(&control, &QsciScintillaBase::SCN_PAINTED,
+                                      [this] { m_at = benchtiming::Clock::now(); });
+    }
+
+    std::optional<benchtiming::Clock::time_point> At() const { return m_at; }
+
+private:
+    QMetaObject::Connection m_watching;
+    std::optional<benchtiming::Clock::time_point> m_at;
+};
 
 // Whether the control shows more lines than the document has, that is
 // whether its lines wrap, once it has had up to `seconds` of idle time.

@@ -1,6 +1,6 @@
-// The palette picture baker: draws every picture of the palette band at the
-// pixel sizes the band shows it at, at single and double pixel density, and
-// writes them as a C++ source of pixel arrays with a table of them
+// The picture baker: draws every picture of the palette band at the pixel
+// sizes the band shows it at, and the program's picture at the sizes every
+// start shows it at, at single and double pixel density, and writes them as a C++ source of pixel arrays with a table of them
 // (ui/palette/bakedpicturetable.h). It runs at build time on the offscreen platform,
 // whose screen has 96 dots per inch.
 //
@@ -9,7 +9,9 @@
 #include "gui/svgpicture.h"
 #include "gui/twips.h"
 #include "shell/palettebuttons.h"
+#include "ui/host/programicon.h"
 
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QSaveFile>
@@ -23,20 +25,26 @@
 namespace {
 constexpr int DensitiesBaked[] = {1, 2};
 
-// A picture's name and its size in device pixels.
+// A picture's resource and its size in device pixels.
 struct Picture {
-    QString Name;
+    QString Resource;
     QSize Pixels;
     bool operator<(const Picture &other) const
     {
-        return std::make_tuple(Name, Pixels.width(), Pixels.height()) <
-               std::make_tuple(other.Name, other.Pixels.width(), other.Pixels.height());
+        return std::make_tuple(Resource, Pixels.width(), Pixels.height()) <
+               std::make_tuple(other.Resource, other.Pixels.width(), other.Pixels.height());
     }
 };
 
-QString ResourceOf(const QString &picture)
+QString ResourceOf(const char *palettePicture)
 {
-    return QStringLiteral(":/palette/%1.svg").arg(picture);
+    return QStringLiteral(":/palette/%1.svg").arg(QLatin1String(palettePicture));
+}
+
+void AddAtEveryDensity(std::set<Picture> &pictures, const QString &resource, QSize shown)
+{
+    for (int density : DensitiesBaked)
+        pictures.insert({resource, shown * density});
 }
 
 // The size the style asks a picture button's icon for: the button's icon
@@ -53,24 +61,25 @@ std::set<Picture> PicturesShown()
     for (int index = 0; index < int(buttons.size()); ++index) {
         if (!*buttons[index].Picture)
             continue;
-        const QSize shown = IconSize(TwipsToPixels(PaletteButtonRect(index)));
-        for (int density : DensitiesBaked)
-            pictures.insert({QLatin1String(buttons[index].Picture), shown * density});
+        AddAtEveryDensity(pictures, ResourceOf(buttons[index].Picture),
+                          IconSize(TwipsToPixels(PaletteButtonRect(index))));
     }
+    for (const QSize shown : ProgramPictureSizesShown)
+        AddAtEveryDensity(pictures, QLatin1String(ProgramPictureResource), shown);
     return pictures;
 }
 
 QString ArrayName(const Picture &picture)
 {
     return QStringLiteral("Picture_%1_%2x%3")
-        .arg(picture.Name)
+        .arg(QFileInfo(picture.Resource).baseName())
         .arg(picture.Pixels.width())
         .arg(picture.Pixels.height());
 }
 
 void WritePixels(QTextStream &out, const Picture &picture)
 {
-    const QImage image = SvgPicture(ResourceOf(picture.Name), picture.Pixels)
+    const QImage image = SvgPicture(picture.Resource, picture.Pixels)
                              .toImage()
                              .convertToFormat(QImage::Format_ARGB32_Premultiplied);
     out << "const quint32 " << ArrayName(picture) << "[] = {" << Qt::hex << Qt::showbase;
@@ -87,7 +96,7 @@ void WriteTable(QTextStream &out, const std::set<Picture> &pictures)
 {
     out << "} // namespace\n\nconst BakedPictureRow BakedPictureRows[] = {\n";
     for (const Picture &picture : pictures) {
-        out << "    {\"" << ResourceOf(picture.Name) << "\", " << picture.Pixels.width() << ", "
+        out << "    {\"" << picture.Resource << "\", " << picture.Pixels.width() << ", "
             << picture.Pixels.height() << ", " << ArrayName(picture) << "},\n";
     }
     out << "};\n\nconst int BakedPictureRowCount = " << pictures.size() << ";\n";
@@ -107,7 +116,8 @@ bool WriteSource(const QString &path)
     if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
         return false;
     QTextStream out(&file);
-    out << "// Written by tessaly_bakepalette from resources/palette/*.svg; do not edit.\n\n"
+    out << "// Written by tessaly_bakepalette from resources/palette/*.svg and resources/tessaly.svg;"
+           " do not edit.\n\n"
         << "#include \"ui/palette/bakedpicturetable.h\"\n\nnamespace {\n";
     const std::set<Picture> pictures = PicturesShown();
     for (const Picture &picture : pictures)

@@ -22,6 +22,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QMdiArea>
@@ -31,6 +32,7 @@
 #include <QScreen>
 #include <QSplitter>
 #include <QVBoxLayout>
+#include <QWindow>
 
 MainWindow::MainWindow(ProgramState &state, Platform &platform, SettingsStore &store,
                        QWidget *parent)
@@ -375,16 +377,31 @@ void MainWindow::PlaceWindow()
         PlaceForFirstStart();
 }
 
-void MainWindow::PlaceAndShow()
+void MainWindow::PlaceAndShow(const std::function<void()> &meanwhile)
 {
     if (!ActiveDocumentWindow())
         ShowMenusOf(nullptr);
     PlaceWindow();
     show();
+    if (meanwhile)
+        meanwhile();
     // The window manager frames the window only once it is shown; placing
     // it again then puts the frame, not the client area, at the stored place.
-    QCoreApplication::processEvents();
+    // The window is painted once it is there: a paint before would be lost
+    // to the new size of a first start's window. No timer runs meanwhile:
+    // idle work, such as wrapping the lines of a page just opened at a
+    // width about to change, waits until after the first paint.
+    setUpdatesEnabled(false);
+    QCoreApplication::processEvents(QEventLoop::X11ExcludeTimers);
     PlaceWindow();
+    setUpdatesEnabled(true);
+    // Shown on screen by now, the window is laid out and painted at once,
+    // as its first expose would have been, not after the delay Qt puts
+    // before the paint of an update.
+    if (windowHandle() && windowHandle()->isExposed()) {
+        layout()->activate();
+        repaint();
+    }
 }
 
 void MainWindow::DockBelowDocuments(QWidget *panel)

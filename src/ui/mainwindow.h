@@ -49,7 +49,7 @@ public:
     void ArrangeDocuments(Arrangement arrangement) override;
     void FocusActiveEditor() override;
     void AddDocumentWindowHook(std::function<void(DocumentWindow &)> hook) override;
-    void PlaceAndShow() override;
+    void PlaceAndShow(const std::function<void()> &meanwhile = {}) override;
     void ShowFolderInFileBrowser(const QString &folder) override;
     void DockBelowDocuments(QWidget *panel) override;
 

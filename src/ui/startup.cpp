@@ -48,13 +48,17 @@ void StartUp(AppContext &context, WindowHost &host, const QStringList &commandLi
     ApplyWorkingFont(host.ActiveEditor(), state.Settings);
     // A question at start-up needs the window behind it, so the window is
     // shown first. A start without one shows the window once its first page
-    // is in it: one layout and one paint, and no empty frame before it.
+    // is in it, and lists the working folder and opens the named files while
+    // the window manager frames it: one layout and one paint, which shows
+    // them all, and no empty frame before it.
     const bool showFirst = AsksBeforeFirstPage(context);
+    const QString folder = state.Settings.WorkingDirectory;
     if (showFirst)
         host.PlaceAndShow();
-    QDir::setCurrent(state.Settings.WorkingDirectory);
-    host.ShowFolderInFileBrowser(state.Settings.WorkingDirectory);
-    state.Files.LastSaveFolder = state.Settings.WorkingDirectory;
+    QDir::setCurrent(folder);
+    if (showFirst)
+        host.ShowFolderInFileBrowser(folder);
+    state.Files.LastSaveFolder = folder;
     if (ShouldShowStartScreen(context.Store))
         ShowStartScreen(context, host);
     if (WebWizardWasRequested(state.Shell))
@@ -65,11 +69,19 @@ void StartUp(AppContext &context, WindowHost &host, const QStringList &commandLi
     files.RefreshRecentMenus();
     state.Settings = LoadSettings(context.Store, context.Os, state.Settings);
     ApplyWorkingFont(host.ActiveEditor(), state.Settings);
-    if (!showFirst)
-        host.PlaceAndShow();
-    state.Shell.StartupComplete = 1;
-    for (const QString &file : commandLineFiles)
-        files.OpenDocumentFile(file);
+    const auto openCommandLineFiles = [&state, &files, &commandLineFiles] {
+        state.Shell.StartupComplete = 1;
+        for (const QString &file : commandLineFiles)
+            files.OpenDocumentFile(file);
+    };
+    if (showFirst) {
+        openCommandLineFiles();
+    } else {
+        host.PlaceAndShow([&] {
+            host.ShowFolderInFileBrowser(folder);
+            openCommandLineFiles();
+        });
+    }
     if (WebWizardWasRequested(state.Shell))
         ShowRequestedWebWizard(context, host);
 }

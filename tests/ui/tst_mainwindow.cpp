@@ -11,6 +11,7 @@
 #include "support/scriptedplatform.h"
 #include "support/testprogram.h"
 #include "ui/editor/scintillaeditor.h"
+#include "ui/files/folderlist.h"
 #include "ui/files/startchooserdialog.h"
 #include "ui/host/documentwindow.h"
 #include "ui/host/menubuilder.h"
@@ -34,8 +35,11 @@
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
+#include <optional>
+#include <utility>
 
 // A main window with its own store, platform and program-wide values,
 // starting with the start screen.
@@ -67,6 +71,8 @@ private slots:
     void menuBarFollowsActiveDocument();
     void menuItemStatesAtStart();
     void laterDocumentsOpenMaximized();
+    void firstPaintShowsFolderAndNamedFile();
+    void noTimerRunsBeforeFirstPaint();
     void commandsMatchMenuItems_data();
     void commandsMatchMenuItems();
     void userLevelTrimsFirstWindowOnly();
@@ -262,6 +268,68 @@ void tst_MainWindow::laterDocumentsOpenMaximized()
     QCoreApplication::processEvents();
     QVERIFY(first->isMaximized());
     QCOMPARE(first->size(), area);
+}
+
+// What the main window shows when it is first painted.
+struct FirstPaint : QObject {
+    explicit FirstPaint(MainWindow &window) : Window(window) { window.installEventFilter(this); }
+
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && !std::exchange(Painted, true)) {
+            Caption = Window.ActiveDocumentWindow()->windowTitle();
+            const auto *list = Window.findChild<FolderList *>(QStringLiteral("Dir1"));
+            for (int row = 0; row < list->count(); ++row)
+                Folders.append(list->item(row)->text().trimmed());
+        }
+        return false;
+    }
+
+    MainWindow &Window;
+    bool Painted = false;
+    QString Caption;
+    QStringList Folders;
+};
+
+// A start without questions paints its window once everything it shows at
+// start-up is in it: the working folder listed in the file pane and the
+// file named on the command line open as the active document.
+void tst_MainWindow::firstPaintShowsFolderAndNamedFile()
+{
+    QTemporaryDir folder;
+    QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("pictures")));
+    const QString path = folder.filePath(QStringLiteral("named.htm"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write("<P>") == 3);
+    file.close();
+    TestProgram program(m_ini);
+    FirstPaint firstPaint(program.Window);
+    program.Store.Put(QStringLiteral("Directory"), QStringLiteral("WorkingDirectory"),
+                      folder.path());
+    program.StartUp(path);
+    QCoreApplication::processEvents();
+    QVERIFY(firstPaint.Painted);
+    QCOMPARE(firstPaint.Caption, path);
+    QVERIFY(firstPaint.Folders.contains(QStringLiteral("pictures")));
+}
+
+// Work left for the idle time, such as wrapping the lines of a page, waits
+// until the window has had its first paint: while start-up waits for the
+// window manager to frame the window, no timer runs.
+void tst_MainWindow::noTimerRunsBeforeFirstPaint()
+{
+    TestProgram program(m_ini);
+    FirstPaint firstPaint(program.Window);
+    std::optional<bool> paintedBeforeTimer;
+    // A timer, as the edit control's idle work uses; a single shot of no
+    // time would be a queued call instead.
+    QTimer idleWork;
+    idleWork.setSingleShot(true);
+    connect(&idleWork, &QTimer::timeout, [&] { paintedBeforeTimer = firstPaint.Painted; });
+    idleWork.start(0);
+    program.StartUp();
+    QTRY_VERIFY(paintedBeforeTimer.has_value());
+    QVERIFY(*paintedBeforeTimer);
 }
 
 void tst_MainWindow::menuItemStatesAtStart()

@@ -6,5 +6,5 @@
 
 QIcon ProgramIcon()
 {
-    return SvgIcon(QStringLiteral(":/tessaly.svg"), ProgramPictureSize);
+    return SvgIcon(QLatin1String(ProgramPictureResource), ProgramPictureSize);
 }

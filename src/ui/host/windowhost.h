@@ -25,8 +25,11 @@ public:
     // into its events.
     virtual void AddDocumentWindowHook(std::function<void(DocumentWindow &)> hook) = 0;
     // Places the main window where it was last left (centred at four
-    // fifths of the screen on a first start) and shows it.
-    virtual void PlaceAndShow() = 0;
+    // fifths of the screen on a first start) and shows it. `meanwhile` runs
+    // once the window is asked for and before any event is handled, so its
+    // work is done while the window manager frames the window and is in the
+    // window's first paint.
+    virtual void PlaceAndShow(const std::function<void()> &meanwhile = {}) = 0;
     // Points the file browser pane at a folder.
     virtual void ShowFolderInFileBrowser(const QString &folder) = 0;
     // Puts a panel below the document area, across its width; the user

@@ -16,6 +16,10 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QScreen>
+#include <QWindow>
+
+#include <algorithm>
+#include <utility>
 
 namespace {
 QMessageBox::StandardButtons ToStandardButtons(MessageButtons buttons)
@@ -61,6 +65,14 @@ MessageAnswer ToAnswer(int button)
     case QMessageBox::Cancel: return MessageAnswer::Cancel;
     default: return MessageAnswer::Ok;
     }
+}
+
+// Only a window on screen shows the mouse pointer the program sets.
+bool AnyWindowOnScreen()
+{
+    const QWindowList windows = QGuiApplication::topLevelWindows();
+    return std::any_of(windows.cbegin(), windows.cend(),
+                       [](const QWindow *window) { return window->isExposed(); });
 }
 } // namespace
 
@@ -137,15 +149,21 @@ void QtPlatform::Beep()
     QApplication::beep();
 }
 
+// A start opens the files named on the command line before its window is
+// on screen: the hourglass would show nowhere then, and loading its cursor
+// would cost a good part of the opening.
 void QtPlatform::SetBusy(bool busy)
 {
     if (busy == m_busy)
         return;
     m_busy = busy;
-    if (busy)
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-    else
+    if (busy) {
+        m_hourglassShown = AnyWindowOnScreen();
+        if (m_hourglassShown)
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+    } else if (std::exchange(m_hourglassShown, false)) {
         QApplication::restoreOverrideCursor();
+    }
 }
 
 QDateTime QtPlatform::Now()

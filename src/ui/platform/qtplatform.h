@@ -33,5 +33,6 @@ public:
 private:
     QWidget *m_parent = nullptr;
     bool m_busy = false;
+    bool m_hourglassShown = false;
     QPointer<HelpViewer> m_helpViewer;
 };

@@ -3,13 +3,16 @@
 #include "program/programstate.h"
 #include "shell/palettebuttons.h"
 #include "support/recordingpanels.h"
+#include "ui/host/programicon.h"
 #include "ui/palette/bakedpictures.h"
 #include "ui/palette/bakedpicturetable.h"
 #include "ui/palette/paletteband.h"
 #include "ui/palette/svgicon.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QPainter>
+#include <QStyle>
 #include <QTest>
 
 namespace {
@@ -87,6 +90,8 @@ private slots:
     void iconsDrawWhatTheSvgDraws_data();
     void iconsDrawWhatTheSvgDraws();
     void everyPictureOfTheBandIsBaked();
+    void programPictureIsBakedAtTheSizesShown_data();
+    void programPictureIsBakedAtTheSizesShown();
     void doubleDensityPixmapHasTwiceThePixels();
     void picturesStandOutOnLightAndDarkButtons_data();
     void picturesStandOutOnLightAndDarkButtons();
@@ -95,6 +100,7 @@ private slots:
 void tst_BakedPictures::initTestCase()
 {
     Q_INIT_RESOURCE(palette);
+    Q_INIT_RESOURCE(tessaly);
 }
 
 // Every baked picture is exactly what the SVG renderer draws at its size, and
@@ -148,6 +154,26 @@ void tst_BakedPictures::everyPictureOfTheBandIsBaked()
                 qPrintable(QStringLiteral("%1 at %2x").arg(QLatin1String(row.Name)).arg(density)));
         }
     }
+}
+
+// The window icon's pictures are baked too: the one offered to the window
+// manager and the small one of a maximised document's menu bar, which the
+// style asks for at its small icon size.
+void tst_BakedPictures::programPictureIsBakedAtTheSizesShown_data()
+{
+    QTest::addColumn<QSize>("pixels");
+    const int small = QApplication::style()->pixelMetric(QStyle::PM_SmallIconSize);
+    for (const QSize shown : {ProgramPictureSize, QSize(small, small)}) {
+        for (int density : {1, 2})
+            QTest::addRow("%dx%d at %dx", shown.width(), shown.height(), density)
+                << shown * density;
+    }
+}
+
+void tst_BakedPictures::programPictureIsBakedAtTheSizesShown()
+{
+    QFETCH(QSize, pixels);
+    QVERIFY(!BakedPicture(QLatin1String(ProgramPictureResource), pixels).isNull());
 }
 
 // An icon asked for at double density gives the picture at twice the size

@@ -1,8 +1,10 @@
 #include "support/modaldialogs.h"
 #include "ui/platform/qtplatform.h"
 
+#include <QApplication>
 #include <QMessageBox>
 #include <QTest>
+#include <QWidget>
 
 #include <optional>
 
@@ -17,6 +19,8 @@ class tst_QtPlatform : public QObject {
 private slots:
     void enterPressesTheDefaultButton_data();
     void enterPressesTheDefaultButton();
+    void busyPointerShowsOverAWindowOnScreen_data();
+    void busyPointerShowsOverAWindowOnScreen();
 };
 
 void tst_QtPlatform::enterPressesTheDefaultButton_data()
@@ -46,6 +50,34 @@ void tst_QtPlatform::enterPressesTheDefaultButton()
         QStringLiteral("Replace it?"), buttons, MessageIcon::Question, ProgramTitle, defaultButton);
     QVERIFY(enter.WasShown());
     QTEST(pressed, "pressed");
+}
+
+// The hourglass shows while the program is busy over a window on screen;
+// with none on screen yet, as while a start opens the named files, there
+// is nowhere to show it, and the pointer's cursor is not loaded at all.
+void tst_QtPlatform::busyPointerShowsOverAWindowOnScreen_data()
+{
+    QTest::addColumn<bool>("windowShown");
+    QTest::addColumn<bool>("hourglass");
+    QTest::newRow("window on screen") << true << true;
+    QTest::newRow("no window on screen") << false << false;
+}
+
+void tst_QtPlatform::busyPointerShowsOverAWindowOnScreen()
+{
+    QFETCH(bool, windowShown);
+    QWidget window;
+    if (windowShown) {
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+    }
+    QtPlatform os;
+    os.SetBusy(true);
+    const QCursor *pointer = QApplication::overrideCursor();
+    const bool hourglass = pointer && pointer->shape() == Qt::WaitCursor;
+    os.SetBusy(false);
+    QTEST(hourglass, "hourglass");
+    QCOMPARE(QApplication::overrideCursor(), nullptr);
 }
 
 QTEST_MAIN(tst_QtPlatform)
