@@ -33,14 +33,40 @@ const Dictionary *SpellBook::DictionaryForPage(const QString &pageLanguage,
 
 Speller &SpellBook::SpellerOf(const Dictionary &dictionary)
 {
+    if (Speller *loaded = LoadedSpellerOf(dictionary, nullptr, {}))
+        return *loaded;
+    return Adopt(dictionary.Code, Speller(dictionary));
+}
+
+Speller *SpellBook::LoadedSpellerOf(const Dictionary &dictionary, QObject *context,
+                                    std::function<void()> loaded)
+{
+    const auto found = m_spellers.find(dictionary.Code);
+    if (found != m_spellers.end()) {
+        if (m_loading)
+            m_loading->Take(dictionary.Code); // a copy read meanwhile is not needed
+        return &found->second;
+    }
+    if (m_loading) {
+        if (std::optional<Speller> read = m_loading->Take(dictionary.Code))
+            return &Adopt(dictionary.Code, std::move(*read));
+    }
+    if (!context)
+        return nullptr;
+    if (!m_loading)
+        m_loading = std::make_unique<SpellerLoading>();
+    m_loading->Start(dictionary, context, std::move(loaded));
+    return nullptr;
+}
+
+// A speller joins the book with the personal words in it.
+Speller &SpellBook::Adopt(const QString &code, Speller speller)
+{
     LoadPersonalWords();
-    auto found = m_spellers.find(dictionary.Code);
-    if (found != m_spellers.end())
-        return found->second;
-    Speller &speller = m_spellers.emplace(dictionary.Code, Speller(dictionary)).first->second;
+    Speller &adopted = m_spellers.insert_or_assign(code, std::move(speller)).first->second;
     for (const QString &word : std::as_const(m_personalWords))
-        speller.Accept(word);
-    return speller;
+        adopted.Accept(word);
+    return adopted;
 }
 
 bool SpellBook::IsSpeltRight(Speller &speller, const QString &word)

@@ -2,12 +2,15 @@
 
 #include "spell/dictionaries.h"
 #include "spell/speller.h"
+#include "spell/spellerloading.h"
 
 #include <QSet>
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <map>
+#include <memory>
 
 // The program's spelling: the installed dictionaries and a speller for
 // each one in use, loaded when first asked for, the words ignored for the
@@ -31,7 +34,13 @@ public:
     // none is installed.
     const Dictionary *DictionaryForPage(const QString &pageLanguage, const QString &chosen) const;
 
+    // The dictionary's speller, read now if it is not yet.
     Speller &SpellerOf(const Dictionary &dictionary);
+    // The dictionary's speller once it is read, else null: the first time it
+    // is asked for here it is read on a thread of its own, and `loaded` runs
+    // on this thread once it can be had, unless `context` is gone by then.
+    Speller *LoadedSpellerOf(const Dictionary &dictionary, QObject *context,
+                             std::function<void()> loaded);
 
     bool IsSpeltRight(Speller &speller, const QString &word);
 
@@ -51,11 +60,13 @@ public:
 
 private:
     void LoadPersonalWords();
+    Speller &Adopt(const QString &code, Speller speller);
     void AcceptEverywhere(const QString &word);
 
     QList<Dictionary> m_dictionaries;
     QString m_personalFile;
     std::map<QString, Speller> m_spellers; // by dictionary code
+    std::unique_ptr<SpellerLoading> m_loading; // made at its first use
     QSet<QString> m_ignored;
     QStringList m_personalWords;
     bool m_personalLoaded = false;

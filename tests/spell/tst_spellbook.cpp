@@ -26,6 +26,7 @@ private slots:
     void suggestionsInTheDictionarysEncoding();
     void ignoredWordsLastTheSession();
     void addedWordsStayAccepted();
+    void dictionaryReadMeanwhile();
 };
 
 void tst_SpellBook::dictionariesByName()
@@ -141,5 +142,33 @@ void tst_SpellBook::addedWordsStayAccepted()
     QCOMPARE(Bytes(QStringLiteral("words.txt")), QByteArray("Tessaly\n"));
 }
 
-QTEST_APPLESS_MAIN(tst_SpellBook)
+// A dictionary asked for without waiting is read meanwhile: nothing is
+// handed over before it is in, each waiting context still there is told
+// once, and the speller has the personal words.
+void tst_SpellBook::dictionaryReadMeanwhile()
+{
+    QVERIFY(Book().AddToPersonalList(QStringLiteral("Tessaly")));
+    SpellBook book = Book();
+    const Dictionary *english = book.DictionaryForPage(QStringLiteral("en"), {});
+    const Dictionary *french = book.DictionaryForPage(QStringLiteral("fr"), {});
+    QObject waiting;
+    int told = 0;
+    int toldGone = 0;
+    QVERIFY(!book.LoadedSpellerOf(*english, &waiting, [&told] { ++told; }));
+    QVERIFY(!book.LoadedSpellerOf(*english, &waiting, [&told] { ++told; }));
+    {
+        QObject gone;
+        QVERIFY(!book.LoadedSpellerOf(*french, &gone, [&toldGone] { ++toldGone; }));
+    }
+    QVERIFY(!book.LoadedSpellerOf(*french, &waiting, [&told] { ++told; }));
+    QTRY_COMPARE(told, 2);
+    Speller *speller = book.LoadedSpellerOf(*english, &waiting, [] {});
+    QVERIFY(speller);
+    QCOMPARE(&book.SpellerOf(*english), speller);
+    QVERIFY(book.IsSpeltRight(*speller, QStringLiteral("Tessaly")));
+    QVERIFY(book.LoadedSpellerOf(*french, &waiting, [] {}));
+    QCOMPARE(toldGone, 0);
+}
+
+QTEST_GUILESS_MAIN(tst_SpellBook)
 #include "tst_spellbook.moc"

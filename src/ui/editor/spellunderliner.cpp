@@ -108,7 +108,8 @@ bool SpellUnderliner::IsUnderlinedAt(int position) const
     return MisspeltAtByte(m_editor.ByteOfPosition(position)).has_value();
 }
 
-// The lines on screen are checked now, the whole page after them.
+// The lines on screen are checked now, the whole page after them. An
+// empty page needs no dictionary yet: its first change starts it over.
 void SpellUnderliner::Restart()
 {
     if (!m_on)
@@ -116,19 +117,26 @@ void SpellUnderliner::Restart()
     m_passLine = 0;
     Send(QsciScintillaBase::SCI_SETINDICATORCURRENT, Indicator);
     Send(QsciScintillaBase::SCI_INDICATORCLEARRANGE, 0, m_editor.ByteLength());
+    if (m_editor.ByteLength() == 0) {
+        m_speller = nullptr;
+        m_passLine = m_editor.LineCount();
+        return;
+    }
     if (!ChooseDictionary())
         return;
     CheckShownLines();
     m_idle.start();
 }
 
-// The page's dictionary, as its text declares its language now.
+// The page's dictionary, as its text declares its language now. One not
+// read yet is read meanwhile, and the page is checked once it is in.
 bool SpellUnderliner::ChooseDictionary()
 {
     m_generation = m_book.Generation();
     m_language = PageLanguage(m_editor.Text());
     const Dictionary *dictionary = m_book.DictionaryForPage(m_language, m_chosen());
-    m_speller = dictionary ? &m_book.SpellerOf(*dictionary) : nullptr;
+    m_speller =
+        dictionary ? m_book.LoadedSpellerOf(*dictionary, this, [this] { Restart(); }) : nullptr;
     return m_speller != nullptr;
 }
 
@@ -207,9 +215,14 @@ void SpellUnderliner::Underline(int byteStart, int byteEnd)
 void SpellUnderliner::OnModified(int position, int modification, int length, int linesAdded)
 {
     using Base = QsciScintillaBase;
-    if (!m_on || !m_speller ||
-        !(modification & (Base::SC_MOD_INSERTTEXT | Base::SC_MOD_DELETETEXT)))
+    if (!m_on || !(modification & (Base::SC_MOD_INSERTTEXT | Base::SC_MOD_DELETETEXT)))
         return;
+    if (!m_speller) {
+        // The first text of an empty page, or a change while the dictionary
+        // is read: the pass starts over.
+        Restart();
+        return;
+    }
     const int firstLine = int(Send(Base::SCI_LINEFROMPOSITION, position));
     const int lastLine = modification & Base::SC_MOD_INSERTTEXT
                              ? int(Send(Base::SCI_LINEFROMPOSITION, position + length))
