@@ -3,6 +3,8 @@
 #include <QLatin1StringView>
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace {
 
 // Where the first tag of the element starts, or -1.
@@ -39,4 +41,10 @@ QString PageLanguage(QStringView page)
 {
     const QString body = LanguageOfTag(page, QLatin1StringView("body"));
     return body.isEmpty() ? LanguageOfTag(page, QLatin1StringView("html")) : body;
+}
+
+QString DeclaredLanguage(QByteArrayView page)
+{
+    return PageLanguage(
+        QString::fromLatin1(page.first(std::min(page.size(), DeclaringStretchBytes))));
 }

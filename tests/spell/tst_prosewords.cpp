@@ -51,6 +51,8 @@ private slots:
     void linesScanAloneAsTheWholePage();
     void pageLanguage_data();
     void pageLanguage();
+    void declaredLanguage_data();
+    void declaredLanguage();
 };
 
 void tst_ProseWords::wordsToSpell_data()
@@ -147,6 +149,27 @@ void tst_ProseWords::pageLanguage()
     QFETCH(QString, page);
     QFETCH(QString, language);
     QCOMPARE(PageLanguage(page), language);
+}
+
+// The bytes of a page in either encoding; a BODY tag past the stretch
+// looked at is not read, so the HTML tag's language stands.
+void tst_ProseWords::declaredLanguage_data()
+{
+    QTest::addColumn<QByteArray>("page");
+    QTest::addColumn<QString>("language");
+    QTest::newRow("utf-8 before the tag")
+        << QByteArray("<!-- caf\xC3\xA9 --><HTML><BODY LANG=\"fr\">") << "fr";
+    QTest::newRow("body past the stretch")
+        << QByteArray("<HTML LANG=en>") + QByteArray(DeclaringStretchBytes, ' ') +
+               QByteArray("<BODY LANG=de>")
+        << "en";
+}
+
+void tst_ProseWords::declaredLanguage()
+{
+    QFETCH(QByteArray, page);
+    QFETCH(QString, language);
+    QCOMPARE(DeclaredLanguage(page), language);
 }
 
 QTEST_APPLESS_MAIN(tst_ProseWords)

@@ -129,8 +129,10 @@ void ShowSpellingCheck(AppContext &context, Editor *editor, QWidget *parent)
     if (!editor)
         return;
     SpellBook &book = context.State.Spell;
+    QString pageLanguage;
+    editor->ReadBytes([&](QByteArrayView bytes) { pageLanguage = DeclaredLanguage(bytes); });
     const Dictionary *dictionary =
-        book.DictionaryForPage(PageLanguage(editor->Text()), context.State.Settings.SpellLanguage);
+        book.DictionaryForPage(pageLanguage, context.State.Settings.SpellLanguage);
     if (!dictionary) {
         context.Os.ShowMessage(NoDictionaryMessage, MessageButtons::Ok, MessageIcon::Warning);
         return;

@@ -133,7 +133,7 @@ void SpellUnderliner::Restart()
 bool SpellUnderliner::ChooseDictionary()
 {
     m_generation = m_book.Generation();
-    m_language = PageLanguage(m_editor.Text());
+    m_language = DeclaredLanguage(HeadBytes());
     const Dictionary *dictionary = m_book.DictionaryForPage(m_language, m_chosen());
     m_speller =
         dictionary ? m_book.LoadedSpellerOf(*dictionary, this, [this] { Restart(); }) : nullptr;
@@ -229,7 +229,7 @@ void SpellUnderliner::OnModified(int position, int modification, int length, int
                              : firstLine;
     if (firstLine < m_passLine)
         m_passLine = std::max(firstLine, m_passLine + linesAdded);
-    if (LineMentionsLanguage(firstLine) && PageLanguage(m_editor.Text()) != m_language)
+    if (LineMentionsLanguage(firstLine) && DeclaredLanguage(HeadBytes()) != m_language)
         m_passLine = 0;
     if (m_passLine <= firstLine || lastLine - firstLine >= LinesCheckedAtOnce) {
         m_passLine = std::min(m_passLine, firstLine);
@@ -253,6 +253,15 @@ void SpellUnderliner::RecheckChangedLines(int firstLine, int lastLine)
             m_idle.start();
         }
     }
+}
+
+// The stretch of the page's start where it declares its language, in place.
+QByteArrayView SpellUnderliner::HeadBytes() const
+{
+    const int length = int(std::min<qsizetype>(m_editor.ByteLength(), DeclaringStretchBytes));
+    return {reinterpret_cast<const char *>(m_editor.SendScintilla(
+                QsciScintillaBase::SCI_GETRANGEPOINTER, 0UL, long(length))),
+            length};
 }
 
 // Whether the line may hold a LANG attribute.

@@ -62,6 +62,7 @@ private:
     void OnModified(int position, int modification, int length, int linesAdded);
     void RecheckChangedLines(int firstLine, int lastLine);
     bool LineMentionsLanguage(int line) const;
+    QByteArrayView HeadBytes() const;
     void CheckInIdleTime();
     void CheckShownLines();
     bool ChooseDictionary();
