@@ -1,14 +1,16 @@
 // The picture baker: draws every picture of the palette band at the pixel
-// sizes the band shows it at, and the program's picture at the sizes every
-// start shows it at, at single and double pixel density, and writes them as a C++ source of pixel arrays with a table of them
-// (ui/palette/bakedpicturetable.h). It runs at build time on the offscreen platform,
-// whose screen has 96 dots per inch.
+// sizes the band shows it at, and the program's and the folder list's
+// pictures at the sizes every start shows them at, at single and double
+// pixel density, and writes them as a C++ source of pixel arrays with a
+// table of them (ui/palette/bakedpicturetable.h). It runs at build time on
+// the offscreen platform, whose screen has 96 dots per inch.
 //
 // Usage: tessaly_bakepalette <output.cpp>
 
 #include "gui/svgpicture.h"
 #include "gui/twips.h"
 #include "shell/palettebuttons.h"
+#include "ui/files/folderpicture.h"
 #include "ui/host/programicon.h"
 
 #include <QFileInfo>
@@ -66,6 +68,7 @@ std::set<Picture> PicturesShown()
     }
     for (const QSize shown : ProgramPictureSizesShown)
         AddAtEveryDensity(pictures, QLatin1String(ProgramPictureResource), shown);
+    AddAtEveryDensity(pictures, QLatin1String(FolderPictureResource), FolderPictureSize);
     return pictures;
 }
 
@@ -116,7 +119,7 @@ bool WriteSource(const QString &path)
     if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
         return false;
     QTextStream out(&file);
-    out << "// Written by tessaly_bakepalette from resources/palette/*.svg and resources/tessaly.svg;"
+    out << "// Written by tessaly_bakepalette from resources/palette/*.svg and the pictures of resources/tessaly.qrc;"
            " do not edit.\n\n"
         << "#include \"ui/palette/bakedpicturetable.h\"\n\nnamespace {\n";
     const std::set<Picture> pictures = PicturesShown();

@@ -2,16 +2,17 @@
 
 #include "core/platform.h"
 #include "shell/filebrowser.h"
+#include "ui/files/folderpicture.h"
+#include "ui/palette/svgicon.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QKeyEvent>
-#include <QStyle>
 
 FolderList::FolderList(QWidget *parent) : QListWidget(parent)
 {
     setAccessibleName(QStringLiteral("Folders"));
+    setIconSize(FolderPictureSize);
     connect(this, &QListWidget::itemDoubleClicked, this, &FolderList::OpenEntry);
 }
 
@@ -51,7 +52,7 @@ bool FolderList::SetPath(const QString &path)
 // the name alone.
 void FolderList::AddFolder(const QString &path, const QString &name, int depth)
 {
-    static const QIcon icon = QApplication::style()->standardIcon(QStyle::SP_DirIcon);
+    static const QIcon icon = SvgIcon(QLatin1String(FolderPictureResource), FolderPictureSize);
     auto *item = new QListWidgetItem(icon, QString(depth * 2, QLatin1Char(' ')) + name, this);
     item->setData(Qt::UserRole, path);
     item->setData(Qt::AccessibleTextRole, name);

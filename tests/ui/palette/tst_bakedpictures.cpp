@@ -3,6 +3,8 @@
 #include "program/programstate.h"
 #include "shell/palettebuttons.h"
 #include "support/recordingpanels.h"
+#include "ui/files/folderlist.h"
+#include "ui/files/folderpicture.h"
 #include "ui/host/programicon.h"
 #include "ui/palette/bakedpictures.h"
 #include "ui/palette/bakedpicturetable.h"
@@ -92,6 +94,8 @@ private slots:
     void everyPictureOfTheBandIsBaked();
     void programPictureIsBakedAtTheSizesShown_data();
     void programPictureIsBakedAtTheSizesShown();
+    void folderPictureIsBakedAtTheListsSize_data();
+    void folderPictureIsBakedAtTheListsSize();
     void doubleDensityPixmapHasTwiceThePixels();
     void picturesStandOutOnLightAndDarkButtons_data();
     void picturesStandOutOnLightAndDarkButtons();
@@ -174,6 +178,23 @@ void tst_BakedPictures::programPictureIsBakedAtTheSizesShown()
 {
     QFETCH(QSize, pixels);
     QVERIFY(!BakedPicture(QLatin1String(ProgramPictureResource), pixels).isNull());
+}
+
+// The folder list asks for its picture at its icon size, in the screen's
+// density.
+void tst_BakedPictures::folderPictureIsBakedAtTheListsSize_data()
+{
+    QTest::addColumn<int>("density");
+    QTest::newRow("single") << 1;
+    QTest::newRow("double") << 2;
+}
+
+void tst_BakedPictures::folderPictureIsBakedAtTheListsSize()
+{
+    QFETCH(int, density);
+    const FolderList list;
+    QVERIFY(!BakedPicture(QLatin1String(FolderPictureResource), list.iconSize() * density)
+                 .isNull());
 }
 
 // An icon asked for at double density gives the picture at twice the size
