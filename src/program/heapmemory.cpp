@@ -8,6 +8,8 @@ namespace {
 constexpr int LargestHeapAllocation = 32 * 1024 * 1024;
 // Free memory at the top of the heap is kept up to this much between edits.
 constexpr int KeptFreeMemory = 128 * 1024 * 1024;
+// Less free memory than this is not worth a walk through the whole heap.
+constexpr size_t WorthHandingBack = 8 * 1024 * 1024;
 }
 
 void KeepLargeTextsInHeap()
@@ -18,5 +20,6 @@ void KeepLargeTextsInHeap()
 
 void HandBackFreedMemory()
 {
-    malloc_trim(0);
+    if (mallinfo2().fordblks >= WorthHandingBack)
+        malloc_trim(0);
 }

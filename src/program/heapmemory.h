@@ -14,6 +14,7 @@
 // Called once at start, before the first large allocation.
 void KeepLargeTextsInHeap();
 
-// Hands the heap's free memory back to the system; called once a document
-// has closed, so a big page leaves nothing behind.
+// Hands the heap's free memory back to the system where there is much of
+// it; called once a document has closed, so a big page leaves nothing
+// behind.
 void HandBackFreedMemory();
