@@ -21,7 +21,6 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QFile>
-#include <QKeyEvent>
 #include <QMainWindow>
 #include <QTemporaryDir>
 
@@ -319,16 +318,6 @@ void StartUpAgainstSameWidgets(benchmark::State &state)
             .toLatin1();
     ShownPalettePictures();
     TimeStartUp(state, [&page] { return PlainProgramWindow(page); });
-}
-
-// One key pressed and let go in the editor.
-void TypeKey(ScintillaEditor &editor, QChar key)
-{
-    const auto code = Qt::Key(key.toUpper().unicode());
-    QKeyEvent press(QEvent::KeyPress, code, Qt::NoModifier, QString(key));
-    QApplication::sendEvent(&editor, &press);
-    QKeyEvent release(QEvent::KeyRelease, code, Qt::NoModifier, QString(key));
-    QApplication::sendEvent(&editor, &release);
 }
 
 // Typing a tag with a quoted value at the end of a page, key by key, with

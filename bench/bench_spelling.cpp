@@ -16,7 +16,6 @@
 
 #include <QElapsedTimer>
 #include <QFile>
-#include <QKeyEvent>
 
 #include <algorithm>
 
@@ -138,15 +137,6 @@ void UnderlinePage(benchmark::State &state)
     }
     state.counters["longest_hold_ms"] = longestHold;
     Quieten(program);
-}
-
-void TypeKey(ScintillaEditor &editor, QChar key)
-{
-    const auto code = Qt::Key(key.toUpper().unicode());
-    QKeyEvent press(QEvent::KeyPress, code, Qt::NoModifier, QString(key));
-    QApplication::sendEvent(&editor, &press);
-    QKeyEvent release(QEvent::KeyRelease, code, Qt::NoModifier, QString(key));
-    QApplication::sendEvent(&editor, &release);
 }
 
 // A sentence typed at the end of the page key by key, each key painted and

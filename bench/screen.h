@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QKeyEvent>
 #include <QWidget>
 
 #include <optional>
@@ -20,6 +21,16 @@ inline void ShowAtUserSize(QWidget &window)
     window.resize(900, 700);
     window.show();
     QApplication::processEvents();
+}
+
+// One key pressed and let go in a widget, as the keyboard sends it.
+inline void TypeKey(QWidget &widget, QChar key)
+{
+    const auto code = Qt::Key(key.toUpper().unicode());
+    QKeyEvent press(QEvent::KeyPress, code, Qt::NoModifier, QString(key));
+    QApplication::sendEvent(&widget, &press);
+    QKeyEvent release(QEvent::KeyRelease, code, Qt::NoModifier, QString(key));
+    QApplication::sendEvent(&widget, &release);
 }
 
 // The first paint, forced now rather than when the event loop comes to it.
