@@ -40,19 +40,6 @@ QString SiteFolder(const benchmark::State &state, bool withItems)
     return benchrun::FolderPath(site);
 }
 
-void ReadEveryCharacterReference(benchmark::State &state)
-{
-    const QString page = Page(state);
-    for (auto _ : state) {
-        int tags = 0;
-        for (const QChar c : page)
-            tags += c == u'<';
-        benchmark::DoNotOptimize(tags);
-    }
-    state.SetBytesProcessed(int64_t(state.iterations()) * page.size());
-    state.SetComplexityN(page.size());
-}
-
 void Check(benchmark::State &state, bool withItems)
 {
     const QString page = Page(state);
@@ -70,7 +57,7 @@ void Check(benchmark::State &state, bool withItems)
 
 void BM_ReadTablePageReference(benchmark::State &state)
 {
-    ReadEveryCharacterReference(state);
+    benchrun::ReadEveryCharacterReference(state, Page(state));
 }
 void BM_CheckLinksToMissingFolder(benchmark::State &state)
 {

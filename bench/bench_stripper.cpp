@@ -31,18 +31,6 @@ QString OneLongLine(int bytes)
            QString(bytes - 83, QLatin1Char('y'));
 }
 
-void ReadEveryCharacterReference(benchmark::State &state, const QString &page)
-{
-    for (auto _ : state) {
-        int tags = 0;
-        for (const QChar c : page)
-            tags += c == u'<';
-        benchmark::DoNotOptimize(tags);
-    }
-    state.SetBytesProcessed(int64_t(state.iterations()) * page.size());
-    state.SetComplexityN(page.size());
-}
-
 void Strip(benchmark::State &state, const QString &page)
 {
     for (auto _ : state)
@@ -53,8 +41,8 @@ void Strip(benchmark::State &state, const QString &page)
 
 void BM_ReadTablePageReference(benchmark::State &state)
 {
-    ReadEveryCharacterReference(state,
-                                benchpages::TablePage(Megabytes(state) * benchpages::Megabyte));
+    benchrun::ReadEveryCharacterReference(
+        state, benchpages::TablePage(Megabytes(state) * benchpages::Megabyte));
 }
 void BM_StripTablePage(benchmark::State &state)
 {

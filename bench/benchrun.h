@@ -52,6 +52,20 @@ inline void OneToFourMegabytes(benchmark::internal::Benchmark *bench)
     bench->ArgName("MB")->Arg(1)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond)->Complexity();
 }
 
+// The reference of a scan that grows in step with the page: one read of
+// every character, counting the tags' starts.
+inline void ReadEveryCharacterReference(benchmark::State &state, const QString &page)
+{
+    for (auto _ : state) {
+        int tags = 0;
+        for (const QChar c : page)
+            tags += c == u'<';
+        benchmark::DoNotOptimize(tags);
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * page.size());
+    state.SetComplexityN(page.size());
+}
+
 // Runs `body` with the application object, settings and a personal word
 // list of the run's own: nothing of the user's is read or written. The heap
 // is set up as the program sets it up, for both sides of every pair.
