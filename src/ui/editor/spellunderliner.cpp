@@ -17,9 +17,8 @@ namespace {
 // A line's bytes as text and the byte of each of its words' characters.
 class LineText {
 public:
-    LineText(const char *bytes, int length, bool utf8)
-        : m_bytes(bytes), m_utf8(utf8),
-          m_text(utf8 ? QString::fromUtf8(bytes, length) : QString::fromLatin1(bytes, length))
+    LineText(QByteArrayView bytes, bool utf8)
+        : m_utf8(utf8), m_text(utf8 ? QString::fromUtf8(bytes) : QString::fromLatin1(bytes))
     {
     }
 
@@ -42,7 +41,6 @@ public:
     }
 
 private:
-    const char *m_bytes;
     bool m_utf8;
     QString m_text;
     int m_character = 0;
@@ -185,10 +183,7 @@ ProseState SpellUnderliner::CheckLine(int line, ProseState state, bool spell)
     const int start = int(Send(QsciScintillaBase::SCI_POSITIONFROMLINE, line));
     const long next = Send(QsciScintillaBase::SCI_POSITIONFROMLINE, line + 1);
     const int end = next < 0 ? m_editor.ByteLength() : int(next);
-    const auto *bytes = reinterpret_cast<const char *>(
-        m_editor.SendScintilla(QsciScintillaBase::SCI_GETRANGEPOINTER,
-                               static_cast<unsigned long>(start), long(end - start)));
-    LineText text(bytes, end - start, m_editor.Encoding().Kind == TextEncoding::Utf8);
+    LineText text(Bytes(start, end), m_editor.Encoding().Kind == TextEncoding::Utf8);
     if (spell) {
         Send(QsciScintillaBase::SCI_SETINDICATORCURRENT, Indicator);
         Send(QsciScintillaBase::SCI_INDICATORCLEARRANGE, start, end - start);
@@ -258,21 +253,25 @@ void SpellUnderliner::RecheckChangedLines(int firstLine, int lastLine)
 // The stretch of the page's start where it declares its language, in place.
 QByteArrayView SpellUnderliner::HeadBytes() const
 {
-    const int length = int(std::min<qsizetype>(m_editor.ByteLength(), DeclaringStretchBytes));
+    return Bytes(0, int(std::min<qsizetype>(m_editor.ByteLength(), DeclaringStretchBytes)));
+}
+
+// The control's bytes from `start` to `end`, in place.
+QByteArrayView SpellUnderliner::Bytes(int start, int end) const
+{
     return {reinterpret_cast<const char *>(m_editor.SendScintilla(
-                QsciScintillaBase::SCI_GETRANGEPOINTER, 0UL, long(length))),
-            length};
+                QsciScintillaBase::SCI_GETRANGEPOINTER, static_cast<unsigned long>(start),
+                long(end - start))),
+            end - start};
 }
 
 // Whether the line may hold a LANG attribute.
 bool SpellUnderliner::LineMentionsLanguage(int line) const
 {
-    const auto *bytes = reinterpret_cast<const char *>(m_editor.SendScintilla(
-        QsciScintillaBase::SCI_GETRANGEPOINTER,
-        static_cast<unsigned long>(Send(QsciScintillaBase::SCI_POSITIONFROMLINE, line)),
-        Send(QsciScintillaBase::SCI_LINELENGTH, line)));
-    const QLatin1StringView text(bytes, Send(QsciScintillaBase::SCI_LINELENGTH, line));
-    return text.contains(QLatin1StringView("lang"), Qt::CaseInsensitive);
+    const int start = int(Send(QsciScintillaBase::SCI_POSITIONFROMLINE, line));
+    const QByteArrayView bytes =
+        Bytes(start, start + int(Send(QsciScintillaBase::SCI_LINELENGTH, line)));
+    return QLatin1StringView(bytes).contains(QLatin1StringView("lang"), Qt::CaseInsensitive);
 }
 
 std::optional<SpellUnderliner::Misspelt> SpellUnderliner::MisspeltAtByte(int byte) const
@@ -286,10 +285,7 @@ std::optional<SpellUnderliner::Misspelt> SpellUnderliner::MisspeltAtByte(int byt
     const int lineStart = int(Send(Base::SCI_POSITIONFROMLINE, line));
     std::optional<Misspelt> found;
     const int lineEnd = int(Send(Base::SCI_GETLINEENDPOSITION, line));
-    const auto *bytes = reinterpret_cast<const char *>(
-        m_editor.SendScintilla(Base::SCI_GETRANGEPOINTER, static_cast<unsigned long>(lineStart),
-                               long(lineEnd - lineStart)));
-    LineText text(bytes, lineEnd - lineStart, m_editor.Encoding().Kind == TextEncoding::Utf8);
+    LineText text(Bytes(lineStart, lineEnd), m_editor.Encoding().Kind == TextEncoding::Utf8);
     ScanProse(text.Text(), StateAtLine(line), 0, [&](const ProseWord &word) {
         if (lineStart + text.ByteOf(word.Start) == start)
             found = Misspelt{start, end, word.Text};

@@ -63,6 +63,7 @@ private:
     void RecheckChangedLines(int firstLine, int lastLine);
     bool LineMentionsLanguage(int line) const;
     QByteArrayView HeadBytes() const;
+    QByteArrayView Bytes(int start, int end) const;
     void CheckInIdleTime();
     void CheckShownLines();
     bool ChooseDictionary();
